@@ -1,34 +1,40 @@
 #pragma once
 
-#include <QImage>
-#include <QSize>
+#include <QList>
+#include <QString>
 #include <QStringList>
-#include <array>
 
-// One picture of the picture store: the image and the size of its box, in
-// twips. An empty image is an empty box.
-struct StoredPicture {
-  QImage image;
-  QSize sizeTwips{1695, 1815};
+// One item of a matching test: a phrase of the left list and its meaning in
+// the right list, with further explanation lines and an optional picture.
+struct TestItem {
+  QString phrase;
+  QString meaning;
+  // Lines shown after the relation line when the item is explained.
+  QStringList explanation;
+  // Absolute path of the item's picture file; empty when it has none. The
+  // picture is decoded only when it is first shown.
+  QString picture;
 };
 
-// Everything a test is made of. The program always runs the embedded test;
-// tests of the program give it small contents of their own.
-struct Content {
-  static constexpr int kExplanationLists = 30;
-  static constexpr int kPictureBoxes = 30;
+// Where the two phrase lists stand and how wide the window is, in twips.
+struct WindowLayout {
+  int outerWidth = 11250;
+  int leftListLeft = 120;
+  int leftListWidth = 4135;
+  int rightListLeft = 4360;
+  int rightListWidth = 6575;
+};
 
-  // Danni(0): left items, Danni(1): right items, in item-number order;
-  // Danni(2): unused; Danni(3): title and layout numbers.
-  std::array<QStringList, 4> danni;
-  // Otgowor(0): explanation flags; Otgowor(1..30): further lines of item k.
-  std::array<QStringList, kExplanationLists + 1> otgowor;
-  // Ukazanie(0): the instructions.
-  QString ukazanie;
-  // Spis_graf(0): picture flags, one per item number.
-  QStringList spisGraf;
-  // Graphika(1..30): the picture of item k; Graphika(0) is the display box.
-  std::array<StoredPicture, kPictureBoxes + 1> graphika;
+// Everything a test is made of: its title, the window layout, the
+// instructions shown at start-up, its items, and meanings that belong to no
+// item (distractors), which stand in the right list like any other.
+struct Content {
+  QString title;
+  WindowLayout layout;
+  // Lines separated by CR LF, as the information box shows them.
+  QString instructions;
+  QList<TestItem> items;
+  QStringList distractors;
 };
 
 // The test that ships with the program: 25 Bulgarian idioms and meanings.
