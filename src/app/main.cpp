@@ -1,12 +1,10 @@
 #include <QApplication>
 
-#include "test_window/zorva.h"
+#include "ui/test_window.h"
 
-int main(int, char *argv[]) {
-  // The program takes no command line: Qt sees only the program name.
-  int qtArgc = 1;
-  QApplication app(qtArgc, argv);
-  Zorva window;
+int main(int argc, char *argv[]) {
+  QApplication app(argc, argv);
+  TestWindow window;
   window.show();
   return app.exec();
 }

@@ -1,16 +1,9 @@
-#include "core/colours.h"
+#include "widgets/palette_colours.h"
 
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QPalette>
 #include <QWidget>
-
-QColor colourFromNumber(qint64 number) {
-  return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
-}
-
-qint64 numberFromRgb(int red, int green, int blue) {
-  return red + 256 * green + 256 * 256 * qint64(blue);
-}
 
 // Lists and text boxes paint their background in the Base role, windows and
 // labels in the Window role; only that role changes, so the children of a

@@ -1,4 +1,6 @@
-#include "core/text_box.h"
+#include "widgets/text_box.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
@@ -9,6 +11,6 @@ TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent) {
 void TextBox::setText(const QString &text) {
   m_text = text;
   QString shown = text;
-  shown.replace(u"\r\n"_qs, u"\n"_qs);
+  shown.replace(u"\r\n"_s, u"\n"_s);
   setPlainText(shown);
 }

@@ -1,25 +1,14 @@
-#include "test_window/picture_box.h"
+#include "ui/picture_box.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "core/colours.h"
-#include "core/numbers.h"
+#include "widgets/palette_colours.h"
 
 PictureBox::PictureBox(QWidget *parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setFocusPolicy(Qt::StrongFocus);
   setBackground(*this, palette().color(QPalette::Button));
-}
-
-void PictureBox::setPicture(const QPixmap &picture) {
-  m_picture = picture;
-  setPixmap(picture);
-}
-
-void PictureBox::setSizeInTwips(QSizeF size) {
-  m_sizeTwips = size;
-  resize(twipsToPixels(size.width()), twipsToPixels(size.height()));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event) {

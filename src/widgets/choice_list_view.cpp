@@ -1,31 +1,30 @@
-#include "core/string_list_view.h"
+#include "widgets/choice_list_view.h"
 
-#include "core/string_list.h"
+#include "core/choice_list.h"
 
-StringListView::StringListView(StringList &list, QWidget *parent)
+ChoiceListView::ChoiceListView(ChoiceList &list, QWidget *parent)
     : QListView(parent), m_list(list) {
   setModel(&list);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setUniformItemSizes(true);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &StringListView::takeLearnerSelection);
-  connect(&list, &StringList::selectedRowChanged, this,
-          &StringListView::showSelectedRow);
-  showSelectedRow(list.selectedRow());
+          &ChoiceListView::takeLearnerChoice);
+  connect(&list, &ChoiceList::chosenRowChanged, this, &ChoiceListView::showChosenRow);
+  showChosenRow(list.chosenRow());
 }
 
-// A learner can move the selection but, as in any single-choice list box,
+// A learner can move the choice but, as in any single-choice list box,
 // cannot take it away: a view left without selection shows the list's again.
-void StringListView::takeLearnerSelection() {
+void ChoiceListView::takeLearnerChoice() {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   if (selected.isEmpty())
-    showSelectedRow(m_list.selectedRow());
+    showChosenRow(m_list.chosenRow());
   else
-    m_list.selectFromView(selected.first().row());
+    m_list.chooseFromView(selected.first().row());
 }
 
-void StringListView::showSelectedRow(int row) {
+void ChoiceListView::showChosenRow(int row) {
   const QModelIndex index = m_list.index(row);
   if (!index.isValid()) {
     selectionModel()->clearSelection();

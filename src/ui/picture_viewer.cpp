@@ -1,0 +1,50 @@
+#include "ui/picture_viewer.h"
+
+#include <QScreen>
+
+#include "core/numbers.h"
+#include "ui/picture_box.h"
+#include "widgets/outer_size_keeper.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The window is wider than its picture by 100 twips and taller by 250.
+constexpr QSize kMarginTwips(100, 250);
+
+}  // namespace
+
+PictureViewer::PictureViewer()
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(u"http://www.zorva.example - Zorva picture"_s);
+  setAccessibleName(windowTitle());
+  m_display = new PictureBox(this);
+  m_display->setObjectName(u"enlargedPicture"_s);
+  m_display->setAccessibleName(u"Картина"_s);
+  m_display->setFocusPolicy(Qt::NoFocus);
+  m_outerSize = new OuterSizeKeeper(*this, [this](QSize frame) {
+    const QSize margin(twipsToPixels(kMarginTwips.width()), twipsToPixels(kMarginTwips.height()));
+    setFixedSize(m_display->size() + margin - frame);
+  });
+}
+
+// A picture larger than the screen is scaled down to fit it, keeping its
+// proportions.
+void PictureViewer::showPicture(const QImage &picture) {
+  QPixmap pixmap = QPixmap::fromImage(picture);
+  if (const QScreen *display = screen()) {
+    const QSize room = display->availableGeometry().size() * 9 / 10;
+    if (pixmap.width() > room.width() || pixmap.height() > room.height())
+      pixmap = pixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  m_display->setPixmap(pixmap);
+  m_display->resize(pixmap.deviceIndependentSize().toSize());
+  m_outerSize->apply();
+  show();
+}
+
+QSize PictureViewer::outerSizeInTwips() const {
+  return frameGeometry().size() * kTwipsPerPixel;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class OuterSizeKeeper;
+class PictureBox;
+
+// The enlarged view of an item's picture: a small tool window of its own
+// that shows the picture at its natural size, or smaller to fit the screen.
+class PictureViewer : public QWidget {
+  Q_OBJECT
+
+ public:
+  PictureViewer();
+
+  void showPicture(const QImage &picture);
+  // Outer size of the window, frame included, in twips.
+  QSize outerSizeInTwips() const;
+
+ private:
+  PictureBox *m_display = nullptr;
+  OuterSizeKeeper *m_outerSize = nullptr;
+};

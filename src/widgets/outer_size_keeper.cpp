@@ -1,0 +1,33 @@
+#include "widgets/outer_size_keeper.h"
+
+#include <QEvent>
+#include <QWidget>
+
+OuterSizeKeeper::OuterSizeKeeper(QWidget &window, std::function<void(QSize)> apply)
+    : QObject(&window), m_window(window), m_apply(std::move(apply)) {
+  window.installEventFilter(this);
+}
+
+QSize OuterSizeKeeper::frame() const {
+  return m_window.frameGeometry().size() - m_window.geometry().size();
+}
+
+void OuterSizeKeeper::apply() {
+  m_applied = frame();
+  m_apply(m_applied);
+}
+
+// The frame becomes known when the window manager has framed the window,
+// which shows as a move or a resize.
+bool OuterSizeKeeper::eventFilter(QObject *watched, QEvent *event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (frame() != m_applied) apply();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
