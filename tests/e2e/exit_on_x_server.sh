@@ -5,9 +5,16 @@
 set -euo pipefail
 
 zorva=$1
-if [ -z "${DISPLAY:-}" ] || [ "${2:-}" != "--on-display" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$zorva" --on-display
+# The script runs itself again inside a new Xvfb; only that second run has
+# the --on-xvfb mark, so a DISPLAY of the caller's is never used.
+if [ "${2:-}" != --on-xvfb ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$zorva" --on-xvfb
 fi
+# Qt takes X11 whatever the caller's session is: no Wayland compositor, no
+# offscreen platform, and none of the session's platform theme or input
+# method between the keys and the window.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_IM_MODULE
 
 "$zorva" &
 pid=$!
