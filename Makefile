@@ -5,9 +5,6 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= 2
 
-# What the sanitizer build runs: whole learner paths and random learners.
-SANITIZED_TESTS = tst_learner_path tst_keyboard_only tst_random_learners tst_accessibility
-
 .PHONY: setup build run test test-sanitize soak bench package clean
 
 setup:
@@ -24,14 +21,17 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	$(MAKE) test-sanitize
 
-# AddressSanitizer and UndefinedBehaviorSanitizer, leak checking on; any
-# report fails the run.
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# leak checking on; any report fails the run. The package check is left out:
+# it checks what is shipped, which is the normal build.
 test-sanitize: setup
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZORVA_SANITIZE=ON
-	cmake --build $(SANITIZE_BUILD) -j$(JOBS) --target $(SANITIZED_TESTS)
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && \
-	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -L sanitize
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/leaks.supp \
+	  ctest --output-on-failure -j$(JOBS) -LE package
 
 # A long run of random learners: 5000 learners of 200 actions each.
 soak: build

@@ -1,10 +1,62 @@
 #include <QApplication>
+#include <QTextStream>
+#include <cstring>
 
-#include "ui/test_window.h"
+#include "app/check_command.h"
+#include "app/command_line.h"
+#include "app/test_launcher.h"
+
+namespace {
+
+// Options are answered without a display, so that --help, --version and
+// --check work over SSH and in scripts; only running a test needs one.
+bool wantsWindow(int argc, char *argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) return true;
+    if (argv[i][0] == '-') return false;
+  }
+  return true;
+}
+
+void setIdentity() {
+  QCoreApplication::setApplicationName(QStringLiteral("zorva"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZORVA_VERSION));
+  QCoreApplication::setOrganizationDomain(QStringLiteral("zorva.example"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZORVA_DESKTOP_ID));
+}
+
+// Exit statuses: 0 done, 1 a test file has a problem, 2 a usage error.
+int answerOption(const CommandLine &command) {
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  switch (command.mode) {
+    case CommandLine::Mode::Help:
+      out << command.message;
+      return 0;
+    case CommandLine::Mode::Version:
+      out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+          << '\n';
+      return 0;
+    case CommandLine::Mode::Check:
+      return checkFiles(command.files, out);
+    case CommandLine::Mode::UsageError:
+    case CommandLine::Mode::Run:
+      break;
+  }
+  err << command.message;
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char *argv[]) {
+  setIdentity();
+  if (!wantsWindow(argc, argv)) {
+    QCoreApplication app(argc, argv);
+    return answerOption(parseCommandLine(app.arguments()));
+  }
   QApplication app(argc, argv);
-  TestWindow window;
-  window.show();
-  return app.exec();
+  const CommandLine command = parseCommandLine(app.arguments());
+  if (command.mode != CommandLine::Mode::Run) return answerOption(command);
+  return runTest(command.files.value(0));
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDialog>
+
+// Tells the teacher or learner why a test file cannot be run: one line per
+// problem, "FILE:LINE: message", to be read, selected and copied.
+class ErrorWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ErrorWindow(const QStringList &problems, QWidget *parent = nullptr);
+};
