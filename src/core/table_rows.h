@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class ProblemList;
+
+struct TableCell {
+  QString text;  // without the blanks around it
+  int line;      // where the cell begins
+};
+
+struct TableRow {
+  int line;
+  // The first cells, at most kKeptCells of them, so that a row of endless
+  // TABs costs no more than a short one.
+  QList<TableCell> cells;
+  // The number of cells up to the last one that is not empty: the empty
+  // cells a spreadsheet writes at the end of a row do not count.
+  qsizetype cellCount;
+};
+
+// The rows of a table text, cut at TABs and line breaks, as a spreadsheet
+// saves them: a cell that begins with a double quote ends at the next lone
+// double quote, holds TABs and line breaks, and has a doubled quote for
+// each quote in its text. Empty rows and rows whose first character is '#'
+// are passed over. A row whose quotes do not close, or that has text after
+// a cell's closing quote, is reported and passed over too.
+class TableRows {
+ public:
+  static constexpr qsizetype kKeptCells = 5;
+
+  // `text` with LF line ends.
+  TableRows(const QString &text, ProblemList &problems);
+
+  // The next row, or false at the end.
+  bool next(TableRow &row);
+
+ private:
+  // A row, and whether it is whole.
+  bool readRow(TableRow &row);
+  bool readCell(TableCell &cell);
+  bool readQuoted(TableCell &cell);
+  // Moves on to the TAB or the line break that ends the cell.
+  void skipToCellEnd();
+  void skipBlanks();
+  bool atCellEnd() const;
+  void advanceTo(qsizetype position);
+
+  const QString m_text;
+  ProblemList &m_problems;
+  qsizetype m_pos = 0;
+  int m_line = 1;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class ProblemList;
+
+// The texts a test is made of, as the messages about them name them.
+enum class Field { Title, Instruction, QuestionName, QuestionText, Phrase, Meaning, Explanation, Picture };
+
+// Reports, on `line`, a control character in `text` (a line break only
+// where the field may have several lines: instructions, question text and
+// explanations) and a text longer than TestFileLimits::kMaxCellChars
+// characters. Returns whether the text passed.
+bool checkField(ProblemList &problems, int line, Field field, const QString &text);
+
+// `text` in Bulgarian quotes for a message, cut short when long, control
+// characters shown as visible symbols so that a message stays one line.
+QString quoted(const QString &text);
+
+// "1 израз", "5 израза": a count with the form of the noun that Bulgarian
+// puts after it.
+QString counted(qsizetype count, const QString &one, const QString &many);
+
+// The text's characters, each character outside the Basic Multilingual
+// Plane counted once.
+qsizetype characterCount(const QString &text);

@@ -1,0 +1,133 @@
+#include <QTest>
+
+#include "content_digest.h"
+#include "core/gift_reader.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+TestFile readGift(const QByteArray &bytes) { return GiftReader::read(bytes, u"въпроси"_s); }
+
+QStringList digestOf(const TestFile &file) {
+  QStringList digest;
+  for (const Content &test : file.tests)
+    digest << contentDigest(test);
+  return digest;
+}
+
+}  // namespace
+
+class TestGiftReader : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void readsMatchingQuestions_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("digest");
+    QTest::newRow("named, on one line") << "::Идиоми::Свържете. {=а -> А =б -> Б}"_ba
+                                        << QStringList{u"Заглавие: Идиоми"_s, u"Указания: Свържете.⏎"_s,
+                                                       u"а = А"_s, u"б = Б"_s};
+    QTest::newRow("no name, comments, CR LF, a pair a line")
+        << "// коментар\r\nСвържете\r\n  // още един\r\nизразите. {\r\n  =а -> А\r\n  =б->Б\r\n}\r\n"_ba
+        << QStringList{u"Заглавие: въпроси"_s, u"Указания: Свържете⏎изразите.⏎"_s, u"а = А"_s, u"б = Б"_s};
+    QTest::newRow("escapes") << "::Име\\: с двоеточие::Текст с \\{скоби\\}\\nи нов ред{=а\\=б -> А\\~Б "
+                                "=\\#1 -> 1\\\\2 =в -> В\\}}"_ba
+                             << QStringList{u"Заглавие: Име: с двоеточие"_s, u"Указания: Текст с {скоби}⏎и нов ред⏎"_s,
+                                            u"а=б = А~Б"_s, u"#1 = 1\\2"_s, u"в = В}"_s};
+    QTest::newRow("html: tags, entities, paragraphs")
+        << "::H::[html]<p>Свържете <b>изразите</b>&nbsp;&amp;\n  значенията.</p><p>&lt;b&gt; &#1076;&#x430; &bogus;"
+           "</p>{=<i>а</i> -> А &quot;Б&quot; =б&\\#39; -> Б}"_ba
+        << QStringList{u"Заглавие: H"_s, u"Указания: Свържете изразите & значенията.⏎<b> да &bogus;⏎"_s,
+                       u"а = А \"Б\""_s, u"б' = Б"_s};
+    QTest::newRow("markdown marker dropped, text kept")
+        << "[markdown]Свържете **всичко**.{=а -> А =б -> Б}"_ba
+        << QStringList{u"Заглавие: въпроси"_s, u"Указания: Свържете **всичко**.⏎"_s, u"а = А"_s, u"б = Б"_s};
+    QTest::newRow("feedback dropped, a pair without phrase is a distractor")
+        << "{=а -> А#Браво! =б -> Б = -> излишно =->друго####Общ отговор}"_ba
+        << QStringList{u"Заглавие: въпроси"_s, u"Указания: вградените"_s, u"а = А"_s, u"б = Б"_s, u"- излишно"_s,
+                       u"- друго"_s};
+    QTest::newRow("text after the answers ends the question text")
+        << "Свържете {=а -> А =б -> Б} със значенията."_ba
+        << QStringList{u"Заглавие: въпроси"_s, u"Указания: Свържете със значенията.⏎"_s, u"а = А"_s, u"б = Б"_s};
+    QTest::newRow("other kinds passed over")
+        << "$CATEGORY: $course$/Идиоми\n\n::MC::Кое? {=да ~не}\n\n::TF::Вярно? {T}\n\n::N::Колко? {#5:1}\n\n"
+           "::E::Опишете. {}\n\n::S::Кажете. {=отговор =друг}\n\nСамо описание.\n\n::M::{=а -> А =б -> Б}\n"_ba
+        << QStringList{u"Заглавие: M"_s, u"Указания: вградените"_s, u"а = А"_s, u"б = Б"_s};
+  }
+  void readsMatchingQuestions() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, digest);
+    const TestFile read = readGift(file);
+    QCOMPARE(read.problems, QList<Problem>());
+    QCOMPARE(digestOf(read), digest);
+  }
+
+  // The learner chooses among the questions by name: no two alike.
+  void namesEveryQuestionApart_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("names");
+    const QByteArray pairs = "{=а -> А =б -> Б}";
+    QTest::newRow("without names") << pairs + "\n\n" + pairs
+                                   << QStringList{u"въпроси (въпрос 1)"_s, u"въпроси (въпрос 2)"_s};
+    QTest::newRow("the same name") << "::Идиоми::" + pairs + "\n\n::Идиоми::" + pairs + "\n\n::Идиоми::" + pairs
+                                   << QStringList{u"Идиоми"_s, u"Идиоми (2)"_s, u"Идиоми (3)"_s};
+    QTest::newRow("with and without") << "::Идиоми::" + pairs + "\n\n::MC::{=а ~б}\n\n" + pairs
+                                      << QStringList{u"Идиоми"_s, u"въпроси (въпрос 2)"_s};
+  }
+  void namesEveryQuestionApart() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, names);
+    const TestFile read = readGift(file);
+    QCOMPARE(read.names, names);
+    QStringList titles;
+    for (const Content &test : read.tests)
+      titles << test.title;
+    QCOMPARE(titles, names);
+  }
+
+  void reportsProblems_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("advice");
+    QTest::newRow("no matching question") << "::MC::{=да ~не}\n\n::TF::{F}"_ba << 0
+                                          << u"напишете поне един, с двойки „=израз -> значение“"_s;
+    QTest::newRow("brace not closed") << "::Q::\nТекст {\n=а -> А\n\n=б -> Б}"_ba << 2 << u"затворете отговорите"_s;
+    QTest::newRow("name not closed") << "::Q\n{=а -> А =б -> Б}"_ba << 1 << u"допишете „::“"_s;
+    QTest::newRow("answer without arrow") << "{\n=а -> А\n=б -> Б\n=в\n}"_ba << 4 << u"Отговорът „=в“ няма „->“"_s;
+    QTest::newRow("text before the first pair") << "{а -> А =б -> Б =в -> В}"_ba << 1
+                                                << u"Текстът „а -> А“ в „{ }“ не е двойка"_s;
+    QTest::newRow("brace after the answers") << "{=а -> А =б -> Б}\nкрай}"_ba << 2 << u"пишете „\\}“"_s;
+    QTest::newRow("brace in the question text") << "Текст } още\n{=а -> А =б -> Б}"_ba << 1 << u"пишете „\\}“"_s;
+    QTest::newRow("phrase without meaning") << "{=а -> А =б -> Б\n=в -> }"_ba << 2 << u"напишете го след „->“"_s;
+    QTest::newRow("empty pair") << "{=а -> А =б -> Б\n= -> }"_ba << 2 << u"Празна двойка"_s;
+    QTest::newRow("one pair, on the question's first line") << "\n\n::Q::\n{=а -> А}"_ba << 3 << u"поне 2"_s;
+    QTest::newRow("same phrase twice") << "{=а -> А\n=б -> Б\n=А -> В}"_ba << 3 << u"Изразът „А“ вече е на ред 1"_s;
+    QTest::newRow("distractor repeats a meaning") << "{=а -> А =б -> Б\n= -> а}"_ba << 2
+                                                  << u"Значението „а“ вече е на ред 1"_s;
+    QTest::newRow("line break in a phrase") << "{=а\\nб -> А =в -> В =г -> Г}"_ba << 1 << u"има нов ред"_s;
+    QTest::newRow("control character in the question text") << "Текст\x02\n{=а -> А =б -> Б}"_ba << 1
+                                                             << u"управляващ знак U+0002"_s;
+    QTest::newRow("question text line over 300 characters")
+        << "Текст\n"_ba + QByteArray(301, 'x') + "\n{=а -> А =б -> Б}"_ba << 2
+        << u"Редът от текста на въпроса „xxx"_s;
+    QTest::newRow("not UTF-8") << "{=а -> А\n=б -> \xff}"_ba << 2 << u"UTF-8"_s;
+    QByteArray many;
+    for (int i = 0; i < 101; ++i)
+      many += "{=а -> А =б -> Б}\n\n";
+    QTest::newRow("questions past 100") << many << 201 << u"повече от 100"_s;
+  }
+  void reportsProblems() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(QString, advice);
+    const TestFile read = readGift(file);
+    QCOMPARE(read.problems.size(), 1);
+    QCOMPARE(read.problems.first().line, line);
+    QVERIFY2(read.problems.first().message.contains(advice), qPrintable(read.problems.first().message));
+    QVERIFY(read.tests.isEmpty());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestGiftReader)
+#include "tst_gift_reader.moc"
