@@ -31,6 +31,7 @@ class TestWindow : public QMainWindow {
   explicit TestWindow(const Content &content = embeddedContent());
   ~TestWindow() override;
 
+  MatchingSession &session() { return m_session; }
   const MatchingSession &session() const { return m_session; }
   // The appearance dialog while it is open, the picture viewer once opened.
   AppearanceDialog *appearanceDialog() const { return m_dialog; }

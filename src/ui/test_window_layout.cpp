@@ -174,9 +174,12 @@ void TestWindow::applyLayout(const WindowLayout &layout) {
   const std::pair<int, int> lists[] = {{layout.leftListLeft, layout.leftListWidth},
                                        {layout.rightListLeft, layout.rightListWidth}};
   for (int i = 0; i < 2; ++i) {
-    QWidget &view = *m_lists[i];
+    ChoiceListView &view = *m_lists[i];
     view.setGeometry(twipsToPixels(lists[i].first), view.y(), twipsToPixels(lists[i].second),
                      view.height());
+    // The rows were laid out for the view's first size; the scroll bar
+    // follows the size it has now.
+    view.doItemsLayout();
   }
 }
 
