@@ -102,7 +102,6 @@ QVariant ChoiceList::data(const QModelIndex &index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-    case Qt::ToolTipRole:  // a phrase too long for its list is read in full
       return m_rows.at(index.row()).text;
     default:
       return {};

@@ -1,5 +1,8 @@
 #include "widgets/choice_list_view.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include "core/choice_list.h"
 
 ChoiceListView::ChoiceListView(ChoiceList &list, QWidget *parent)
@@ -32,4 +35,18 @@ void ChoiceListView::showChosenRow(int row) {
   }
   selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
   scrollTo(index);
+}
+
+bool ChoiceListView::viewportEvent(QEvent *event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.data().toString();
+    const int room = viewport()->width() - visualRect(index).left();
+    if (index.isValid() && fontMetrics().horizontalAdvance(text) + 2 * spacing() + 4 > room) {
+      QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+      return true;
+    }
+  }
+  return QListView::viewportEvent(event);
 }
