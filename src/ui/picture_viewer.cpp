@@ -24,9 +24,11 @@ PictureViewer::PictureViewer()
   m_display->setObjectName(u"enlargedPicture"_s);
   m_display->setAccessibleName(u"Картина"_s);
   m_display->setFocusPolicy(Qt::NoFocus);
+  // A frame larger than the margin would cover part of the picture: the
+  // window then grows by the difference.
   m_outerSize = new OuterSizeKeeper(*this, [this](QSize frame) {
     const QSize margin(twipsToPixels(kMarginTwips.width()), twipsToPixels(kMarginTwips.height()));
-    setFixedSize(m_display->size() + margin - frame);
+    setFixedSize((m_display->size() + margin - frame).expandedTo(m_display->size()));
   });
 }
 

@@ -7,6 +7,8 @@ class PictureBox;
 
 // The enlarged view of an item's picture: a small tool window of its own
 // that shows the picture at its natural size, or smaller to fit the screen.
+// Its outer size is the picture's and 100 by 250 twips more, frame
+// included, as long as the frame fits in that margin.
 class PictureViewer : public QWidget {
   Q_OBJECT
 

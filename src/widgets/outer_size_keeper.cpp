@@ -17,13 +17,15 @@ void OuterSizeKeeper::apply() {
   m_apply(m_applied);
 }
 
-// The frame becomes known when the window manager has framed the window,
-// which shows as a move or a resize.
+// The frame becomes known when the window system has framed the window:
+// an X11 window manager moves it into its frame, a Wayland window draws its
+// own frame before it is painted the next time.
 bool OuterSizeKeeper::eventFilter(QObject *watched, QEvent *event) {
   switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
+    case QEvent::UpdateRequest:
       if (frame() != m_applied) apply();
       break;
     default:

@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "core/numbers.h"
 #include "settings/appearance_dialog.h"
+#include "ui/picture_viewer.h"
 #include "ui/test_window.h"
 #include "widgets/choice_list_view.h"
 #include "widgets/palette_colours.h"
@@ -48,11 +50,36 @@ class TestPlatformPath : public QObject {
             QGuiApplication::platformName() == u"wayland"_s);
   }
 
+  // The enlarged picture keeps its outer size, frame included, as long as
+  // the frame fits in the window's margin, and never covers the picture.
+  void enlargedPicture() {
+    QTemporaryDir folder;
+    QImage image(53, 33, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    Content content = embeddedContent();
+    content.items[0].picture = folder.filePath(u"red.png"_s);
+    QVERIFY(image.save(content.items[0].picture));
+    TestWindow window(content);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickRow(window, u"phraseList"_s, window.session().phrases().rowOfKey(0));
+    window.openPicture();
+    PictureViewer *viewer = window.pictureViewer();
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    const QSize outer(twipsToPixels(53 * 15 + 100), twipsToPixels(33 * 15 + 250));
+    const QSize frame = viewer->frameGeometry().size() - viewer->geometry().size();
+    QTRY_COMPARE(viewer->frameGeometry().size(), outer.expandedTo(QSize(53, 33) + frame));
+    QVERIFY(viewer->geometry().width() >= 53 && viewer->geometry().height() >= 33);
+  }
+
   void wholePath() {
     TestWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.frameGeometry().width(), twipsToPixels(11250));
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    qInfo("frame %d x %d px", frame.width(), frame.height());
 
     clickRow(window, u"phraseList"_s, 0);
     clickRow(window, u"meaningList"_s, 3);
