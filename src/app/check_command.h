@@ -10,7 +10,11 @@ struct Problem;
 // or "FILE: message" for one about the whole file.
 QStringList problemLines(const QString &file, const QList<Problem> &problems);
 
-// zorva --check: for every file, one line "FILE: N items, M distractors,
-// K pictures" per test it holds, or its problems, one per line. Returns 0
-// when every file is good, 1 when any has a problem.
+// zorva --check: reads each test file and writes to `out`, for a usable
+// file, one line "FILE: N items, M distractors, K pictures" (one per
+// question, "FILE [name]: ...", when a GIFT file holds several), and for a
+// file with problems its problemLines(). A folder stands for its .zorva
+// and .gift files; one without any gives "FOLDER: no test files (.zorva,
+// .gift)" and no problem. Returns 0 when every file is usable, 1 when any
+// has a problem. Needs no display: Qt Core and Qt Gui only.
 int checkFiles(const QStringList &files, QTextStream &out);

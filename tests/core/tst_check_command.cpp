@@ -1,0 +1,94 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include "app/check_command.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+// zorva --check on the fixture files, run from their folder so that the
+// lines name them as a teacher would type them.
+class TestCheckCommand : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(QDir::setCurrent(QStringLiteral(ZORVA_SOURCE_DIR "/tests/fixtures/files")));
+    // A folder of tests: one too large to be read, a note that is no test,
+    // and a folder of pictures without tests.
+    QVERIFY(m_temporary.isValid());
+    QFile large(m_temporary.filePath(u"large.zorva"_s));
+    QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(1024 * 1024 + 1));
+    QFile note(m_temporary.filePath(u"note.txt"_s));
+    QVERIFY(note.open(QIODevice::WriteOnly) && note.write("бележка") > 0);
+    QVERIFY(QDir(m_temporary.path()).mkdir(u"pictures"_s));
+  }
+
+  void printsEachFile_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("lines");  // each printed line begins so
+    QTest::addColumn<int>("status");
+    QTest::newRow("table") << QStringList{u"small.zorva"_s}
+                           << QStringList{u"small.zorva: 3 items, 1 distractor, 0 pictures"_s} << 0;
+    QTest::newRow("GIFT, a line per matching question")
+        << QStringList{u"questions.gift"_s}
+        << QStringList{u"questions.gift [Числа]: 3 items, 0 distractors, 0 pictures"_s,
+                       u"questions.gift [Цветове]: 2 items, 1 distractor, 0 pictures"_s}
+        << 0;
+    QTest::newRow(".txt read as GIFT") << QStringList{u"one-question.txt"_s}
+                                       << QStringList{u"one-question.txt: 2 items, 1 distractor, 0 pictures"_s} << 0;
+    QTest::newRow("every problem of a table, by line")
+        << QStringList{u"problems.zorva"_s}
+        << QStringList{u"problems.zorva: В теста има 1 израз"_s, u"problems.zorva:3: Изразът „глава“ няма значение"_s,
+                       u"problems.zorva:4: Картинката „липсва.png“ липсва"_s,
+                       u"problems.zorva:5: Значението „ДЛАН“ вече е на ред 4"_s,
+                       u"problems.zorva:6: Второ заглавие"_s, u"problems.zorva:7: Редът има 5 клетки"_s}
+        << 1;
+    QTest::newRow("GIFT without a matching question")
+        << QStringList{u"no-matching.gift"_s}
+        << QStringList{u"no-matching.gift: Във файла няма въпрос за съпоставяне"_s} << 1;
+    QTest::newRow("missing file") << QStringList{u"липсва.zorva"_s}
+                                  << QStringList{u"липсва.zorva: Файлът не съществува"_s} << 1;
+    QTest::newRow("a folder: its .zorva and .gift files")
+        << QStringList{m_temporary.path()}
+        << QStringList{m_temporary.filePath(u"large.zorva: Файлът е по-голям от 1 MiB"_s)} << 1;
+    QTest::newRow("a folder without tests") << QStringList{m_temporary.filePath(u"pictures"_s)}
+                                            << QStringList{m_temporary.filePath(u"pictures: no test files"_s)} << 0;
+    QTest::newRow("one bad file among good ones")
+        << QStringList{u"small.zorva"_s, u"липсва.zorva"_s, u"one-question.txt"_s}
+        << QStringList{u"small.zorva: 3 items"_s, u"липсва.zorva: Файлът не съществува"_s,
+                       u"one-question.txt: 2 items"_s}
+        << 1;
+  }
+  void printsEachFile() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, lines);
+    QFETCH(int, status);
+    QString output;
+    QTextStream out(&output);
+    QCOMPARE(checkFiles(files, out), status);
+    const QStringList printed = output.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(printed.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+      QVERIFY2(printed.at(i).startsWith(lines.at(i)), qPrintable(printed.at(i)));
+  }
+
+  // What the program ships passes its own check: zorva --check examples/*
+  void examplesPass() {
+    const QDir examples(QStringLiteral(ZORVA_SOURCE_DIR "/examples"));
+    QStringList files;
+    for (const QString &name : examples.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+      files << examples.filePath(name);
+    QVERIFY(files.size() >= 3);
+    QString output;
+    QTextStream out(&output);
+    QVERIFY2(checkFiles(files, out) == 0, qPrintable(output));
+  }
+
+ private:
+  QTemporaryDir m_temporary;
+};
+
+QTEST_GUILESS_MAIN(TestCheckCommand)
+#include "tst_check_command.moc"
