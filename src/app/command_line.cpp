@@ -28,7 +28,10 @@ CommandLine parseCommandLine(const QStringList &arguments) {
   parser.addPositionalArgument(u"FILE"_s, u"A test file to run, or with --check to check."_s,
                                u"[FILE...]"_s);
   if (!parser.parse(arguments)) return usageError(parser.errorText(), parser);
-  if (parser.isSet(help)) return {CommandLine::Mode::Help, {}, parser.helpText()};
+  // --help-all, which Qt adds beside --help, shows the same: the program
+  // reads no Qt options from its command line when it answers one.
+  if (parser.isSet(help) || parser.isSet(u"help-all"_s))
+    return {CommandLine::Mode::Help, {}, parser.helpText()};
   if (parser.isSet(version)) return {CommandLine::Mode::Version, {}, {}};
   const QStringList files = parser.positionalArguments();
   if (parser.isSet(check)) {
