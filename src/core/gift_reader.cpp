@@ -20,6 +20,18 @@ qsizetype skipBlanks(QStringView text, qsizetype pos) {
   return pos;
 }
 
+// Passes over a format marker at `pos`, if there is one, and tells whether
+// it makes the text HTML; `html` stays as it is without a marker.
+qsizetype skipFormatMarker(QStringView text, qsizetype pos, bool &html) {
+  for (const QString &marker : kFormatMarkers) {
+    if (text.mid(pos).startsWith(marker, Qt::CaseInsensitive)) {
+      html = marker == u"[html]"_s;
+      return pos + marker.size();
+    }
+  }
+  return pos;
+}
+
 // A phrase or meaning as the learner sees it: on one line (a line break in
 // the file is a blank; only \n breaks the line), escapes resolved.
 QString pairText(QStringView raw, bool html) {
@@ -104,13 +116,7 @@ void GiftReader::readQuestion(const Block &block) {
     pos = skipBlanks(text, end + 2);
   }
   bool html = false;
-  for (const QString &marker : kFormatMarkers) {
-    if (text.mid(pos).startsWith(marker, Qt::CaseInsensitive)) {
-      html = marker == u"[html]"_s;
-      pos += marker.size();
-      break;
-    }
-  }
+  pos = skipFormatMarker(text, pos, html);
   const qsizetype open = findUnescaped(text, u"{", pos);
   if (open < 0)
     return;  // a description: text without answers
@@ -196,7 +202,11 @@ void GiftReader::readPair(const Block &block, qsizetype equals, qsizetype end, b
                          "значение“."_s.arg(quoted(u'=' + answer.trimmed().toString())));
     return;
   }
-  const QString phrase = pairText(answer.left(arrow), html);
+  // Moodle marks a phrase whose format differs from the question's.
+  const QStringView left = answer.left(arrow);
+  bool phraseHtml = html;
+  const qsizetype phraseStart = skipFormatMarker(left, skipBlanks(left, 0), phraseHtml);
+  const QString phrase = pairText(left.mid(phraseStart), phraseHtml);
   const QString meaning = pairText(answer.mid(arrow + 2), html);
   const bool phraseOk = checkField(m_problems, line, Field::Phrase, phrase);
   if (!checkField(m_problems, line, Field::Meaning, meaning) || !phraseOk)

@@ -17,7 +17,9 @@ class ProblemList;
 // [markdown]) may be left out. Each matching question, one whose answers
 // are all "=phrase -> meaning", gives one test: the name is its title and
 // the question text its instructions; a pair without a phrase gives a
-// distractor, and feedback after '#' is dropped. Questions of other kinds
+// distractor, and feedback after '#' is dropped. A phrase may begin with a
+// format marker of its own, as Moodle writes one when its format differs
+// from the question's. Questions of other kinds
 // (multiple choice, true or false, short answer, numeric, essay) are passed
 // over; a file with no matching question is a problem.
 class GiftReader {

@@ -40,6 +40,10 @@ class TestGiftReader : public QObject {
            "</p>{=<i>а</i> -> А &quot;Б&quot; =б&\\#39; -> Б}"_ba
         << QStringList{u"Заглавие: H"_s, u"Указания: Свържете изразите & значенията.⏎<b> да &bogus;⏎"_s,
                        u"а = А \"Б\""_s, u"б' = Б"_s};
+    QTest::newRow("a phrase in a format of its own")
+        << "::M::[moodle]Свържете &amp; <b>всичко</b>.{=[html]<b>а</b> &amp; -> А =[plain]<б> -> Б}"_ba
+        << QStringList{u"Заглавие: M"_s, u"Указания: Свържете &amp; <b>всичко</b>.⏎"_s, u"а & = А"_s,
+                       u"<б> = Б"_s};
     QTest::newRow("markdown marker dropped, text kept")
         << "[markdown]Свържете **всичко**.{=а -> А =б -> Б}"_ba
         << QStringList{u"Заглавие: въпроси"_s, u"Указания: Свържете **всичко**.⏎"_s, u"а = А"_s, u"б = Б"_s};
