@@ -14,7 +14,7 @@ class TestCheckCommand : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(QDir::setCurrent(QStringLiteral(ZORVA_SOURCE_DIR "/tests/fixtures/files")));
+    QVERIFY(QDir::setCurrent(u"" ZORVA_SOURCE_DIR "/tests/fixtures/files"_s));
     // A folder of tests: one too large to be read, a note that is no test,
     // and a folder of pictures without tests.
     QVERIFY(m_temporary.isValid());
@@ -76,7 +76,7 @@ class TestCheckCommand : public QObject {
 
   // What the program ships passes its own check: zorva --check examples/*
   void examplesPass() {
-    const QDir examples(QStringLiteral(ZORVA_SOURCE_DIR "/examples"));
+    const QDir examples(u"" ZORVA_SOURCE_DIR "/examples"_s);
     QStringList files;
     for (const QString &name : examples.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
       files << examples.filePath(name);

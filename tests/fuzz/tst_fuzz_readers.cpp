@@ -22,8 +22,10 @@ class TestFuzzReaders : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(m_pictures.isValid());  // empty: every picture named is missing
-    m_tableSeeds = seedsIn({QStringLiteral(ZORVA_FUZZ_CORPUS "/table"), QStringLiteral(ZORVA_EXAMPLES)}, u"*.zorva"_s);
-    m_giftSeeds = seedsIn({QStringLiteral(ZORVA_FUZZ_CORPUS "/gift"), QStringLiteral(ZORVA_EXAMPLES)}, u"*.gift"_s);
+    const QString corpus = u"" ZORVA_SOURCE_DIR "/tests/fuzz/corpus/"_s;
+    const QString examples = u"" ZORVA_SOURCE_DIR "/examples"_s;
+    m_tableSeeds = seedsIn({corpus + u"table"_s, examples}, u"*.zorva"_s);
+    m_giftSeeds = seedsIn({corpus + u"gift"_s, examples}, u"*.gift"_s);
     QVERIFY(m_tableSeeds.size() >= 4 && m_giftSeeds.size() >= 4);
     m_inputs = qEnvironmentVariableIsSet("ZORVA_FUZZ_INPUTS") ? qEnvironmentVariableIntValue("ZORVA_FUZZ_INPUTS")
                                                                : 100000;
