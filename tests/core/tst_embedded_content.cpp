@@ -1,8 +1,9 @@
+#include <QSet>
 #include <QTest>
 
 #include "core/content.h"
-#include "core/numbers.h"
-#include "core/zorva_danni.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 class TestEmbeddedContent : public QObject {
   Q_OBJECT
@@ -10,75 +11,65 @@ class TestEmbeddedContent : public QObject {
   const Content &content = embeddedContent();
 
  private slots:
-  void rowCounts() {
-    Zorva_danni danni(content);
-    QCOMPARE(danni.Danni[0]->count(), 25);
-    QCOMPARE(danni.Danni[1]->count(), 25);
-    QCOMPARE(danni.Danni[2]->count(), 0);
-    QCOMPARE(danni.Danni[3]->count(), 6);
-    QCOMPARE(danni.Otgowor[0]->count(), 42);
-    for (int k = 1; k <= 30; ++k) QCOMPARE(danni.Otgowor[k]->count(), 20);
-    QCOMPARE(content.spisGraf.size(), 35);
-    QCOMPARE(danni.Danni[0]->text(25), QString());
-  }
-
-  void phrasesAtBothEnds() {
-    QCOMPARE(content.danni[0].first(), u"привързвам към колесницата"_qs);
-    QCOMPARE(content.danni[1].first(), u"поставям обществена група в пълна зависимост"_qs);
-    QCOMPARE(content.danni[0].last(), u"плюя си на ръцете"_qs);
-    QCOMPARE(content.danni[1].last(), u"залавям се здраво на работа"_qs);
-    QCOMPARE(content.danni[0][9], u"потече по мед и масло"_qs);
-    QCOMPARE(content.danni[1][9], u"без пречки и затруднение, лесно и много добре"_qs);
-  }
-
-  void phrasesAreCleanAndDistinct() {
-    const int longestOn[] = {29, 45};
-    for (int side = 0; side < 2; ++side) {
-      const QStringList &items = content.danni[side];
-      QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), items.size());
-      qsizetype longest = 0;
-      for (const QString &item : items) {
-        QCOMPARE(item, item.simplified());
-        QCOMPARE(item, item.toLower());
-        longest = std::max(longest, item.size());
-      }
-      QCOMPARE(longest, longestOn[side]);
+  void twentyFiveItemsAndNothingElse() {
+    QCOMPARE(content.items.size(), 25);
+    QVERIFY(content.distractors.isEmpty());
+    for (const TestItem &item : content.items) {
+      QVERIFY(item.explanation.isEmpty());
+      QVERIFY(item.picture.isEmpty());
     }
   }
 
+  void phrasesAtBothEnds() {
+    QCOMPARE(content.items.first().phrase, u"привързвам към колесницата"_s);
+    QCOMPARE(content.items.first().meaning, u"поставям обществена група в пълна зависимост"_s);
+    QCOMPARE(content.items.last().phrase, u"плюя си на ръцете"_s);
+    QCOMPARE(content.items.last().meaning, u"залавям се здраво на работа"_s);
+    QCOMPARE(content.items[9].phrase, u"потече по мед и масло"_s);
+    QCOMPARE(content.items[9].meaning, u"без пречки и затруднение, лесно и много добре"_s);
+  }
+
+  void phrasesAreCleanAndDistinct_data() {
+    QTest::addColumn<bool>("meanings");
+    QTest::addColumn<int>("longest");
+    QTest::newRow("phrases") << false << 29;
+    QTest::newRow("meanings") << true << 45;
+  }
+  void phrasesAreCleanAndDistinct() {
+    QFETCH(bool, meanings);
+    QFETCH(int, longest);
+    QSet<QString> distinct;
+    qsizetype longestSeen = 0;
+    for (const TestItem &item : content.items) {
+      const QString &text = meanings ? item.meaning : item.phrase;
+      QCOMPARE(text, text.simplified());
+      QCOMPARE(text, text.toLower());
+      distinct << text;
+      longestSeen = std::max(longestSeen, text.size());
+    }
+    QCOMPARE(distinct.size(), content.items.size());
+    QCOMPARE(longestSeen, longest);
+  }
+
   void titleAndLayout() {
-    const QStringList &layout = content.danni[3];
-    QVERIFY(layout[0].endsWith(u" Zorva по БЕЛ - идиоми - 01"_qs));
-    QVERIFY(layout[0].section(u' ', 0, 0).contains(u".example"_qs));
-    QCOMPARE(layout.mid(1), (QStringList{u"11250"_qs, u"120"_qs, u"4135"_qs, u"4360"_qs, u"6575"_qs}));
-  }
-
-  void everyFlagReadsZero() {
-    QCOMPARE(content.otgowor[0][0], u"Ima li obqsneniq"_qs);
-    for (int k = 1; k <= 41; ++k) QCOMPARE(leadingNumber(content.otgowor[0][k]), 0.0);
-    QCOMPARE(content.spisGraf[0], u"Utochnenie dali ima grafika - 30 br"_qs);
-    for (int k = 1; k <= 34; ++k) QCOMPARE(content.spisGraf[k], u"0"_qs);
-    for (int k = 1; k <= 30; ++k) QVERIFY(content.graphika[k].image.isNull());
-  }
-
-  void placeholderLines() {
-    QCOMPARE(content.otgowor[1][0], u"Otgowor 1"_qs);
-    QCOMPARE(content.otgowor[30][0], u"Otgowor 30"_qs);
-    QCOMPARE(content.otgowor[30][19], u"30"_qs);
-    QCOMPARE(content.otgowor[6][18], u"6"_qs);
-    QCOMPARE(content.otgowor[6][19], u"5"_qs);
+    QVERIFY(content.title.endsWith(u" Zorva по БЕЛ - идиоми - 01"_s));
+    QVERIFY(content.title.section(u' ', 0, 0).contains(u".example"_s));
+    const WindowLayout &layout = content.layout;
+    QCOMPARE((QList<int>{layout.outerWidth, layout.leftListLeft, layout.leftListWidth,
+                         layout.rightListLeft, layout.rightListWidth}),
+             (QList<int>{11250, 120, 4135, 4360, 6575}));
   }
 
   void instructionsKeepTheirLineEnds() {
-    const QString &text = content.ukazanie;
-    QVERIFY(text.endsWith(u"като грешен отговор\r\n"_qs));
-    const QStringList lines = text.split(u"\r\n"_qs);
+    const QString &text = content.instructions;
+    QVERIFY(text.endsWith(u"като грешен отговор\r\n"_s));
+    const QList<QString> lines = text.split(u"\r\n"_s);
     QCOMPARE(lines.size(), 8);
     QCOMPARE(lines[7], QString());
-    QCOMPARE(lines[0], u"Това е релационен тест."_qs);
-    QVERIFY(lines[1].endsWith(u"лявото и "_qs));
-    QVERIFY(lines[3].endsWith(u"тези в "_qs));
-    QVERIFY(lines[5].endsWith(u"общия "_qs));
+    QCOMPARE(lines[0], u"Това е релационен тест."_s);
+    QVERIFY(lines[1].endsWith(u"лявото и "_s));
+    QVERIFY(lines[3].endsWith(u"тези в "_s));
+    QVERIFY(lines[5].endsWith(u"общия "_s));
     for (int line : {0, 2, 4, 6}) QVERIFY(!lines[line].endsWith(u' '));
     QCOMPARE(text.count(u'\n'), 7);
     QCOMPARE(text.count(u'\r'), 7);
