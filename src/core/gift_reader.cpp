@@ -87,10 +87,11 @@ void GiftReader::readBlocks(const QString &text) {
     const qsizetype lineEnd = text.indexOf(u'\n', pos);
     const qsizetype end = lineEnd < 0 ? text.size() : lineEnd;
     const QStringView lineText = QStringView(text).mid(pos, end - pos);
-    if (lineText.trimmed().isEmpty() && !block.text.isEmpty()) {
+    const QStringView trimmed = lineText.trimmed();
+    if (trimmed.isEmpty() && !block.text.isEmpty()) {
       readQuestion(block);
       block = {};
-    } else if (!lineText.trimmed().isEmpty() && !lineText.trimmed().startsWith(u"//")) {
+    } else if (!trimmed.isEmpty() && !trimmed.startsWith(u"//")) {
       block.append(line, lineText);
     }
     pos = end + 1;
@@ -100,48 +101,56 @@ void GiftReader::readBlocks(const QString &text) {
 }
 
 void GiftReader::readQuestion(const Block &block) {
-  const QStringView text = block.text;
-  qsizetype pos = skipBlanks(text, 0);
-  if (text.mid(pos).startsWith(u"$CATEGORY:"))
-    return;
   QString name;
-  if (text.mid(pos).startsWith(u"::")) {
-    const qsizetype end = findUnescaped(text, u"::", pos + 2);
-    if (end < 0) {
-      m_problems.add(block.lineAt(pos), u"Името на въпроса, започнато с „::“, не завършва с „::“: допишете „::“ "
-                                        "след името."_s);
-      return;
-    }
-    name = unescapeGift(text.mid(pos + 2, end - pos - 2)).trimmed();
-    pos = skipBlanks(text, end + 2);
-  }
   bool html = false;
-  pos = skipFormatMarker(text, pos, html);
-  const qsizetype open = findUnescaped(text, u"{", pos);
+  const qsizetype pos = readHeading(block, name, html);
+  const qsizetype open = pos < 0 ? -1 : findUnescaped(block.text, u"{", pos);
   if (open < 0)
-    return;  // a description: text without answers
-  const qsizetype close = findUnescaped(text, u"}", open + 1);
+    return;  // a category, a name not closed, or a description without answers
+  const qsizetype close = findUnescaped(block.text, u"}", open + 1);
   if (close < 0) {
     m_problems.add(block.lineAt(open), u"Скобата „{“ на този ред не се затваря: затворете отговорите със „}“ "
                                        "преди следващия празен ред."_s);
     return;
   }
   reportStrayBraces(block, pos, open, u"}");
-  reportStrayBraces(block, close + 1, text.size(), u"{}");
-  if (!isMatching(block, open, close))
+  reportStrayBraces(block, close + 1, block.text.size(), u"{}");
+  if (!isMatching(block, open, close) || !hasRoomForQuestion(block))
     return;
-  if (m_questions.size() == TestFileLimits::kMaxQuestions) {
-    m_problems.add(block.lineNumbers.first(), u"Въпросите за съпоставяне стават повече от %1 от този ред "
-                                              "нататък: разделете файла на няколко."_s.arg(
-                                                  QString::number(TestFileLimits::kMaxQuestions)));
-    m_tooManyQuestions = true;
-    return;
-  }
-  checkField(m_problems, block.lineNumbers.first(), Field::QuestionName, name);
+  const int firstLine = block.lineNumbers.first();
+  checkField(m_problems, firstLine, Field::QuestionName, name);
   ContentBuilder builder(m_problems);
   readInstructions(block, pos, open, close, html, builder);
   readPairs(block, open, close, html, builder);
-  m_questions.append({name, builder.finish(block.lineNumbers.first())});
+  m_questions.append({name, builder.finish(firstLine)});
+}
+
+qsizetype GiftReader::readHeading(const Block &block, QString &name, bool &html) {
+  const QStringView text = block.text;
+  qsizetype pos = skipBlanks(text, 0);
+  if (text.mid(pos).startsWith(u"$CATEGORY:"))
+    return -1;
+  if (text.mid(pos).startsWith(u"::")) {
+    const qsizetype end = findUnescaped(text, u"::", pos + 2);
+    if (end < 0) {
+      m_problems.add(block.lineAt(pos), u"Името на въпроса, започнато с „::“, не завършва с „::“: допишете „::“ "
+                                        "след името."_s);
+      return -1;
+    }
+    name = unescapeGift(text.mid(pos + 2, end - pos - 2)).trimmed();
+    pos = skipBlanks(text, end + 2);
+  }
+  return skipFormatMarker(text, pos, html);
+}
+
+bool GiftReader::hasRoomForQuestion(const Block &block) {
+  if (m_questions.size() < TestFileLimits::kMaxQuestions)
+    return true;
+  m_problems.add(block.lineNumbers.first(), u"Въпросите за съпоставяне стават повече от %1 от този ред нататък: "
+                                            "разделете файла на няколко."_s.arg(
+                                                QString::number(TestFileLimits::kMaxQuestions)));
+  m_tooManyQuestions = true;
+  return false;
 }
 
 bool GiftReader::isMatching(const Block &block, qsizetype open, qsizetype close) const {

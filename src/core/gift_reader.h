@@ -47,6 +47,12 @@ class GiftReader {
 
   void readBlocks(const QString &text);
   void readQuestion(const Block &block);
+  // Reads the name and the format marker; returns where the question text
+  // begins, or -1 for a category or a name that is not closed.
+  qsizetype readHeading(const Block &block, QString &name, bool &html);
+  // Whether one more matching question keeps within the limit; reports the
+  // first one past it.
+  bool hasRoomForQuestion(const Block &block);
   // Whether the answers between the braces at `open` and `close` are
   // matching pairs.
   bool isMatching(const Block &block, qsizetype open, qsizetype close) const;
