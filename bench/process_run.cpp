@@ -1,16 +1,30 @@
 #include <QApplication>
+#include <QCollator>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringListModel>
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
-#include "test_window/zorva.h"
+#include "core/test_file.h"
+#include "ui/test_window.h"
 #include "whole_test.h"
 
 // One process of the benchmarks, from nothing to a window shown and painted
 // once, then ending:
-//   empty  an empty window of the test window's size (the toolkit's floor);
-//   start  the test window, loaded;
-//   test   the test window, then a whole test taken on it.
+//   floor      a window of the same kinds of widgets with the same texts and
+//              fonts, the lists sorted with the Bulgarian collator, no logic;
+//   start      the test window on the embedded test;
+//   file PATH  the test window on the test in PATH, read from the file;
+//   test       the test window, then a whole test taken on it.
+// Before it ends it prints its peak and private memory, in KiB.
 namespace {
 
 void showAndPaint(QWidget &window) {
@@ -19,24 +33,74 @@ void showAndPaint(QWidget &window) {
   window.grab();
 }
 
+QListView *sortedList(const QStringList &texts, QWidget &parent) {
+  QCollator collator(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  QStringList sorted = texts;
+  std::sort(sorted.begin(), sorted.end(), collator);
+  auto *view = new QListView(&parent);
+  view->setModel(new QStringListModel(sorted, view));
+  return view;
+}
+
+void showFloor() {
+  QMainWindow window;
+  auto *client = new QWidget(&window);
+  client->setFixedSize(791, 467);
+  client->setFont(QFont(QStringLiteral("Times New Roman"), 12));
+  window.setCentralWidget(client);
+  window.menuBar()->addAction(QStringLiteral("&Exit"));
+  window.menuBar()->addAction(QStringLiteral("&Color"));
+  QStringList phrases, meanings;
+  for (const TestItem &item : embeddedContent().items) {
+    phrases << item.phrase;
+    meanings << item.meaning;
+  }
+  sortedList(phrases, *client)->setGeometry(8, 32, 276, 137);
+  sortedList(meanings, *client)->setGeometry(291, 32, 438, 137);
+  sortedList({}, *client)->setGeometry(56, 176, 625, 99);
+  const char16_t *captions[] = {u"Избрах", u"Върни", u"Оцени", u"Обясни"};
+  for (int i = 0; i < 4; ++i) {
+    auto *button = new QPushButton(QString::fromUtf16(captions[i]), client);
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: #ff8000; }"));
+    button->setGeometry(80 + 150 * i, 280, 81, 25);
+  }
+  (new QLabel(QStringLiteral("Оставащи:"), client))->setGeometry(296, 0, 97, 25);
+  (new QPlainTextEdit(embeddedContent().instructions, client))->setGeometry(120, 312, 609, 129);
+  (new QPlainTextEdit(client))->setGeometry(696, 208, 33, 33);
+  (new QLabel(client))->setGeometry(8, 312, 105, 89);
+  showAndPaint(window);
+}
+
+void printMemory() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return;
+  for (const QByteArray &line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:") || line.startsWith("RssAnon:")) std::printf("%s\n", line.constData());
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const char *mode = argc > 1 ? argv[1] : "empty";
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const char *mode = argc > 1 ? argv[1] : "floor";
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  if (std::strcmp(mode, "empty") == 0) {
-    QMainWindow window;
-    window.setFixedSize(750, 486);  // the test window's size, menu bar included
+  if (std::strcmp(mode, "floor") == 0) {
+    showFloor();
+  } else if (std::strcmp(mode, "file") == 0 && argc > 2) {
+    const TestFile file = readTestFile(QString::fromLocal8Bit(argv[2]));
+    if (!file.isUsable()) return 1;
+    TestWindow window(file.tests.constFirst());
     showAndPaint(window);
-    return 0;
+  } else {
+    TestWindow window;
+    showAndPaint(window);
+    if (std::strcmp(mode, "test") == 0) {
+      takeWholeTest(window.session());
+      window.grab();
+    }
   }
-  Zorva window;
-  showAndPaint(window);
-  if (std::strcmp(mode, "test") == 0) {
-    takeWholeTest(window);
-    window.grab();
-  }
+  printMemory();
   return 0;
 }

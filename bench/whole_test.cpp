@@ -1,24 +1,30 @@
 #include "whole_test.h"
 
-#include "fixtures/learner.h"
-#include "test_window/zorva.h"
+#include "core/matching_session.h"
 
-using namespace learner;
+namespace {
 
-int takeWholeTest(Zorva &window) {
+int record(MatchingSession &session, int item) {
+  session.phrases().choose(session.phrases().rowOfKey(item));
+  session.meanings().choose(session.meanings().rowOfKey(item));
+  session.press(Button::Record);
+  return 3;
+}
+
+}  // namespace
+
+int takeWholeTest(MatchingSession &session) {
+  const int items = int(session.content().items.size());
   int actions = 0;
-  for (int item = 1; item <= 25; ++item) {
-    recordPair(window, item, item);
-    actions += 3;
-  }
-  clickRow(window, 2, 12);
-  clickButton(window, 1);
-  recordPair(window, 13, 13);
-  clickButton(window, 2);
-  actions += 6;
-  for (int row = 0; row < 25; ++row) {
-    clickRow(window, 2, row);
-    clickButton(window, 3);
+  for (int item = 0; item < items; ++item) actions += record(session, item);
+  session.pairs().choose(items / 2);
+  session.press(Button::TakeBack);
+  actions += 2 + record(session, items / 2);
+  session.press(Button::Grade);
+  ++actions;
+  for (int row = 0; row < session.pairs().count(); ++row) {
+    session.pairs().choose(row);
+    session.press(Button::Explain);
     actions += 2;
   }
   return actions;

@@ -1,8 +1,8 @@
 #pragma once
 
-class Zorva;
+class MatchingSession;
 
-// A whole test as a learner takes it: 25 pairs, a take-back and the pair
-// recorded again, grading and 25 explanations. Returns the number of
-// learner actions (clicks) it took.
-int takeWholeTest(Zorva &window);
+// A whole test as a learner takes it, on the session: every pair recorded,
+// one taken back and recorded again, grading and every pair explained.
+// Returns the number of learner actions (choices and presses) it took.
+int takeWholeTest(MatchingSession &session);

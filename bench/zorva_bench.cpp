@@ -1,103 +1,117 @@
 #include <QApplication>
-#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QProcess>
-#include <QRandomGenerator>
-#include <algorithm>
+#include <QTemporaryDir>
+#include <QTextStream>
 
+#include "app/check_command.h"
+#include "core/matching_session.h"
+#include "core/test_file.h"
 #include "ratio_reporter.h"
-#include "settings/cwiat.h"
-#include "test_window/zorva.h"
+#include "ui/test_window.h"
 #include "whole_test.h"
 
-// Each figure of the program is measured beside a floor that Qt itself sets
-// for the same work, and printed as a ratio to it.
+// Each figure of the program is measured beside a floor set in the same run
+// and printed as a ratio to it.
 namespace {
 
-constexpr int kActionsOfAWholeTest = 131;
+// A test file of 200 items, each with a small picture, in a folder of its
+// own: the largest test a teacher may write.
+class LargeTest {
+ public:
+  LargeTest() {
+    QFile table(m_folder.filePath(QStringLiteral("large.zorva")));
+    table.open(QIODevice::WriteOnly);
+    QTextStream out(&table);
+    out << "Заглавие\tГолям тест\n";
+    QImage picture(40, 30, QImage::Format_RGB32);
+    for (int item = 1; item <= 200; ++item) {
+      picture.fill(QColor::fromHsv(item, 200, 200));
+      const QString name = QStringLiteral("p%1.png").arg(item);
+      picture.save(m_folder.filePath(name));
+      out << "израз номер " << item << "\tзначение номер " << item << "\tобяснение " << item
+          << '\t' << name << '\n';
+    }
+  }
+  QString path() const { return m_folder.filePath(QStringLiteral("large.zorva")); }
+  QStringList files() const { return QDir(m_folder.path()).entryList(QDir::Files); }
+  QString folder() const { return m_folder.path(); }
 
-QStringList syntheticFonts(int count) {
-  static const char16_t *const parts[] = {u"Serif", u"Sans", u"Mono", u"Гротеск", u"Антиква",
-                                          u"Condensed", u"Book", u"Display", u"Ариал", u"Text"};
-  QRandomGenerator random(2000);
-  QStringList names;
-  for (int i = 0; i < count; ++i)
-    names << QString::fromUtf16(parts[random.bounded(10)]) + u' ' +
-                 QString::fromUtf16(parts[random.bounded(10)]) + u' ' + QString::number(i);
-  return names;
+ private:
+  QTemporaryDir m_folder;
+};
+
+const LargeTest &largeTest() {
+  static const LargeTest test;
+  return test;
 }
 
 // A whole process, from nothing to its window shown and painted once.
-void runProcess(benchmark::State &state, const char *mode) {
+void runProcess(benchmark::State &state, const QStringList &arguments) {
   for (auto _ : state) {
-    if (QProcess::execute(QStringLiteral(ZORVA_PROCESS_RUN), {QString::fromLatin1(mode)}) != 0)
+    QProcess process;
+    process.start(QStringLiteral(ZORVA_PROCESS_RUN), arguments);
+    if (!process.waitForFinished() || process.exitCode() != 0)
       state.SkipWithError("the process failed");
   }
 }
 
-void StartUp(benchmark::State &state) { runProcess(state, "start"); }
-void EmptyWindow(benchmark::State &state) { runProcess(state, "empty"); }
+void StartUp(benchmark::State &state) { runProcess(state, {QStringLiteral("start")}); }
+void Floor(benchmark::State &state) { runProcess(state, {QStringLiteral("floor")}); }
+void StartUpLargeFile(benchmark::State &state) {
+  runProcess(state, {QStringLiteral("file"), largeTest().path()});
+}
 
-void WholeTest(benchmark::State &state) {
+// Per learner action: the whole test on the session, its time divided by
+// its actions when printed.
+void wholeTest(benchmark::State &state, const Content &content) {
+  int actions = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    auto window = std::make_unique<Zorva>();
-    window->show();
-    state.ResumeTiming();
-    takeWholeTest(*window);
-    state.PauseTiming();
-    window.reset();
-    state.ResumeTiming();
+    MatchingSession session(content);
+    actions = takeWholeTest(session);
+  }
+  state.counters["actions"] = actions;
+}
+
+void WholeTestEmbedded(benchmark::State &state) { wholeTest(state, embeddedContent()); }
+void WholeTestLarge(benchmark::State &state) {
+  const TestFile file = readTestFile(largeTest().path());
+  wholeTest(state, file.tests.value(0));
+}
+
+void CheckLargeFile(benchmark::State &state) {
+  for (auto _ : state) {
+    QString report;
+    QTextStream out(&report);
+    benchmark::DoNotOptimize(checkFiles({largeTest().path()}, out));
   }
 }
 
-// One repaint of the whole test window, every control drawn.
-void Repaint(benchmark::State &state) {
-  Zorva window;
-  window.show();
-  for (auto _ : state) benchmark::DoNotOptimize(window.grab());
+// The floor of the check: the bytes of the same files, read.
+void ReadLargeFileBytes(benchmark::State &state) {
+  const QDir folder(largeTest().folder());
+  for (auto _ : state)
+    for (const QString &name : largeTest().files()) {
+      QFile file(folder.filePath(name));
+      file.open(QIODevice::ReadOnly);
+      benchmark::DoNotOptimize(file.readAll().size());
+    }
 }
-
-void openSettings(benchmark::State &state, const FontSource &fonts) {
-  Zorva window;
-  CwiatState dialogState;
-  for (auto _ : state) {
-    Cwiat dialog(window, dialogState, fonts);
-  }
-}
-
-void OpenSettingsMachineFonts(benchmark::State &state) { openSettings(state, installedFonts); }
-
-void OpenSettings2000Fonts(benchmark::State &state) {
-  const QStringList names = syntheticFonts(2000);
-  openSettings(state, [&names] { return names; });
-}
-
-void sortWithCollator(benchmark::State &state, const QStringList &names) {
-  QCollator collator(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  for (auto _ : state) {
-    QStringList sorted = names;
-    std::sort(sorted.begin(), sorted.end(), collator);
-    benchmark::DoNotOptimize(sorted.data());
-  }
-}
-
-void SortMachineFonts(benchmark::State &state) { sortWithCollator(state, installedFonts()); }
-void Sort2000Fonts(benchmark::State &state) { sortWithCollator(state, syntheticFonts(2000)); }
 
 }  // namespace
 
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(EmptyWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(WholeTest)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Repaint)->Unit(benchmark::kMicrosecond);
-BENCHMARK(OpenSettingsMachineFonts)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SortMachineFonts)->Unit(benchmark::kMicrosecond);
-BENCHMARK(OpenSettings2000Fonts)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Sort2000Fonts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartUpLargeFile)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(WholeTestEmbedded)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeTestLarge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckLargeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadLargeFileBytes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   std::vector<char *> arguments(argv, argv + argc);
@@ -110,11 +124,18 @@ int main(int argc, char *argv[]) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
+  MatchingSession embedded(embeddedContent());
+  const double embeddedActions = takeWholeTest(embedded);
+  MatchingSession large(readTestFile(largeTest().path()).tests.value(0));
+  const double largeActions = takeWholeTest(large);
   std::printf("\nFigures against their floors (median of 9 runs, +- standard deviation):\n");
-  reporter.printRatio("StartUp", "EmptyWindow", 1.3);
-  reporter.printRatio("WholeTest", "Repaint", 0, kActionsOfAWholeTest);
-  reporter.printRatio("OpenSettingsMachineFonts", "SortMachineFonts");
-  reporter.printRatio("OpenSettings2000Fonts", "Sort2000Fonts", 3.0);
+  reporter.printRatio("StartUp", "Floor", 1.1);
+  reporter.printRatio("StartUpLargeFile", "StartUp", 1.3);
+  std::printf("per learner action: %.0f actions (embedded), %.0f (200 items)\n", embeddedActions,
+              largeActions);
+  reporter.printRatio("WholeTestLarge", "WholeTestEmbedded", 3.0,
+                      largeActions / embeddedActions);
+  reporter.printRatio("CheckLargeFile", "ReadLargeFileBytes", 3.0);
   benchmark::Shutdown();
   return 0;
 }

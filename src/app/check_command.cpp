@@ -11,16 +11,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString counted(qsizetype count, const QString &noun) {
-  return u"%1 %2%3"_s.arg(QString::number(count), noun, count == 1 ? QString() : u"s"_s);
-}
-
 QString summary(const Content &test) {
   const auto pictures = std::count_if(test.items.cbegin(), test.items.cend(),
                                       [](const TestItem &item) { return !item.picture.isEmpty(); });
-  return u"%1, %2, %3"_s.arg(counted(test.items.size(), u"item"_s),
-                             counted(test.distractors.size(), u"distractor"_s),
-                             counted(pictures, u"picture"_s));
+  // One form for every count, so scripts can read the line.
+  return u"%1 items, %2 distractors, %3 pictures"_s.arg(QString::number(test.items.size()),
+                                                       QString::number(test.distractors.size()),
+                                                       QString::number(pictures));
 }
 
 // A file with several tests names each, so the teacher sees which is which.

@@ -5,6 +5,7 @@
 #include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/test_launcher.h"
+#include "core/picture_loader.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ int answerOption(const CommandLine &command) {
 
 int main(int argc, char *argv[]) {
   setIdentity();
+  configureImageLimits();
   if (!wantsWindow(argc, argv)) {
     QCoreApplication app(argc, argv);
     return answerOption(parseCommandLine(app.arguments()));

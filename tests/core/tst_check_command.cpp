@@ -30,14 +30,14 @@ class TestCheckCommand : public QObject {
     QTest::addColumn<QStringList>("lines");  // each printed line begins so
     QTest::addColumn<int>("status");
     QTest::newRow("table") << QStringList{u"small.zorva"_s}
-                           << QStringList{u"small.zorva: 3 items, 1 distractor, 0 pictures"_s} << 0;
+                           << QStringList{u"small.zorva: 3 items, 1 distractors, 0 pictures"_s} << 0;
     QTest::newRow("GIFT, a line per matching question")
         << QStringList{u"questions.gift"_s}
         << QStringList{u"questions.gift [Числа]: 3 items, 0 distractors, 0 pictures"_s,
-                       u"questions.gift [Цветове]: 2 items, 1 distractor, 0 pictures"_s}
+                       u"questions.gift [Цветове]: 2 items, 1 distractors, 0 pictures"_s}
         << 0;
     QTest::newRow(".txt read as GIFT") << QStringList{u"one-question.txt"_s}
-                                       << QStringList{u"one-question.txt: 2 items, 1 distractor, 0 pictures"_s} << 0;
+                                       << QStringList{u"one-question.txt: 2 items, 1 distractors, 0 pictures"_s} << 0;
     QTest::newRow("every problem of a table, by line")
         << QStringList{u"problems.zorva"_s}
         << QStringList{u"problems.zorva: В теста има 1 израз"_s, u"problems.zorva:3: Изразът „глава“ няма значение"_s,
