@@ -98,7 +98,7 @@ int main(int argc, char *argv[]) {
     showAndPaint(window);
     if (std::strcmp(mode, "test") == 0) {
       takeWholeTest(window.session());
-      window.grab();
+      window.repaint();
     }
   }
   printMemory();

@@ -1,0 +1,91 @@
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+#include "fixtures/contents.h"
+#include "fixtures/learner.h"
+#include "ui/test_window.h"
+#include "widgets/text_box.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace learner;
+
+// Recording and taking back pairs by clicks, as the window shows them.
+class TestPairing : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestWindow> window;
+
+  QListView &list(const QString &name) { return control<QListView>(*window, name); }
+  TextBox &markBox() { return control<TextBox>(*window, u"markBox"_s); }
+
+ private slots:
+  void init() { window = openWindow(); }
+  void cleanup() { window.reset(); }
+
+  void recordingAPair() {
+    recordPair(*window, 2, 6);
+    QCOMPARE(list(u"pairsList"_s).model()->rowCount(), 1);
+    QCOMPARE(shownRow(*window, u"pairsList"_s, 0), phraseOf(2) + u' ' + meaningOf(6));
+    QCOMPARE(list(u"phraseList"_s).model()->rowCount(), 24);
+    QCOMPARE(list(u"meaningList"_s).model()->rowCount(), 24);
+    QVERIFY(list(u"phraseList"_s).selectionModel()->selectedIndexes().isEmpty());
+    QVERIFY(list(u"meaningList"_s).selectionModel()->selectedIndexes().isEmpty());
+    QCOMPARE(control<QLabel>(*window, u"statusLabel"_s).text(), u"Остават: 24"_s);
+  }
+
+  // Before grading the mark of a chosen pair is set but hidden, and the
+  // information box is emptied.
+  void markOfAChosenPair_data() {
+    QTest::addColumn<int>("meaning");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("right") << 5 << u"ДА"_s << QColor(0, 255, 0);
+    QTest::newRow("wrong") << 6 << u"НЕ"_s << QColor(255, 0, 0);
+  }
+  void markOfAChosenPair() {
+    QFETCH(int, meaning);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    recordPair(*window, 5, meaning);
+    clickRow(list(u"pairsList"_s), 0);
+    QCOMPARE(markBox().text(), text);
+    QCOMPARE(markBox().palette().color(QPalette::Base), colour);
+    QVERIFY(!markBox().isVisible());
+    QCOMPARE(control<TextBox>(*window, u"infoBox"_s).text(), QString());
+  }
+
+  // The phrase list shows its choice on the same phrase when a phrase taken
+  // back sorts before it, and "Избрах" pairs that phrase.
+  void choiceSurvivesATakeBack() {
+    recordPair(*window, 24, 0);  // "плюя си на ръцете" sorts first
+    clickRow(list(u"pairsList"_s), 0);
+    const int row = window->session().phrases().rowOfKey(13);
+    clickRow(list(u"phraseList"_s), row);
+    clickRow(list(u"meaningList"_s), window->session().meanings().rowOfKey(13));
+    clickButton(*window, Button::TakeBack);
+    QCOMPARE(list(u"phraseList"_s).currentIndex().row(), row + 1);
+    QCOMPARE(list(u"phraseList"_s).selectionModel()->selectedIndexes().value(0).row(), row + 1);
+    QCOMPARE(shownRow(*window, u"phraseList"_s, row + 1), phraseOf(13));
+    clickButton(*window, Button::Record);
+    QCOMPARE(shownRow(*window, u"pairsList"_s, 0), phraseOf(13) + u' ' + meaningOf(13));
+  }
+
+  // "Оцени" comes on one click late: each click first brings it up to date
+  // with the lists as they were.
+  void gradeButtonLagsOneClick() {
+    for (int item = 0; item < 19; ++item) recordPair(*window, item, item);
+    QVERIFY(!button(*window, Button::Grade).isEnabled());
+    clickButton(*window, Button::Record);  // nothing chosen: only the refresh
+    QVERIFY(button(*window, Button::Grade).isEnabled());
+    clickRow(list(u"pairsList"_s), 18);
+    clickButton(*window, Button::TakeBack);  // 18 pairs, 7 meanings: still enabled
+    QVERIFY(button(*window, Button::Grade).isEnabled());
+    clickButton(*window, Button::Record);
+    QVERIFY(!button(*window, Button::Grade).isEnabled());
+  }
+};
+
+QTEST_MAIN(TestPairing)
+#include "tst_pairing.moc"
