@@ -1,17 +1,16 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
-#include <QLabel>
-#include <QPushButton>
-
-#include "core/string_list.h"
-#include "core/string_list_view.h"
-#include "test_window/picture_box.h"
 #include "fixtures/contents.h"
-#include "settings/cwiat.h"
-#include "test_window/zorva.h"
-#include "test_window/zorva_graphika.h"
+#include "fixtures/learner.h"
+#include "settings/appearance_dialog.h"
+#include "ui/picture_viewer.h"
+#include "ui/test_window.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace learner;
 
 // What a screen reader finds: every control of the three windows has a role
 // and a name, and the lists expose their rows.
@@ -20,7 +19,6 @@ namespace {
 struct Found {
   QAccessible::Role role;
   QString name;
-  int children;
 };
 
 // Every visible control below `widget`, by its accessible interface.
@@ -30,21 +28,21 @@ QList<Found> controls(QWidget *widget) {
   while (!pending.isEmpty()) {
     QAccessibleInterface *item = pending.takeFirst();
     if (!item || item->state().invisible) continue;
-    found << Found{item->role(), item->text(QAccessible::Name), item->childCount()};
+    found << Found{item->role(), item->text(QAccessible::Name)};
     if (item->role() == QAccessible::List) continue;  // its rows are checked apart
     for (int i = 0; i < item->childCount(); ++i) pending << item->child(i);
   }
   return found;
 }
 
-const QSet<QAccessible::Role> kNamed = {QAccessible::Button,   QAccessible::PushButton,
-                                        QAccessible::List,     QAccessible::EditableText,
-                                        QAccessible::Graphic,  QAccessible::Slider,
+const QSet<QAccessible::Role> kNamed = {QAccessible::Button,      QAccessible::PushButton,
+                                        QAccessible::List,        QAccessible::EditableText,
+                                        QAccessible::Graphic,     QAccessible::Slider,
                                         QAccessible::RadioButton, QAccessible::StaticText,
                                         QAccessible::MenuItem};
 
-QStringList unnamed(QWidget *window) {
-  QStringList missing;
+QList<QString> unnamed(QWidget *window) {
+  QList<QString> missing;
   for (const Found &control : controls(window))
     if (kNamed.contains(control.role) && control.name.trimmed().isEmpty())
       missing << QString::number(control.role);
@@ -57,6 +55,10 @@ int count(QWidget *window, QAccessible::Role role) {
   return n;
 }
 
+QString accessibleName(QWidget &widget) {
+  return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
+}
+
 }  // namespace
 
 class TestAccessibility : public QObject {
@@ -64,49 +66,45 @@ class TestAccessibility : public QObject {
 
  private slots:
   void testWindow() {
-    Zorva window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(unnamed(&window), QStringList());
-    QCOMPARE(count(&window, QAccessible::List), 3);
-    QVERIFY(count(&window, QAccessible::Button) + count(&window, QAccessible::PushButton) >= 4);
-    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(window.Grafika[0]);
-    QCOMPARE(panel->text(QAccessible::Name), u"Картина"_qs);
+    const auto window = openWindow();
+    QCOMPARE(unnamed(window.get()), QList<QString>());
+    QCOMPARE(count(window.get(), QAccessible::List), 3);
+    QVERIFY(count(window.get(), QAccessible::Button) + count(window.get(), QAccessible::PushButton) >= 4);
+    QCOMPARE(accessibleName(control<QWidget>(*window, u"picturePanel"_s)), u"Картина"_s);
 
-    // The left list exposes its 25 rows, each named by its phrase.
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window.SlowoView[0]);
+    // The phrase list exposes its 25 rows, each named by its phrase.
+    QAccessibleInterface *list =
+        QAccessible::queryAccessibleInterface(&control<QWidget>(*window, u"phraseList"_s));
     QCOMPARE(list->role(), QAccessible::List);
-    QCOMPARE(list->text(QAccessible::Name), u"Посочете елемента в релацията"_qs);
+    QCOMPARE(list->text(QAccessible::Name), u"Посочете елемента в релацията"_s);
     QCOMPARE(list->childCount(), 25);
-    QCOMPARE(list->child(0)->text(QAccessible::Name), window.Slowo[0]->text(0));
+    QCOMPARE(list->child(0)->text(QAccessible::Name), shownRow(*window, u"phraseList"_s, 0));
 
-    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(window.Uprawl[0]);
-    QCOMPARE(button->text(QAccessible::Name), u"Избрах"_qs);
-    QAccessibleInterface *status = QAccessible::queryAccessibleInterface(window.Ndapis);
-    QCOMPARE(status->text(QAccessible::Name), u"Оставащи:"_qs);
+    QCOMPARE(accessibleName(button(*window, Button::Record)), u"Избрах"_s);
+    QCOMPARE(accessibleName(control<QWidget>(*window, u"statusLabel"_s)), u"Оставащи:"_s);
   }
 
-  void settingsDialog() {
-    Zorva window(embeddedContent(), [] { return QStringList{u"Times New Roman"_qs}; });
-    window.show();
-    window.Cwqt_Click();
-    Cwiat *dialog = window.settingsDialog();
+  void appearanceDialog() {
+    const auto window = openWindow();
+    window->openAppearanceDialog();
+    AppearanceDialog *dialog = window->appearanceDialog();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QCOMPARE(unnamed(dialog), QStringList());
+    QCOMPARE(unnamed(dialog), QList<QString>());
     QCOMPARE(count(dialog, QAccessible::Slider), 3);
     QCOMPARE(count(dialog, QAccessible::RadioButton), 3);
-    QAccessibleInterface *sizes = QAccessible::queryAccessibleInterface(dialog->List_fontView[1]);
+    QAccessibleInterface *sizes =
+        QAccessible::queryAccessibleInterface(&control<QWidget>(*dialog, u"sizeList"_s));
     QCOMPARE(sizes->childCount(), 7);
   }
 
-  void pictureStore() {
-    Zorva window(contentWithPictures());
-    window.show();
-    window.Picture_Number = 3;
-    window.Grafika_Click(0);
-    QVERIFY(window.graphika().isVisible());
-    QCOMPARE(unnamed(&window.graphika()), QStringList());
-    QCOMPARE(count(&window.graphika(), QAccessible::Graphic), 1);  // it shows a picture now
+  void pictureViewer() {
+    const auto window = openWindow(contentWithPictures());
+    clickRow(*window, u"phraseList"_s, window->session().phrases().rowOfKey(2));
+    window->openPicture();
+    PictureViewer *viewer = window->pictureViewer();
+    QVERIFY(viewer && viewer->isVisible());
+    QCOMPARE(unnamed(viewer), QList<QString>());
+    QCOMPARE(count(viewer, QAccessible::Graphic), 1);  // it shows a picture now
   }
 };
 

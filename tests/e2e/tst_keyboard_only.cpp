@@ -1,14 +1,20 @@
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
 
-#include "core/string_list_view.h"
-#include "core/text_box.h"
+#include "fixtures/contents.h"
 #include "fixtures/learner.h"
-#include "settings/cwiat.h"
-#include "test_window/zorva.h"
+#include "fixtures/session_steps.h"
+#include "settings/appearance_dialog.h"
+#include "ui/test_window.h"
+#include "widgets/text_box.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace learner;
 
 // A learner without a mouse: Tab and Shift+Tab between the controls, arrow
 // keys and Space in the lists, Space or Enter on the buttons, Alt and the
@@ -16,102 +22,104 @@
 class TestKeyboardOnly : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<Zorva> window;
+  std::unique_ptr<TestWindow> window;
 
   static QWidget *focus() { return QApplication::focusWidget(); }
 
   // Tabs forward until `target` has the focus; fails if it never does.
-  static void tabTo(QWidget *target) {
-    for (int presses = 0; presses < 20 && focus() != target; ++presses)
+  static void tabTo(QWidget &target) {
+    for (int presses = 0; presses < 20 && focus() != &target; ++presses)
       QTest::keyClick(focus(), Qt::Key_Tab);
-    QCOMPARE(focus(), target);
+    QCOMPARE(focus(), &target);
   }
 
-  // Moves to row `row` of the focused list with the arrows and selects it.
+  // Moves to row `row` of the focused list with the arrows and chooses it.
   static void chooseRow(int row) {
     QTest::keyClick(focus(), Qt::Key_Home);
     for (int i = 0; i < row; ++i) QTest::keyClick(focus(), Qt::Key_Down);
     QTest::keyClick(focus(), Qt::Key_Space);
   }
 
-  void choosePair(int leftItem, int rightItem) {
-    tabTo(window->SlowoView[0]);
-    chooseRow(learner::rowOfItem(*window, 0, leftItem));
-    tabTo(window->SlowoView[1]);
-    chooseRow(learner::rowOfItem(*window, 1, rightItem));
+  void chooseInList(const QString &list, int row) {
+    tabTo(control<QListView>(*window, list));
+    chooseRow(row);
   }
 
-  void press(int button, Qt::Key key = Qt::Key_Space) {
-    tabTo(window->Uprawl[button]);
+  void choosePair(int phrase, int meaning) {
+    chooseInList(u"phraseList"_s, window->session().phrases().rowOfKey(phrase));
+    chooseInList(u"meaningList"_s, window->session().meanings().rowOfKey(meaning));
+  }
+
+  void press(Button which, Qt::Key key = Qt::Key_Space) {
+    tabTo(button(*window, which));
     QTest::keyClick(focus(), key);
   }
 
  private slots:
   void init() {
-    window = std::make_unique<Zorva>();
+    window = std::make_unique<TestWindow>();
     window->show();
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QCOMPARE(focus(), window->SlowoView[0]);
+    QCOMPARE(focus(), &control<QWidget>(*window, u"phraseList"_s));
   }
   void cleanup() { window.reset(); }
 
   void wholeTestByKeys() {
-    choosePair(3, 3);
-    press(3);  // the hint records 3 with 3
-    QCOMPARE(learner::recordedItems(*window), u"3:3"_qs);
-    QVERIFY(!window->Uprawl[3]->isEnabled());
+    choosePair(2, 2);
+    press(Button::Explain);  // the hint records 2 with 2
+    QCOMPARE(recordedItems(window->session()), u"2:2"_s);
+    QVERIFY(!button(*window, Button::Explain).isEnabled());
 
-    for (int item = 1; item <= 25; ++item) {
-      if (item == 3) continue;
-      choosePair(item, item == 25 ? 24 : item == 24 ? 25 : item);
-      press(0, item % 2 ? Qt::Key_Space : Qt::Key_Return);
+    for (int item = 0; item < 25; ++item) {
+      if (item == 2) continue;
+      choosePair(item, item == 24 ? 23 : item == 23 ? 24 : item);
+      press(Button::Record, item % 2 ? Qt::Key_Return : Qt::Key_Space);
     }
-    QCOMPARE(window->Slowo[2]->count(), 25);
+    QListView &pairs = control<QListView>(*window, u"pairsList"_s);
+    QCOMPARE(pairs.model()->rowCount(), 25);
 
-    // Take back the second pair and record it again.
-    tabTo(window->SlowoView[2]);
-    chooseRow(1);
-    press(1);
-    QCOMPARE(window->Slowo[2]->count(), 24);
-    choosePair(1, 1);
-    press(0);
-    QCOMPARE(window->Slowo[2]->count(), 25);
+    // Take back the second pair, 0 with 0, and record it again.
+    chooseInList(u"pairsList"_s, 1);
+    press(Button::TakeBack);
+    QCOMPARE(pairs.model()->rowCount(), 24);
+    choosePair(0, 0);
+    press(Button::Record);
+    QCOMPARE(pairs.model()->rowCount(), 25);
 
-    press(2);  // "Оцени": its refresh ran at the previous press
-    QCOMPARE(window->Ndapis->text(), u"Верни: 92%"_qs);
+    press(Button::Grade);  // "Оцени": its refresh ran at the previous press
+    QCOMPARE(control<QLabel>(*window, u"statusLabel"_s).text(), u"Верни: 92%"_s);
 
-    // Explain the pair 24 with 25.
-    tabTo(window->SlowoView[2]);
-    chooseRow(learner::recordedItems(*window).split(u' ').indexOf(u"24:25"_qs));
-    press(3, Qt::Key_Enter);
-    QVERIFY(window->Prowerka[0]->text().contains(embeddedContent().danni[1][23]));
-    QCOMPARE(window->Prowerka[1]->text(), u"НЕ"_qs);
+    // Explain the pair 23 with 24.
+    chooseInList(u"pairsList"_s, recordedItems(window->session()).split(u' ').indexOf(u"23:24"_s));
+    press(Button::Explain, Qt::Key_Enter);
+    QVERIFY(control<TextBox>(*window, u"infoBox"_s).text().contains(meaningOf(23)));
+    QCOMPARE(control<TextBox>(*window, u"markBox"_s).text(), u"НЕ"_s);
   }
 
   void menuCommandsByKeys() {
     QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
-    Cwiat *dialog = window->settingsDialog();
+    AppearanceDialog *dialog = window->appearanceDialog();
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
 
     // In the dialog: Tab to the red slider, raise it, apply with Alt+З.
     QApplication::setActiveWindow(dialog);
-    QCOMPARE(focus(), dialog->picColor);
-    tabTo(dialog->Slider1[0]);
+    QCOMPARE(focus(), &control<QFrame>(*dialog, u"swatch"_s));
+    tabTo(control<QSlider>(*dialog, u"redSlider"_s));
     QTest::keyClick(focus(), Qt::Key_Right);
-    QCOMPARE(window->Cweta[0]->text(4), u"129"_qs);
-    QTest::sendKeyEvent(QTest::Click, focus(), Qt::Key(u'З'), u"з"_qs, Qt::AltModifier);
+    QCOMPARE(control<QLabel>(*dialog, u"colourLabel"_s).text(), u"Цвят в 10/16-тичен код = 129 /H81"_s);
+    QTest::sendKeyEvent(QTest::Click, focus(), Qt::Key(u'З'), u"з"_s, Qt::AltModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!window->settingsDialog());
+    QVERIFY(!window->appearanceDialog());
     QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(129, 0, 0));
 
     QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
-    QVERIFY(window->settingsDialog()->isVisible());
+    QVERIFY(window->appearanceDialog()->isVisible());
     QApplication::setActiveWindow(window.get());
     QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
     QVERIFY(!window->isVisible());
-    QVERIFY(!window->settingsDialog() || !window->settingsDialog()->isVisible());
+    QVERIFY(!window->appearanceDialog() || !window->appearanceDialog()->isVisible());
   }
 };
 

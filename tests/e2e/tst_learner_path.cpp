@@ -1,13 +1,15 @@
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
-#include "core/string_list_view.h"
-#include "core/text_box.h"
+#include "fixtures/contents.h"
 #include "fixtures/learner.h"
-#include "test_window/picture_box.h"
-#include "test_window/zorva.h"
+#include "ui/picture_box.h"
+#include "ui/test_window.h"
+#include "widgets/text_box.h"
 
+using namespace Qt::Literals::StringLiterals;
 using namespace learner;
 
 // One learner takes the embedded test from start to explanations, clicking
@@ -15,77 +17,71 @@ using namespace learner;
 class TestLearnerPath : public QObject {
   Q_OBJECT
 
-  static const QString &left(int item) { return embeddedContent().danni[0].at(item - 1); }
-  static const QString &right(int item) { return embeddedContent().danni[1].at(item - 1); }
-
-  static QString shownRow(const Zorva &window, int list, int row) {
-    return window.SlowoView[list]->model()->index(row, 0).data().toString();
-  }
-
  private slots:
   void wholeTest() {
-    Zorva window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto window = openWindow();
+    const QLabel &status = control<QLabel>(*window, u"statusLabel"_s);
+    const TextBox &info = control<TextBox>(*window, u"infoBox"_s);
+    TextBox &mark = control<TextBox>(*window, u"markBox"_s);
+    const MatchingSession &session = window->session();
 
-    // Start: both lists sorted, the first row of each selected.
-    QCOMPARE(shownRow(window, 0, 0), u"плюя си на ръцете"_qs);
-    QCOMPARE(window.SlowoView[0]->currentIndex().row(), 0);
-    QCOMPARE(window.SlowoView[1]->currentIndex().row(), 0);
-    QCOMPARE(window.Ndapis->text(), u"Оставащи:"_qs);
-    QVERIFY(window.Prowerka[0]->toPlainText().startsWith(u"Това е релационен тест.\n"_qs));
+    // Start: both lists sorted, the first row of each chosen.
+    QCOMPARE(shownRow(*window, u"phraseList"_s, 0), u"плюя си на ръцете"_s);
+    QCOMPARE(control<QListView>(*window, u"phraseList"_s).currentIndex().row(), 0);
+    QCOMPARE(control<QListView>(*window, u"meaningList"_s).currentIndex().row(), 0);
+    QCOMPARE(status.text(), u"Оставащи:"_s);
+    QVERIFY(info.toPlainText().startsWith(u"Това е релационен тест.\n"_s));
 
-    // The first pair is wrong on purpose: item 25 with meaning 10.
-    clickButton(window, 0);
-    QCOMPARE(shownRow(window, 2, 0), left(25) + u' ' + right(10));
-    QCOMPARE(window.Ndapis->text(), u"Остават: 24"_qs);
+    // The first pair is wrong on purpose: item 24 with meaning 9, the first
+    // rows.
+    clickButton(*window, Button::Record);
+    QCOMPARE(shownRow(*window, u"pairsList"_s, 0), phraseOf(24) + u' ' + meaningOf(9));
+    QCOMPARE(status.text(), u"Остават: 24"_s);
 
     // Take it back: both phrases return to their places.
-    clickRow(window, 2, 0);
-    QCOMPARE(window.Prowerka[0]->toPlainText(), QString());
-    clickButton(window, 1);
-    QCOMPARE(window.SlowoView[2]->model()->rowCount(), 0);
-    QCOMPARE(shownRow(window, 0, 0), left(25));
-    QCOMPARE(shownRow(window, 1, 0), right(10));
-    QCOMPARE(window.Ndapis->text(), u"Остават: 25"_qs);
+    clickRow(*window, u"pairsList"_s, 0);
+    QCOMPARE(info.toPlainText(), QString());
+    clickButton(*window, Button::TakeBack);
+    QCOMPARE(control<QListView>(*window, u"pairsList"_s).model()->rowCount(), 0);
+    QCOMPARE(shownRow(*window, u"phraseList"_s, 0), phraseOf(24));
+    QCOMPARE(shownRow(*window, u"meaningList"_s, 0), meaningOf(9));
+    QCOMPARE(status.text(), u"Остават: 25"_s);
 
-    // The hint for item 7 records it and names its partner.
-    clickRow(window, 0, rowOfItem(window, 0, 7));
-    clickRow(window, 1, rowOfItem(window, 1, 7));
-    clickButton(window, 3);
-    QCOMPARE(window.Prowerka[0]->toPlainText(),
-             u"\n\""_qs + left(7) + u"\" е във връзка с \""_qs + right(7) + u'"');
-    QVERIFY(!window.Uprawl[3]->isEnabled());
+    // The hint for item 6 records it and names its meaning.
+    clickRow(*window, u"phraseList"_s, session.phrases().rowOfKey(6));
+    clickRow(*window, u"meaningList"_s, session.meanings().rowOfKey(6));
+    clickButton(*window, Button::Explain);
+    QCOMPARE(info.toPlainText(), u"\n\""_s + phraseOf(6) + u"\" е във връзка с \""_s + meaningOf(6) + u'"');
+    QVERIFY(!button(*window, Button::Explain).isEnabled());
 
-    // The rest, with items 1 and 2 swapped.
-    for (int item = 1; item <= 25; ++item) {
-      if (item == 7) continue;
-      const int partner = item == 1 ? 2 : item == 2 ? 1 : item;
-      recordPair(window, item, partner);
-      const int remaining = 25 - window.Slowo[2]->count();
-      QCOMPARE(window.Ndapis->text(), u"Остават: "_qs + QString::number(remaining));
+    // The rest, with items 0 and 1 swapped.
+    for (int item = 0; item < 25; ++item) {
+      if (item == 6) continue;
+      recordPair(*window, item, item == 0 ? 1 : item == 1 ? 0 : item);
+      const int remaining = 25 - control<QListView>(*window, u"pairsList"_s).model()->rowCount();
+      QCOMPARE(status.text(), u"Остават: "_s + QString::number(remaining));
     }
-    QCOMPARE(window.SlowoView[0]->model()->rowCount(), 0);
-    QVERIFY(window.Uprawl[2]->isEnabled());
+    QCOMPARE(control<QListView>(*window, u"phraseList"_s).model()->rowCount(), 0);
+    QVERIFY(button(*window, Button::Grade).isEnabled());
 
     // Grading: 23 of 25.
-    clickButton(window, 2);
-    QCOMPARE(window.Ndapis->text(), u"Верни: 92%"_qs);
-    QVERIFY(window.Prowerka[1]->isVisible());
-    QCOMPARE(window.Prowerka[1]->toPlainText(), u"ДА"_qs);  // the hint's pair, 7 with 7
-    QCOMPARE(window.Prowerka[1]->grab().toImage().pixelColor(2, 2), QColor(0, 255, 0));
-    for (int button : {0, 1, 2}) QVERIFY(!window.Uprawl[button]->isEnabled());
+    clickButton(*window, Button::Grade);
+    QCOMPARE(status.text(), u"Верни: 92%"_s);
+    QVERIFY(mark.isVisible());
+    QCOMPARE(mark.toPlainText(), u"ДА"_s);  // the hint's pair, 6 with 6
+    QCOMPARE(pixel(mark, {2, 2}), QColor(0, 255, 0));
+    for (Button locked : {Button::Record, Button::TakeBack, Button::Grade})
+      QVERIFY(!button(*window, locked).isEnabled());
 
-    // The pair 1 with 2: "НЕ" on red; its explanation names meaning 1.
-    clickRow(window, 2, 1);
-    QCOMPARE(shownRow(window, 2, 1), left(1) + u' ' + right(2));
-    QCOMPARE(window.Prowerka[1]->toPlainText(), u"НЕ"_qs);
-    QCOMPARE(window.Prowerka[1]->grab().toImage().pixelColor(2, 2), QColor(255, 0, 0));
-    clickButton(window, 3);
-    QCOMPARE(window.Prowerka[0]->toPlainText(),
-             u"\n\""_qs + left(1) + u"\" е във връзка с \""_qs + right(1) + u'"');
-    QVERIFY(window.Uprawl[3]->isEnabled());
-    QVERIFY(window.Grafika[0]->picture().isNull());
+    // The pair 0 with 1: "НЕ" on red; its explanation names meaning 0.
+    clickRow(*window, u"pairsList"_s, 1);
+    QCOMPARE(shownRow(*window, u"pairsList"_s, 1), phraseOf(0) + u' ' + meaningOf(1));
+    QCOMPARE(mark.toPlainText(), u"НЕ"_s);
+    QCOMPARE(pixel(mark, {2, 2}), QColor(255, 0, 0));
+    clickButton(*window, Button::Explain);
+    QCOMPARE(info.toPlainText(), u"\n\""_s + phraseOf(0) + u"\" е във връзка с \""_s + meaningOf(0) + u'"');
+    QVERIFY(button(*window, Button::Explain).isEnabled());
+    QVERIFY(control<PictureBox>(*window, u"picturePanel"_s).pixmap().isNull());
   }
 };
 

@@ -3,19 +3,19 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "core/numbers.h"
+#include "fixtures/contents.h"
+#include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
 #include "ui/picture_viewer.h"
 #include "ui/test_window.h"
-#include "widgets/choice_list_view.h"
-#include "widgets/palette_colours.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;
+using namespace learner;
 
 // The whole learner path on a real window system, X11 or Wayland, whichever
 // the test is started on: record, take back, grade, explain, the appearance
@@ -24,24 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 // has framed it.
 class TestPlatformPath : public QObject {
   Q_OBJECT
-
-  template <typename Control>
-  static Control &control(QWidget &window, const QString &name) {
-    auto *found = window.findChild<Control *>(name);
-    if (!found) qFatal("no control %s", qPrintable(name));
-    return *found;
-  }
-
-  static void clickRow(TestWindow &window, const QString &list, int row) {
-    auto &view = control<ChoiceListView>(window, list);
-    const QModelIndex index = view.model()->index(row, 0);
-    view.scrollTo(index);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
-  }
-
-  static void press(TestWindow &window, const QString &button) {
-    QTest::mouseClick(&control<QPushButton>(window, button), Qt::LeftButton);
-  }
 
  private slots:
   void initTestCase() {
@@ -53,18 +35,10 @@ class TestPlatformPath : public QObject {
   // The enlarged picture keeps its outer size, frame included, as long as
   // the frame fits in the window's margin, and never covers the picture.
   void enlargedPicture() {
-    QTemporaryDir folder;
-    QImage image(53, 33, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    Content content = embeddedContent();
-    content.items[0].picture = folder.filePath(u"red.png"_s);
-    QVERIFY(image.save(content.items[0].picture));
-    TestWindow window(content);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    clickRow(window, u"phraseList"_s, window.session().phrases().rowOfKey(0));
-    window.openPicture();
-    PictureViewer *viewer = window.pictureViewer();
+    const auto window = openWindow(contentWithPictures());
+    clickRow(*window, u"phraseList"_s, window->session().phrases().rowOfKey(2));
+    window->openPicture();
+    PictureViewer *viewer = window->pictureViewer();
     QVERIFY(viewer);
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     const QSize outer(twipsToPixels(53 * 15 + 100), twipsToPixels(33 * 15 + 250));
@@ -83,22 +57,17 @@ class TestPlatformPath : public QObject {
 
     clickRow(window, u"phraseList"_s, 0);
     clickRow(window, u"meaningList"_s, 3);
-    press(window, u"recordButton"_s);
+    clickButton(window, Button::Record);
     QCOMPARE(control<QLabel>(window, u"statusLabel"_s).text(), u"Остават: 24"_s);
     clickRow(window, u"pairsList"_s, 0);
-    press(window, u"takeBackButton"_s);
+    clickButton(window, Button::TakeBack);
     QCOMPARE(window.session().pairs().count(), 0);
 
-    const auto &items = window.session().content().items;
-    for (int item = 0; item < items.size(); ++item) {
-      clickRow(window, u"phraseList"_s, window.session().phrases().rowOfKey(item));
-      clickRow(window, u"meaningList"_s, window.session().meanings().rowOfKey(item));
-      press(window, u"recordButton"_s);
-    }
-    press(window, u"gradeButton"_s);
+    for (int item = 0; item < 25; ++item) recordPair(window, item, item);
+    clickButton(window, Button::Grade);
     QCOMPARE(control<QLabel>(window, u"statusLabel"_s).text(), u"Верни: 100%"_s);
     QVERIFY(control<TextBox>(window, u"markBox"_s).isVisible());
-    press(window, u"explainButton"_s);
+    clickButton(window, Button::Explain);
     QVERIFY(control<TextBox>(window, u"infoBox"_s).text().contains(u" е във връзка с "_s));
 
     control<QAction>(window, u"colorAction"_s).trigger();

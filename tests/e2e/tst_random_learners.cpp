@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QCollator>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -9,17 +9,19 @@
 #include <QTest>
 #include <cstdio>
 
-#include "core/colours.h"
-#include "core/numbers.h"
-#include "core/string_list_view.h"
 #include "fixtures/contents.h"
-#include "settings/appearance_record.h"
-#include "settings/cwiat.h"
-#include "test_window/picture_box.h"
-#include "test_window/zorva.h"
+#include "fixtures/learner.h"
+#include "fixtures/session_steps.h"
+#include "settings/appearance_dialog.h"
+#include "ui/picture_box.h"
+#include "ui/test_window.h"
+#include "widgets/text_box.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace learner;
 
 // Random learners click and type anything, in any order, on the test window
-// and the settings dialog; after every action the window's state must hang
+// and the appearance dialog; after every action the window must hang
 // together. Each learner plays from its own seed, so a failure replays.
 // ZORVA_LEARNERS and ZORVA_ACTIONS set how many learners play how long.
 namespace {
@@ -30,19 +32,24 @@ int fromEnvironment(const char *name, int fallback) {
   return ok && value > 0 ? value : fallback;
 }
 
+// The small tests are graded now and then, the large ones hardly ever.
 QList<Content> contents() {
-  return {embeddedContent(), contentOfSize(25, 20), contentOfSize(8, 8), contentWithPictures(),
-          contentOfSize(1, 1), contentOfSize(4, 7)};
+  return {embeddedContent(), contentWith(20, 5), contentWith(8), contentWithPictures(),
+          contentWith(1),    contentWith(4, 3),  contentWith(3)};
 }
 
-QStringList fonts() {
-  return {u"DejaVu Sans"_qs, u"Times New Roman"_qs, u"Liberation Serif"_qs, u"Times New Roman"_qs};
-}
+const QString kLists[] = {u"phraseList"_s, u"meaningList"_s, u"pairsList"_s};
+const QString kSliders[] = {u"redSlider"_s, u"greenSlider"_s, u"blueSlider"_s};
+const QString kOptions[] = {u"windowOption"_s, u"fieldOption"_s, u"textOption"_s};
+
+// The lists, the information box and the status label take the field
+// colours; all but the label take the font.
+const QString kFields[] = {u"phraseList"_s, u"meaningList"_s, u"pairsList"_s, u"infoBox"_s,
+                           u"statusLabel"_s};
 
 class Learner {
  public:
-  Learner(const Content &content, quint32 seed)
-      : m_content(content), m_window(content, fonts), m_random(seed) {
+  Learner(const Content &content, quint32 seed) : m_window(content), m_random(seed) {
     m_window.show();
   }
 
@@ -56,13 +63,13 @@ class Learner {
         return pressKeyInList();
       case 3:
       case 4:
-        return clickButton();
+        return clickAButton();
       case 5:
-        QTest::mouseClick(m_window.Grafika[0], Qt::LeftButton);
-        return u"picture panel"_qs;
+        QTest::mouseClick(&control<PictureBox>(m_window, u"picturePanel"_s), Qt::LeftButton);
+        return u"picture panel"_s;
       case 6:
-        m_window.Cwqt->trigger();
-        return u"Color"_qs;
+        control<QAction>(m_window, u"colorAction"_s).trigger();
+        return u"Color"_s;
       default:
         return actInDialog();
     }
@@ -76,175 +83,184 @@ class Learner {
 
   QString clickRow() {
     const int list = pick(3);
-    StringListView &view = *m_window.SlowoView[list];
+    QListView &view = control<QListView>(m_window, kLists[list]);
     const int rows = view.model()->rowCount();
-    if (rows == 0) return u"no row in list %1"_qs.arg(list);
-    const QModelIndex index = view.model()->index(pick(rows), 0);
+    if (rows == 0) return u"no row in %1"_s.arg(kLists[list]);
+    const int row = pick(rows);
     // Now and then with Control, which would take a selection away.
-    const Qt::KeyboardModifiers modifiers = pick(4) == 0 ? Qt::ControlModifier : Qt::NoModifier;
-    view.scrollTo(index);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers, view.visualRect(index).center());
-    return u"click row %1 of list %2"_qs.arg(index.row()).arg(list);
+    learner::clickRow(view, row, pick(4) == 0 ? Qt::ControlModifier : Qt::NoModifier);
+    return u"click row %1 of %2"_s.arg(row).arg(kLists[list]);
   }
 
   QString pressKeyInList() {
-    static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
-                                   Qt::Key_Space, Qt::Key_PageDown};
+    static const Qt::Key keys[] = {Qt::Key_Up,    Qt::Key_Down,    Qt::Key_Home,
+                                   Qt::Key_End,   Qt::Key_Space,   Qt::Key_PageDown};
     const int list = pick(3);
     const Qt::Key key = keys[pick(std::size(keys))];
-    QTest::keyClick(m_window.SlowoView[list], key);
-    return u"key %1 in list %2"_qs.arg(key).arg(list);
+    QTest::keyClick(&control<QListView>(m_window, kLists[list]), key);
+    return u"key %1 in %2"_s.arg(key).arg(kLists[list]);
   }
 
-  QString clickButton() {
-    const int button = pick(4);
-    QTest::mouseClick(m_window.Uprawl[button], Qt::LeftButton);
-    return u"button %1"_qs.arg(button);
+  QString clickAButton() {
+    const int which = pick(4);
+    clickButton(m_window, Button(which));
+    return u"button %1"_s.arg(which);
   }
 
   QString actInDialog() {
-    Cwiat *dialog = m_window.settingsDialog();
-    if (!dialog) return u"no dialog"_qs;
+    AppearanceDialog *dialog = m_window.appearanceDialog();
+    if (!dialog) return u"no dialog"_s;
     QString done;
     switch (m_random.bounded(8)) {
       case 0: {
         const int option = pick(3);
-        QTest::mouseClick(dialog->Option1[option], Qt::LeftButton);
-        done = u"option %1"_qs.arg(option);
+        QTest::mouseClick(&control<QRadioButton>(*dialog, kOptions[option]), Qt::LeftButton);
+        done = u"option %1"_s.arg(option);
         break;
       }
       case 1: {
-        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp,
-                                       Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        static const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                       Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
         const int slider = pick(3);
-        QTest::keyClick(dialog->Slider1[slider], keys[pick(std::size(keys))]);
-        done = u"key on slider %1"_qs.arg(slider);
+        QTest::keyClick(&control<QSlider>(*dialog, kSliders[slider]), keys[pick(std::size(keys))]);
+        done = u"key on slider %1"_s.arg(slider);
         break;
       }
       case 2: {
         const int slider = pick(3);
-        QSlider &control = *dialog->Slider1[slider];
+        QSlider &control = learner::control<QSlider>(*dialog, kSliders[slider]);
         QTest::mouseClick(&control, Qt::LeftButton, {},
                           QPoint(pick(control.width()), control.height() / 2));
-        done = u"click on slider %1"_qs.arg(slider);
+        done = u"click on slider %1"_s.arg(slider);
         break;
       }
       case 3: {
-        StringListView &sizes = *dialog->List_fontView[1];
-        const QModelIndex index = sizes.model()->index(pick(7), 0);
-        sizes.scrollTo(index);
-        QTest::mouseClick(sizes.viewport(), Qt::LeftButton, {}, sizes.visualRect(index).center());
-        done = u"size row %1"_qs.arg(index.row());
+        const int row = pick(7);
+        learner::clickRow(control<QListView>(*dialog, u"sizeList"_s), row);
+        done = u"size row %1"_s.arg(row);
         break;
       }
       case 4:
-        dialog->mnu_zapis->trigger();
-        done = u"Запис"_qs;
+        control<QAction>(*dialog, u"saveAction"_s).trigger();
+        m_saved = true;
+        done = u"Запис"_s;
         break;
       case 5:
-        dialog->mnu_Otkaz->trigger();
-        done = u"Отказ"_qs;
+        control<QAction>(*dialog, u"cancelAction"_s).trigger();
+        done = u"Отказ"_s;
         break;
       case 6:
         dialog->close();
-        done = u"close box"_qs;
+        done = u"close box"_s;
         break;
       default:
-        QTest::keyClick(dialog->List_fontView[1], m_random.bounded(2) ? Qt::Key_Down : Qt::Key_Up);
-        done = u"key in size list"_qs;
+        QTest::keyClick(&control<QListView>(*dialog, u"sizeList"_s),
+                        m_random.bounded(2) ? Qt::Key_Down : Qt::Key_Up);
+        done = u"key in size list"_s;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_dialogOpened = true;
     return done;
   }
 
-  QString brokenLists() const;
+  QString brokenViews() const;
   QString brokenLabel() const;
-  QString brokenRecord() const;
+  QString brokenWindow() const;
+  QString brokenAppearance() const;
 
-  const Content &m_content;
-  Zorva m_window;
+  TestWindow m_window;
   QRandomGenerator m_random;
-  bool m_dialogOpened = false;
+  bool m_saved = false;
   mutable bool m_graded = false;
 };
 
 QString Learner::broken() const {
-  QString problem = brokenLists();
+  QString problem = brokenLists(m_window.session());
+  if (problem.isEmpty()) problem = brokenViews();
   if (problem.isEmpty()) problem = brokenLabel();
-  if (problem.isEmpty()) problem = brokenRecord();
+  if (problem.isEmpty()) problem = brokenWindow();
+  if (problem.isEmpty()) problem = brokenAppearance();
   int dialogs = 0;
-  for (QWidget *window : QApplication::topLevelWidgets()) dialogs += qobject_cast<Cwiat *>(window) != nullptr;
-  if (problem.isEmpty() && dialogs > 1) problem = u"%1 settings dialogs"_qs.arg(dialogs);
+  for (QWidget *window : QApplication::topLevelWidgets())
+    dialogs += qobject_cast<AppearanceDialog *>(window) != nullptr;
+  if (problem.isEmpty() && dialogs > 1) problem = u"%1 appearance dialogs"_s.arg(dialogs);
   return problem;
 }
 
-QString Learner::brokenLists() const {
-  const Zorva &w = m_window;
-  QCollator collator(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  for (int side = 0; side < 2; ++side) {
-    const StringList &phrases = *w.Slowo[side];
-    const StringList &numbers = *w.dum_N[side];
-    const StringList &paired = *w.dum_N[2 + side];
-    if (numbers.count() != phrases.count()) return u"dum_N(%1) out of step"_qs.arg(side);
-    for (int row = 0; row < phrases.count(); ++row) {
-      const int item = numbers.text(row).toInt();
-      if (phrases.text(row).isEmpty() || m_content.danni[side].value(item - 1) != phrases.text(row))
-        return u"row %1 of Slowo(%2) is not item %3"_qs.arg(row).arg(side).arg(item);
-      if (row > 0 && collator.compare(phrases.text(row - 1), phrases.text(row)) > 0)
-        return u"Slowo(%1) is not sorted at row %2"_qs.arg(side).arg(row);
-    }
-    for (int item = 1; item <= m_content.danni[side].size(); ++item) {
-      const QString number = QString::number(item);
-      if (numbers.rows().count(number) + paired.rows().count(number) != 1)
-        return u"item %1 of side %2 is not in exactly one place"_qs.arg(item).arg(side);
-    }
-  }
-  if (w.dum_N[2]->count() != w.Slowo[2]->count() || w.dum_N[3]->count() != w.Slowo[2]->count())
-    return u"recorded pairs out of step"_qs;
-  for (int row = 0; row < w.Slowo[2]->count(); ++row) {
-    const QString pair = m_content.danni[0].value(w.dum_N[2]->text(row).toInt() - 1) + u' ' +
-                         m_content.danni[1].value(w.dum_N[3]->text(row).toInt() - 1);
-    if (w.Slowo[2]->text(row) != pair) return u"pair text of row %1"_qs.arg(row);
+// Each view shows its list's rows and selects its chosen row, and only it.
+QString Learner::brokenViews() const {
+  const MatchingSession &session = m_window.session();
+  const ChoiceList *lists[] = {&session.phrases(), &session.meanings(), &session.pairs()};
+  for (int i = 0; i < 3; ++i) {
+    const QListView &view = control<QListView>(m_window, kLists[i]);
+    if (view.model()->rowCount() != lists[i]->count()) return u"%1 shows other rows"_s.arg(kLists[i]);
+    QList<int> selected;
+    for (const QModelIndex &index : view.selectionModel()->selectedIndexes()) selected << index.row();
+    const int chosen = lists[i]->chosenRow();
+    if (selected != (chosen == -1 ? QList<int>() : QList<int>{chosen}))
+      return u"%1 selects other rows than %2"_s.arg(kLists[i]).arg(chosen);
   }
   return {};
 }
 
+// The status shows the remaining count until the grade, and the grade
+// from then on; once graded nothing records or takes back.
 QString Learner::brokenLabel() const {
-  const Zorva &w = m_window;
-  const QString label = w.Ndapis->text();
-  static const QRegularExpression grade(u"^Верни: (\\d+)%$"_qs);
+  const QString label = control<QLabel>(m_window, u"statusLabel"_s).text();
+  const MatchingSession &session = m_window.session();
+  static const QRegularExpression grade(u"^Верни: (\\d+)%$"_s);
   const QRegularExpressionMatch graded = grade.match(label);
   if (graded.hasMatch()) {
     m_graded = true;
-    if (graded.captured(1).toInt() > 100 || graded.captured(1) != QString::number(graded.captured(1).toInt()))
-      return u"grade %1"_qs.arg(label);
+    const QString percent = graded.captured(1);
+    if (percent.toInt() > 100 || percent != QString::number(percent.toInt()))
+      return u"grade %1"_s.arg(label);
   } else if (m_graded) {
-    return u"the grade was replaced by %1"_qs.arg(label);
-  } else if (label != u"Оставащи:"_qs) {
-    const int remaining = std::min(w.Slowo[0]->count(), w.Slowo[1]->count());
-    if (label != u"Остават: "_qs + QString::number(remaining)) return u"label %1"_qs.arg(label);
+    return u"the grade was replaced by %1"_s.arg(label);
+  } else if (label != u"Оставащи:"_s) {
+    const int remaining = std::min(session.phrases().count(), session.meanings().count());
+    if (label != u"Остават: "_s + QString::number(remaining)) return u"label %1"_s.arg(label);
   }
-  if (m_graded && (w.Uprawl[0]->isEnabled() || w.Uprawl[1]->isEnabled()))
-    return u"recording possible after grading"_qs;
+  if (m_graded && (button(m_window, Button::Record).isEnabled() ||
+                   button(m_window, Button::TakeBack).isEnabled()))
+    return u"recording possible after grading"_s;
   return {};
 }
 
-QString Learner::brokenRecord() const {
-  const StringList &record = *m_window.Cweta[0];
-  if (record.count() != 19) return u"record has %1 entries"_qs.arg(record.count());
-  if (record.text(0) != u"всичко това е за управление на цветове"_qs) return u"record comment"_qs;
-  for (int entry = 2; entry < 19; ++entry)
-    if (record.text(entry) != decimalText(record.text(entry).toLongLong()))
-      return u"entry %1 is %2"_qs.arg(entry).arg(record.text(entry));
-  if (!m_dialogOpened) return {};
-  for (int group = 0; group < 4; ++group) {
-    const int at = colourEntry(group);
-    const qint64 composed = numberFromRgb(record.text(at + 1).toInt(), record.text(at + 2).toInt(),
-                                          record.text(at + 3).toInt());
-    if (record.text(at).toLongLong() != composed) return u"colour of group %1"_qs.arg(group);
+// The buttons, the information box, the mark and the picture panel show
+// the session.
+QString Learner::brokenWindow() const {
+  const MatchingSession &session = m_window.session();
+  for (int which = 0; which < 4; ++which)
+    if (button(m_window, Button(which)).isEnabled() != session.isEnabled(Button(which)))
+      return u"button %1 is not as the session says"_s.arg(which);
+  if (control<TextBox>(m_window, u"infoBox"_s).text() != session.information())
+    return u"the information box"_s;
+  const TextBox &mark = control<TextBox>(m_window, u"markBox"_s);
+  if (mark.isVisible() != session.isGraded()) return u"the mark is shown before grading or hidden after"_s;
+  if (mark.text() != (session.markSaysRight() ? u"ДА"_s : u"НЕ"_s)) return u"the mark's text"_s;
+  const bool hasPicture = !session.content().items.value(session.pictureItem()).picture.isEmpty();
+  if (control<PictureBox>(m_window, u"picturePanel"_s).pixmap().isNull() == hasPicture)
+    return u"the picture panel for item %1"_s.arg(session.pictureItem());
+  return {};
+}
+
+// Once the learner has chosen "Запис", the five fields share one
+// background and one text colour, and the lists and the information box
+// one font.
+QString Learner::brokenAppearance() const {
+  if (!m_saved) return {};
+  QList<QColor> backgrounds, texts;
+  QList<QFont> fonts;
+  for (const QString &name : kFields) {
+    const QWidget &field = control<QWidget>(m_window, name);
+    const bool label = qobject_cast<const QLabel *>(&field) != nullptr;
+    backgrounds << field.palette().color(label ? QPalette::Window : QPalette::Base);
+    texts << field.palette().color(label ? QPalette::WindowText : QPalette::Text);
+    if (!label) fonts << field.font();
   }
+  if (backgrounds.count(backgrounds.first()) != backgrounds.size()) return u"field backgrounds differ"_s;
+  if (texts.count(texts.first()) != texts.size()) return u"field text colours differ"_s;
+  if (fonts.count(fonts.first()) != fonts.size()) return u"field fonts differ"_s;
   return {};
 }
 
@@ -265,7 +281,7 @@ class TestRandomLearners : public QObject {
         for (int step = 1; step <= actions; ++step) {
           const QString action = learner.act();
           const QString problem = learner.broken();
-          QVERIFY2(problem.isEmpty(), qPrintable(u"seed %1, step %2 (%3): %4"_qs.arg(seed).arg(step).arg(action, problem)));
+          QVERIFY2(problem.isEmpty(), qPrintable(u"seed %1, step %2 (%3): %4"_s.arg(seed).arg(step).arg(action, problem)));
           ++played;
         }
       }
