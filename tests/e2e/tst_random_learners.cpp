@@ -38,15 +38,6 @@ QList<Content> contents() {
           contentWith(1),    contentWith(4, 3),  contentWith(3)};
 }
 
-const QString kLists[] = {u"phraseList"_s, u"meaningList"_s, u"pairsList"_s};
-const QString kSliders[] = {u"redSlider"_s, u"greenSlider"_s, u"blueSlider"_s};
-const QString kOptions[] = {u"windowOption"_s, u"fieldOption"_s, u"textOption"_s};
-
-// The lists, the information box and the status label take the field
-// colours; all but the label take the font.
-const QString kFields[] = {u"phraseList"_s, u"meaningList"_s, u"pairsList"_s, u"infoBox"_s,
-                           u"statusLabel"_s};
-
 class Learner {
  public:
   Learner(const Content &content, quint32 seed) : m_window(content), m_random(seed) {
@@ -251,7 +242,7 @@ QString Learner::brokenAppearance() const {
   if (!m_saved) return {};
   QList<QColor> backgrounds, texts;
   QList<QFont> fonts;
-  for (const QString &name : kFields) {
+  for (const QString &name : kAppearanceFields) {
     const QWidget &field = control<QWidget>(m_window, name);
     const bool label = qobject_cast<const QLabel *>(&field) != nullptr;
     backgrounds << field.palette().color(label ? QPalette::Window : QPalette::Base);

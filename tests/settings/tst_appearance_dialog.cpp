@@ -21,8 +21,6 @@ const QColor kGrey(128, 128, 128);
 const QColor kWhite(255, 255, 255);
 const QColor kTextColour(8, 0, 0);
 
-const QString kSliders[] = {u"redSlider"_s, u"greenSlider"_s, u"blueSlider"_s};
-const QString kOptions[] = {u"windowOption"_s, u"fieldOption"_s, u"textOption"_s};
 // The labels of the slider values, by their tooltips.
 const QString kValueLabels[] = {
     u"Цифрова стойност на червения цвят в обхвата [0 - 255] "_s,

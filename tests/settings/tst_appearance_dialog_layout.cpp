@@ -28,9 +28,6 @@ class TestAppearanceDialogLayout : public QObject {
   template <typename Control = QWidget>
   Control &named(const QString &name) { return control<Control>(*m_dialog, name); }
 
-  const QList<QString> kSliders = {u"redSlider"_s, u"greenSlider"_s, u"blueSlider"_s};
-  const QList<QString> kOptions = {u"windowOption"_s, u"fieldOption"_s, u"textOption"_s};
-
  private slots:
   void initTestCase() {
     m_dialog = new AppearanceDialog(m_appearance);

@@ -18,11 +18,8 @@ namespace {
 const QColor kGreen(0, 128, 0);
 const QColor kWhite(255, 255, 255);
 
-// The lists, the information box and the status label take the field
-// colours; all but the label take the font.
-const QList<QString> kFields = {u"phraseList"_s, u"meaningList"_s, u"pairsList"_s, u"infoBox"_s,
-                                u"statusLabel"_s};
-const QList<QString> kFontFields = kFields.first(4);
+// The fields that take the font: all but the status label.
+QList<QString> fontFields() { return kAppearanceFields.first(4); }
 
 // A spot of a field right of its text.
 QColor fieldPixel(QWidget &field) {
@@ -91,7 +88,7 @@ class TestAppearance : public QObject {
     chooseAndClose(u"saveAction"_s);
     QCOMPARE(windowColour(), QColor(128, 0, 0));
     QCOMPARE(pixel(*control<QListView>(*window, u"pairsList"_s).viewport(), {5, 5}), kWhite);
-    for (const QString &name : kFields) {
+    for (const QString &name : kAppearanceFields) {
       QWidget &field = control<QWidget>(*window, name);
       QCOMPARE(fieldPixel(field), kWhite);
       QCOMPARE(field.palette().color(name == u"statusLabel"_s ? QPalette::WindowText : QPalette::Text),
@@ -111,7 +108,7 @@ class TestAppearance : public QObject {
     QCOMPARE(control<TextBox>(dialog, u"sample"_s).font().pointSize(), 9);
     QCOMPARE(control<QWidget>(*window, u"infoBox"_s).font().pointSize(), 12);
     chooseAndClose(u"saveAction"_s);
-    for (const QString &name : kFontFields)
+    for (const QString &name : fontFields())
       QCOMPARE(control<QWidget>(*window, name).font().pointSize(), 9);
     QCOMPARE(control<QWidget>(*window, u"statusLabel"_s).font().pointSize(), 12);
   }
