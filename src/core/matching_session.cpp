@@ -52,9 +52,11 @@ void MatchingSession::press(Button button) {
 }
 
 // "Оцени" is due once the recorded pairs number at least three times the
-// meanings still unpaired.
+// phrases still unpaired. Without distractors as many meanings as phrases
+// stand unpaired; with them, counting meanings would keep a test of few
+// items from ever being graded, as its distractors are never paired.
 void MatchingSession::refreshGradeButton() {
-  m_enabled[int(Button::Grade)] = m_pairs.count() >= 3 * m_meanings.count();
+  m_enabled[int(Button::Grade)] = m_pairs.count() >= 3 * m_phrases.count();
 }
 
 // "Избрах": the chosen phrase and meaning become a recorded pair.

@@ -264,6 +264,8 @@ class TestMatchingSession : public QObject {
     row("a distractor paired, of 5 with a distractor", 5, 1, u"0:5 "_s + shiftedPairs(1, 4),
         u"Верни: 0%"_s, false);
     row("one item", 1, 0, u"0:0"_s, u"Верни: 100%"_s, true);
+    row("5 of 5 with two distractors, never paired", 5, 2, rightPairs(0, 4), u"Верни: 100%"_s,
+        true);
   }
   void grade() {
     QFETCH(int, items);
