@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSlider>
@@ -101,12 +100,7 @@ QLabel *makeLabel(const LabelDesign &design, QWidget &parent) {
 }  // namespace
 
 void AppearanceDialog::buildControls() {
-  m_client = new QWidget(this);
-  m_client->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
-  setCentralWidget(m_client);
-  setBackground(*m_client, QColor(128, 128, 128));
-  m_client->setFont(QFont(u"Times New Roman"_s, 12));
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  m_client = makeClientArea(*this, kClientWidth, kClientHeight, QColor(128, 128, 128));
 
   QList<QLabel *> labels;
   for (const LabelDesign &design : kLabels) labels << makeLabel(design, *m_client);

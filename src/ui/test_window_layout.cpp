@@ -1,6 +1,5 @@
 // How the test window is built: its controls, their places in twips,
 // colours, tooltips, names, the menu and the tab order.
-#include <QLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -72,15 +71,10 @@ QIcon zorvaIcon() {
 }  // namespace
 
 void TestWindow::buildWindow() {
-  m_client = new QWidget(this);
-  m_client->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
-  setCentralWidget(m_client);
-  setBackground(*m_client, QColor(0, 128, 0));
-  m_client->setFont(QFont(u"Times New Roman"_s, 12));
+  m_client = makeClientArea(*this, kClientWidth, kClientHeight, QColor(0, 128, 0));
   setWindowIcon(zorvaIcon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   m_statusLabel = new QLabel(m_client);
   m_statusLabel->setObjectName(u"statusLabel"_s);

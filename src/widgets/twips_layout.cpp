@@ -1,8 +1,13 @@
 #include "widgets/twips_layout.h"
 
+#include <QLayout>
+#include <QMainWindow>
 #include <QWidget>
 
 #include "core/numbers.h"
+#include "widgets/palette_colours.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 void placeInTwips(QWidget &widget, int left, int top, int width, int height) {
   widget.setGeometry(twipsRect(left, top, width, height));
@@ -11,4 +16,14 @@ void placeInTwips(QWidget &widget, int left, int top, int width, int height) {
 void describe(QWidget &widget, const QString &name, const QString &tooltip) {
   if (!tooltip.isEmpty()) widget.setToolTip(tooltip);
   widget.setAccessibleName(name);
+}
+
+QWidget *makeClientArea(QMainWindow &window, int width, int height, const QColor &background) {
+  auto *client = new QWidget(&window);
+  client->setFixedSize(twipsToPixels(width), twipsToPixels(height));
+  window.setCentralWidget(client);
+  setBackground(*client, background);
+  client->setFont(QFont(u"Times New Roman"_s, 12));
+  window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+  return client;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QColor;
+class QMainWindow;
 class QWidget;
 
 // Places a control on its window, position and size given in twips.
@@ -9,3 +11,7 @@ void placeInTwips(QWidget &widget, int left, int top, int width, int height);
 
 // Names a control for screen readers, and gives it a tooltip when it has one.
 void describe(QWidget &widget, const QString &name, const QString &tooltip = {});
+
+// The client area of a window of fixed size: width and height in twips, its
+// background colour, and the font its controls take, Times New Roman 12.
+QWidget *makeClientArea(QMainWindow &window, int width, int height, const QColor &background);
