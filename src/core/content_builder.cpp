@@ -1,5 +1,6 @@
 #include "core/content_builder.h"
 
+#include "core/counted_noun.h"
 #include "core/problem_list.h"
 #include "core/text_rules.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/text_rules.h"
+#include "core/counted_noun.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,5 +1,6 @@
 #include "core/text_rules.h"
 
+#include "core/counted_noun.h"
 #include "core/problem_list.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -80,13 +81,6 @@ QString quoted(const QString &text) {
       c = visibleControl(c);
   }
   return u'„' + shown + u'“';
-}
-
-QString counted(qsizetype count, const QString &one, const QString &many) {
-  // Bulgarian agrees the noun with the last word of the numeral: "двадесет
-  // и един израз", but "единадесет израза".
-  const bool singular = count % 10 == 1 && count % 100 != 11;
-  return u"%1 %2"_s.arg(QString::number(count), singular ? one : many);
 }
 
 qsizetype characterCount(const QString &text) {

@@ -17,10 +17,6 @@ bool checkField(ProblemList &problems, int line, Field field, const QString &tex
 // characters shown as visible symbols so that a message stays one line.
 QString quoted(const QString &text);
 
-// "1 израз", "5 израза": a count with the form of the noun that Bulgarian
-// puts after it.
-QString counted(qsizetype count, const QString &one, const QString &many);
-
 // The text's characters, each character outside the Basic Multilingual
 // Plane counted once.
 qsizetype characterCount(const QString &text);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// "1 израз", "5 израза": a count with the form of the noun that Bulgarian
+// puts after it.
+QString counted(qsizetype count, const QString &one, const QString &many);
