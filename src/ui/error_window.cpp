@@ -17,7 +17,9 @@ ErrorWindow::ErrorWindow(const QStringList &problems, QWidget *parent) : QDialog
   auto *list = new QPlainTextEdit(problems.join(u'\n'), this);
   list->setObjectName(u"problemList"_s);
   list->setReadOnly(true);
-  list->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A long message wraps, so it is read without scrolling; copied, each
+  // problem is still one line.
+  list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   list->setTabChangesFocus(true);
   list->setAccessibleName(u"Грешки в тестовия файл"_s);
   heading->setBuddy(list);
@@ -30,6 +32,6 @@ ErrorWindow::ErrorWindow(const QStringList &problems, QWidget *parent) : QDialog
   layout->addWidget(heading);
   layout->addWidget(list);
   layout->addWidget(buttons);
-  resize(720, 320);
+  resize(760, 360);
   list->setFocus();
 }
