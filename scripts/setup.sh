@@ -8,14 +8,11 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool
-  desktop-file-utils dpkg-dev file time libbenchmark-dev
+  desktop-file-utils dpkg-dev file libbenchmark-dev
   # Wayland: Qt's platform plugin and a headless compositor to run under.
   qt6-wayland weston
   # Checks of the Debian package, its metadata, MIME type and manual page.
   lintian appstream libxml2-utils shared-mime-info libglib2.0-bin man-db groff-base
-  # Fuzzing: clang's -fsanitize=fuzzer links libclang_rt.fuzzer from
-  # libclang-rt-14-dev.
-  clang libclang-rt-14-dev
 )
 
 missing=()
