@@ -4,6 +4,7 @@
 #include <array>
 
 class ChoiceList;
+class ChoiceListView;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -55,5 +56,6 @@ class AppearanceDialog : public QMainWindow {
   std::array<QRadioButton *, 3> m_options{};
   QButtonGroup *m_optionGroup = nullptr;
   ChoiceList *m_sizes = nullptr;
+  ChoiceListView *m_sizeList = nullptr;
   TextBox *m_sample = nullptr;
 };

@@ -153,11 +153,11 @@ void AppearanceDialog::buildFontSizes() {
   for (int size : kFontSizes) m_sizes->insert(QString::number(size), size);
   connect(m_sizes, &ChoiceList::chosen, this, &AppearanceDialog::chooseSize);
 
-  auto *sizes = new ChoiceListView(*m_sizes, m_client);
-  sizes->setObjectName(u"sizeList"_s);
-  placeInTwips(*sizes, 3840, 3840, 855, 735);
-  sizes->setFont(labelFont());
-  describeByTooltip(*sizes, u" Определя размера на буквите ");
+  m_sizeList = new ChoiceListView(*m_sizes, m_client);
+  m_sizeList->setObjectName(u"sizeList"_s);
+  placeInTwips(*m_sizeList, 3840, 3840, 855, 735);
+  m_sizeList->setFont(labelFont());
+  describeByTooltip(*m_sizeList, u" Определя размера на буквите ");
 
   m_sample = new TextBox(m_client);
   m_sample->setObjectName(u"sample"_s);
@@ -183,8 +183,8 @@ void AppearanceDialog::buildMenu() {
 
 void AppearanceDialog::setTabOrder() {
   QWidget *const chain[] = {m_swatch,     m_sliders[0], m_sliders[1], m_sliders[2],
-                            m_client->findChild<ChoiceListView *>(u"sizeList"_s), m_sample,
-                            m_options[0], m_options[1], m_options[2]};
+                            m_sizeList,   m_sample,     m_options[0], m_options[1],
+                            m_options[2]};
   for (size_t i = 1; i < std::size(chain); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
   m_swatch->setFocus();
 }
