@@ -29,7 +29,7 @@ namespace {
 
 void showAndPaint(QWidget &window) {
   window.show();
-  QTest::qWaitForWindowExposed(&window);
+  if (!QTest::qWaitForWindowExposed(&window)) qWarning("the window was not exposed");
   window.grab();
 }
 

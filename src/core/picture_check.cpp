@@ -1,11 +1,13 @@
 #include "core/picture_check.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <cmath>
 
+#include "core/picture_header.h"
 #include "core/test_file.h"
 #include "core/text_rules.h"
 
@@ -44,6 +46,17 @@ QString mebibytes(qint64 bytes) {
   return QString::number(tenths / 10, 'f', 1).replace(u'.', u',');
 }
 
+// The size of the picture in `path` as its header states it; an invalid
+// size when the file is no picture of a format the program shows.
+QSize pictureSize(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  if (const auto size = headerSize(file.peek(kPictureHeaderBytes))) return *size;
+  QImageReader reader(&file);
+  reader.setDecideFormatFromContent(true);
+  return reader.canRead() && isPictureFormat(reader.format()) ? reader.size() : QSize();
+}
+
 // What is wrong with the file at `path`, asking the file system and reading
 // no more than the image's header.
 QString fileProblem(const QString &folder, const QString &path, const QString &name) {
@@ -60,9 +73,7 @@ QString fileProblem(const QString &folder, const QString &path, const QString &n
   if (info.size() > TestFileLimits::kMaxPictureBytes)
     return u"Картинката %1 е %2 MiB, а може да е най-много %3 MiB: намалете я."_s.arg(
         quoted(name), mebibytes(info.size()), QString::number(TestFileLimits::kMaxPictureBytes / (1024 * 1024)));
-  QImageReader reader(path);
-  reader.setDecideFormatFromContent(true);
-  const QSize size = reader.canRead() && isPictureFormat(reader.format()) ? reader.size() : QSize();
+  const QSize size = pictureSize(path);
   if (!size.isValid())
     return u"%1 не е картинка PNG, JPEG, GIF или BMP или е повредена: запишете картинката в някой от тези "
            "видове."_s.arg(quoted(name));

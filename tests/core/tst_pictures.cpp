@@ -24,6 +24,9 @@ class TestPictures : public QObject {
     QVERIFY(picture(40, 20).save(inFolder(u"kotka.png"_s)));
     QVERIFY(picture(10, 10).save(inFolder(u"картинки/куче.png"_s)));
     QVERIFY(picture(4097, 1).save(inFolder(u"wide.png"_s)));
+    QVERIFY(picture(30, 20).save(inFolder(u"kotka.jpg"_s)));
+    QVERIFY(picture(2, 4097).save(inFolder(u"tall.jpg"_s)));
+    QVERIFY(picture(30, 20).save(inFolder(u"kotka.bmp"_s)));
     QVERIFY(picture(4, 4).save(inFolder(u"picture.ppm"_s)));
     QVERIFY(writeFile(u"text.png"_s, "не е картинка"));
     QVERIFY(picture(4, 4).save(inFolder(u"big.png"_s)));
@@ -38,6 +41,8 @@ class TestPictures : public QObject {
     QTest::addColumn<QString>("path");    // relative to the test's folder, for a good picture
     QTest::addColumn<QString>("advice");  // for a bad one
     QTest::newRow("picture") << u"kotka.png"_s << u"kotka.png"_s << QString();
+    QTest::newRow("JPEG") << u"kotka.jpg"_s << u"kotka.jpg"_s << QString();
+    QTest::newRow("BMP") << u"kotka.bmp"_s << u"kotka.bmp"_s << QString();
     QTest::newRow("in a subfolder") << u"картинки/куче.png"_s << u"картинки/куче.png"_s << QString();
     QTest::newRow("backslash as on Windows") << u"картинки\\куче.png"_s << u"картинки/куче.png"_s << QString();
     QTest::newRow("dot folder") << u"./картинки/./куче.png"_s << u"картинки/куче.png"_s << QString();
@@ -47,6 +52,7 @@ class TestPictures : public QObject {
     QTest::newRow("not an image") << u"text.png"_s << QString() << u"не е картинка PNG, JPEG, GIF или BMP"_s;
     QTest::newRow("image of another format") << u"picture.ppm"_s << QString() << u"не е картинка PNG"_s;
     QTest::newRow("wider than 4096") << u"wide.png"_s << QString() << u"е 4097 × 1 точки, а може да е най-много 4096 × 4096"_s;
+    QTest::newRow("JPEG taller than 4096") << u"tall.jpg"_s << QString() << u"е 2 × 4097 точки"_s;
     QTest::newRow("over 5 MiB") << u"big.png"_s << QString() << u"е 5,1 MiB, а може да е най-много 5 MiB"_s;
     QTest::newRow("a folder") << u"folder"_s << QString() << u"папка или специален файл"_s;
     QTest::newRow("absolute path") << u"/tmp/kotka.png"_s << QString() << u"спрямо папката на теста"_s;
