@@ -6,42 +6,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The offset of the first byte that does not belong to a well-formed UTF-8
-// sequence (overlong forms, surrogates and code points past U+10FFFF are
-// not), or -1.
-qsizetype firstInvalidUtf8(const QByteArray &bytes) {
-  const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-  const qsizetype size = bytes.size();
-  qsizetype i = 0;
-  while (i < size) {
-    const uchar lead = data[i];
-    int length;
-    char32_t smallest;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    } else if ((lead & 0xe0) == 0xc0) {
-      length = 2, smallest = 0x80;
-    } else if ((lead & 0xf0) == 0xe0) {
-      length = 3, smallest = 0x800;
-    } else if ((lead & 0xf8) == 0xf0) {
-      length = 4, smallest = 0x10000;
-    } else {
-      return i;
-    }
-    if (size - i < length)
-      return i;
-    char32_t codePoint = lead & (0x7f >> length);
-    for (int k = 1; k < length; ++k) {
-      if ((data[i + k] & 0xc0) != 0x80)
-        return i;
-      codePoint = (codePoint << 6) | (data[i + k] & 0x3f);
-    }
-    if (codePoint < smallest || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff))
-      return i;
-    i += length;
+// The line of the first byte that is not well-formed UTF-8, or 0. A line
+// break never stands inside a UTF-8 sequence, so lines can be checked one
+// by one.
+int firstInvalidLine(const QByteArray &bytes) {
+  if (bytes.isValidUtf8()) return 0;
+  int line = 1;
+  for (QByteArrayView rest(bytes);; ++line) {
+    const qsizetype end = rest.indexOf('\n');
+    if (!rest.first(end < 0 ? rest.size() : end).isValidUtf8() || end < 0) return line;
+    rest = rest.sliced(end + 1);
   }
-  return -1;
 }
 
 const QByteArray kByteOrderMark("\xef\xbb\xbf");
@@ -54,9 +29,8 @@ std::optional<QString> decodeTestText(const QByteArray &bytes, ProblemList &prob
     return std::nullopt;
   }
   const QByteArray body = bytes.startsWith(kByteOrderMark) ? bytes.mid(kByteOrderMark.size()) : bytes;
-  const qsizetype invalid = firstInvalidUtf8(body);
-  if (invalid >= 0) {
-    problems.add(int(body.left(invalid).count('\n')) + 1,
+  if (const int line = firstInvalidLine(body)) {
+    problems.add(line,
                  u"Файлът не е записан в UTF-8 (първият непознат байт е на този ред): запишете го "
                  "отново с набор от знаци „Unicode (UTF-8)“."_s);
     return std::nullopt;
