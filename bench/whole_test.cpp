@@ -1,27 +1,17 @@
 #include "whole_test.h"
 
 #include "core/matching_session.h"
-
-namespace {
-
-int record(MatchingSession &session, int item) {
-  session.phrases().choose(session.phrases().rowOfKey(item));
-  session.meanings().choose(session.meanings().rowOfKey(item));
-  session.press(Button::Record);
-  return 3;
-}
-
-}  // namespace
+#include "fixtures/session_steps.h"
 
 int takeWholeTest(MatchingSession &session) {
   const int items = int(session.content().items.size());
   int actions = 0;
-  for (int item = 0; item < items; ++item) actions += record(session, item);
+  for (int item = 0; item < items; ++item, actions += 3) recordPair(session, item, item);
   session.pairs().choose(items / 2);
   session.press(Button::TakeBack);
-  actions += 2 + record(session, items / 2);
+  recordPair(session, items / 2, items / 2);
   session.press(Button::Grade);
-  ++actions;
+  actions += 6;
   for (int row = 0; row < session.pairs().count(); ++row) {
     session.pairs().choose(row);
     session.press(Button::Explain);
