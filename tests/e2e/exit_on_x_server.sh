@@ -3,12 +3,16 @@
 # with the "Exit" menu command through its keyboard accelerator, and checks
 # that the program exits with status 0 within a few seconds.
 set -euo pipefail
+here=$(dirname "$0")
+# shellcheck source=tests/e2e/server_control.sh
+source "$here/server_control.sh"
 
 zorva=$1
-# The script runs itself again inside a new Xvfb; only that second run has
-# the --on-xvfb mark, so a DISPLAY of the caller's is never used.
+# The script runs itself again under an X server of its own; only that
+# second run has the --on-xvfb mark, so a DISPLAY of the caller's is never
+# used.
 if [ "${2:-}" != --on-xvfb ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$zorva" --on-xvfb
+  exec bash "$here/with_xvfb.sh" bash "$0" "$zorva" --on-xvfb
 fi
 # Qt takes X11 whatever the caller's session is: no Wayland compositor, no
 # offscreen platform, and none of the session's platform theme or input
@@ -18,22 +22,21 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_IM_MODULE
 
 "$zorva" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'stop_process $pid zorva' EXIT
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Zorva по БЕЛ' | head -n 1)
+# xdotool prints every matching window; the whole list is read before the
+# first is taken.
+windows=$(timeout 20 xdotool search --sync --onlyvisible --name 'Zorva по БЕЛ') ||
+  { echo "gave up waiting for the window 'Zorva по БЕЛ' after 20 seconds" >&2; exit 1; }
+window=${windows%%$'\n'*}
 echo "window $window is mapped"
-xdotool windowfocus --sync "$window"
+timeout 10 xdotool windowfocus --sync "$window" ||
+  { echo "gave up waiting for window $window to take the focus after 10 seconds" >&2; exit 1; }
 xdotool key --clearmodifiers alt+e
 
-for _ in $(seq 50); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    status=0
-    wait "$pid" || status=$?
-    echo "zorva exited with status $status"
-    trap - EXIT
-    exit "$status"
-  fi
-  sleep 0.1
-done
-echo "zorva did not exit within 5 seconds after Exit" >&2
-exit 1
+wait_until 5 "zorva to exit after Exit" process_gone "$pid" || exit 1
+trap - EXIT
+status=0
+wait "$pid" || status=$?
+echo "zorva exited with status $status"
+exit "$status"

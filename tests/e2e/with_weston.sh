@@ -10,6 +10,8 @@
 # 125 when the compositor does not come up. Weston's log is printed when it
 # fails, and always when ZORVA_WESTON_LOG=1.
 set -euo pipefail
+# shellcheck source=tests/e2e/server_control.sh
+source "$(dirname "$0")/server_control.sh"
 
 if [ $# -eq 0 ]; then
   echo "usage: $0 COMMAND [ARGUMENT...]" >&2
@@ -28,10 +30,7 @@ show_log() { cat "$output" "$log" >&2 2>/dev/null || true; }
 
 # shellcheck disable=SC2317 # run by the EXIT trap
 finish() {
-  if [ -n "$weston_pid" ]; then
-    kill "$weston_pid" 2>/dev/null || true
-    wait "$weston_pid" 2>/dev/null || true
-  fi
+  [ -z "$weston_pid" ] || stop_process "$weston_pid" weston
   [ "${ZORVA_WESTON_LOG:-0}" != 1 ] || show_log
   rm -rf "$runtime"
 }
@@ -48,23 +47,12 @@ weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 \
 weston_pid=$!
 
 # Weston creates the socket once it accepts clients.
-for _ in $(seq 100); do
-  [ -S "$runtime/$socket" ] && break
-  if ! kill -0 "$weston_pid" 2>/dev/null; then
-    echo "weston exited before it listened:" >&2
-    show_log
-    weston_pid=
-    exit 125
-  fi
-  sleep 0.1
-done
-if [ ! -S "$runtime/$socket" ]; then
-  echo "weston did not listen on $socket within 10 seconds:" >&2
+listening_or_gone() { [ -S "$runtime/$socket" ] || ! kill -0 "$weston_pid" 2>/dev/null; }
+if ! wait_until 10 "weston to listen on $socket" listening_or_gone ||
+   [ ! -S "$runtime/$socket" ]; then
+  echo "weston did not come up:" >&2
   show_log
   exit 125
 fi
 
-status=0
-env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-  "$@" || status=$?
-exit "$status"
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland run_bounded env -u DISPLAY "$@"

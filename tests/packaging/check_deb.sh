@@ -67,13 +67,16 @@ root=$out/root
 mkdir "$root"
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
+# A tool's whole output is taken before grep looks at it: grep -q stops at
+# its first match, and under pipefail the tool it leaves writing to a closed
+# pipe would fail the check by chance.
 for size in 16 32; do
-  file "$root/usr/share/icons/hicolor/${size}x${size}/apps/zorva.png" | grep -q "$size x $size" ||
-    fail "the ${size}px program icon is not ${size} x ${size}"
+  kind=$(file "$root/usr/share/icons/hicolor/${size}x${size}/apps/zorva.png")
+  grep -q "$size x $size" <<<"$kind" || fail "the ${size}px program icon is not ${size} x ${size}"
 done
 for size in 16 32 48; do
-  file "$root/usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-zorva.png" |
-    grep -q "$size x $size" || fail "the ${size}px test file icon is not ${size} x ${size}"
+  kind=$(file "$root/usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-zorva.png")
+  grep -q "$size x $size" <<<"$kind" || fail "the ${size}px test file icon is not ${size} x ${size}"
 done
 xmllint --noout "$root"/usr/share/icons/hicolor/scalable/*/*.svg "$root/usr/share/mime/packages/zorva.xml"
 
@@ -90,14 +93,15 @@ cp "$root/usr/share/mime/packages/zorva.xml" "$data/mime/packages/"
 cp "$root/usr/share/applications/$app_id.desktop" "$data/applications/"
 XDG_DATA_DIRS=$data update-mime-database "$data/mime"
 update-desktop-database "$data/applications"
-desktop() { env XDG_DATA_HOME="$out/home" XDG_DATA_DIRS="$data" PATH="$root/usr/bin:$PATH" "$@"; }
+desktop() { env GIO_USE_VFS=local XDG_DATA_HOME="$out/home" XDG_DATA_DIRS="$data" PATH="$root/usr/bin:$PATH" "$@"; }
 for pair in zorva:application/x-zorva gift:text/x-gift; do
   extension=${pair%%:*} type=${pair#*:}
   printf 'идиом\tзначение\n' >"$out/test.$extension"
-  desktop gio info -a standard::content-type "$out/test.$extension" |
-    grep -qx "  standard::content-type: $type" || fail "*.$extension is not taken as $type"
-  desktop gio mime "$type" | grep -q "^Default application for .*: $app_id.desktop$" ||
-    fail "Zorva is not the application for $type"
+  info=$(desktop gio info -a standard::content-type "$out/test.$extension")
+  grep -qx "  standard::content-type: $type" <<<"$info" || fail "*.$extension is not taken as $type"
+  handlers=$(desktop gio mime "$type")
+  grep -q "^Default application for .*: $app_id.desktop$" <<<"$handlers" ||
+    fail "Zorva is not the application for $type: $handlers"
 done
 echo "*.zorva and *.gift open in Zorva"
 
