@@ -13,17 +13,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/test_file.h"
-#include "ui/test_window.h"
-#include "whole_test.h"
+#include "core/readers/read_quiz_file.h"
+#include "core/vocabulary/embedded_content.h"
+#include "ui/quiz_window.h"
+#include "whole_quiz.h"
 
 // One process of the benchmarks, from nothing to a window shown and painted
 // once, then ending:
 //   floor      a window of the same kinds of widgets with the same texts and
 //              fonts, the lists sorted with the Bulgarian collator, no logic;
-//   start      the test window on the embedded test;
-//   file PATH  the test window on the test in PATH, read from the file;
-//   test       the test window, then a whole test taken on it.
+//   start      the quiz window on the embedded quiz;
+//   file PATH  the quiz window on the quiz in PATH, read from the file;
+//   quiz       the quiz window, then a whole quiz taken on it.
 // Before it ends it prints its peak and private memory, in KiB.
 namespace {
 
@@ -52,7 +53,7 @@ void showFloor() {
   window.menuBar()->addAction(QStringLiteral("&Exit"));
   window.menuBar()->addAction(QStringLiteral("&Color"));
   QStringList phrases, meanings;
-  for (const TestItem &item : embeddedContent().items) {
+  for (const QuizItem &item : embeddedContent().items) {
     phrases << item.phrase;
     meanings << item.meaning;
   }
@@ -89,15 +90,15 @@ int main(int argc, char *argv[]) {
   if (std::strcmp(mode, "floor") == 0) {
     showFloor();
   } else if (std::strcmp(mode, "file") == 0 && argc > 2) {
-    const TestFile file = readTestFile(QString::fromLocal8Bit(argv[2]));
+    const QuizFile file = readQuizFile(QString::fromLocal8Bit(argv[2]));
     if (!file.isUsable()) return 1;
-    TestWindow window(file.tests.constFirst());
+    QuizWindow window(file.quizzes.constFirst());
     showAndPaint(window);
   } else {
-    TestWindow window;
+    QuizWindow window;
     showAndPaint(window);
     if (std::strcmp(mode, "test") == 0) {
-      takeWholeTest(window.session());
+      takeWholeQuiz(window.session());
       window.repaint();
     }
   }

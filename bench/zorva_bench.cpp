@@ -7,21 +7,22 @@
 #include <QTextStream>
 
 #include "app/check_command.h"
-#include "core/matching_session.h"
-#include "core/test_file.h"
+#include "core/session/matching_session.h"
+#include "core/readers/read_quiz_file.h"
+#include "core/vocabulary/embedded_content.h"
 #include "ratio_reporter.h"
-#include "ui/test_window.h"
-#include "whole_test.h"
+#include "ui/quiz_window.h"
+#include "whole_quiz.h"
 
 // Each figure of the program is measured beside a floor set in the same run
 // and printed as a ratio to it.
 namespace {
 
-// A test file of 200 items, each with a small picture, in a folder of its
-// own: the largest test a teacher may write.
-class LargeTest {
+// A quiz file of 200 items, each with a small picture, in a folder of its
+// own: the largest quiz a teacher may write.
+class LargeQuiz {
  public:
-  LargeTest() {
+  LargeQuiz() {
     QFile table(m_folder.filePath(QStringLiteral("large.zorva")));
     table.open(QIODevice::WriteOnly);
     QTextStream out(&table);
@@ -43,9 +44,9 @@ class LargeTest {
   QTemporaryDir m_folder;
 };
 
-const LargeTest &largeTest() {
-  static const LargeTest test;
-  return test;
+const LargeQuiz &largeQuiz() {
+  static const LargeQuiz quiz;
+  return quiz;
 }
 
 // A whole process, from nothing to its window shown and painted once.
@@ -61,39 +62,39 @@ void runProcess(benchmark::State &state, const QStringList &arguments) {
 void StartUp(benchmark::State &state) { runProcess(state, {QStringLiteral("start")}); }
 void Floor(benchmark::State &state) { runProcess(state, {QStringLiteral("floor")}); }
 void StartUpLargeFile(benchmark::State &state) {
-  runProcess(state, {QStringLiteral("file"), largeTest().path()});
+  runProcess(state, {QStringLiteral("file"), largeQuiz().path()});
 }
 
-// Per learner action: the whole test on the session, its time divided by
+// Per learner action: the whole quiz on the session, its time divided by
 // its actions when printed.
-void wholeTest(benchmark::State &state, const Content &content) {
+void wholeQuiz(benchmark::State &state, const Content &content) {
   int actions = 0;
   for (auto _ : state) {
     MatchingSession session(content);
-    actions = takeWholeTest(session);
+    actions = takeWholeQuiz(session);
   }
   state.counters["actions"] = actions;
 }
 
-void WholeTestEmbedded(benchmark::State &state) { wholeTest(state, embeddedContent()); }
-void WholeTestLarge(benchmark::State &state) {
-  const TestFile file = readTestFile(largeTest().path());
-  wholeTest(state, file.tests.value(0));
+void WholeQuizEmbedded(benchmark::State &state) { wholeQuiz(state, embeddedContent()); }
+void WholeQuizLarge(benchmark::State &state) {
+  const QuizFile file = readQuizFile(largeQuiz().path());
+  wholeQuiz(state, file.quizzes.value(0));
 }
 
 void CheckLargeFile(benchmark::State &state) {
   for (auto _ : state) {
     QString report;
     QTextStream out(&report);
-    benchmark::DoNotOptimize(checkFiles({largeTest().path()}, out));
+    benchmark::DoNotOptimize(checkFiles({largeQuiz().path()}, out));
   }
 }
 
 // The floor of the check: the bytes of the same files, read.
 void ReadLargeFileBytes(benchmark::State &state) {
-  const QDir folder(largeTest().folder());
+  const QDir folder(largeQuiz().folder());
   for (auto _ : state)
-    for (const QString &name : largeTest().files()) {
+    for (const QString &name : largeQuiz().files()) {
       QFile file(folder.filePath(name));
       file.open(QIODevice::ReadOnly);
       benchmark::DoNotOptimize(file.readAll().size());
@@ -105,8 +106,8 @@ void ReadLargeFileBytes(benchmark::State &state) {
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(StartUpLargeFile)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(WholeTestEmbedded)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WholeTestLarge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeQuizEmbedded)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeQuizLarge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckLargeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLargeFileBytes)->Unit(benchmark::kMillisecond);
 
@@ -125,15 +126,15 @@ int main(int argc, char *argv[]) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   MatchingSession embedded(embeddedContent());
-  const double embeddedActions = takeWholeTest(embedded);
-  MatchingSession large(readTestFile(largeTest().path()).tests.value(0));
-  const double largeActions = takeWholeTest(large);
+  const double embeddedActions = takeWholeQuiz(embedded);
+  MatchingSession large(readQuizFile(largeQuiz().path()).quizzes.value(0));
+  const double largeActions = takeWholeQuiz(large);
   std::printf("\nFigures against their floors (median of 9 runs, +- standard deviation):\n");
   reporter.printRatio("StartUp", "Floor", 1.1);
   reporter.printRatio("StartUpLargeFile", "StartUp", 1.3);
   std::printf("per learner action: %.0f actions (embedded), %.0f (200 items)\n", embeddedActions,
               largeActions);
-  reporter.printRatio("WholeTestLarge", "WholeTestEmbedded", 3.0,
+  reporter.printRatio("WholeQuizLarge", "WholeQuizEmbedded", 3.0,
                       largeActions / embeddedActions);
   reporter.printRatio("CheckLargeFile", "ReadLargeFileBytes", 3.0);
   benchmark::Shutdown();

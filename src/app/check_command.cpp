@@ -5,42 +5,42 @@
 #include <QTextStream>
 #include <algorithm>
 
-#include "core/test_file.h"
+#include "core/readers/read_quiz_file.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString summary(const Content &test) {
-  const auto pictures = std::count_if(test.items.cbegin(), test.items.cend(),
-                                      [](const TestItem &item) { return !item.picture.isEmpty(); });
+QString summary(const Content &quiz) {
+  const auto pictures = std::count_if(quiz.items.cbegin(), quiz.items.cend(),
+                                      [](const QuizItem &item) { return !item.picture.isEmpty(); });
   // One form for every count, so scripts can read the line.
-  return u"%1 items, %2 distractors, %3 pictures"_s.arg(QString::number(test.items.size()),
-                                                       QString::number(test.distractors.size()),
+  return u"%1 items, %2 distractors, %3 pictures"_s.arg(QString::number(quiz.items.size()),
+                                                       QString::number(quiz.distractors.size()),
                                                        QString::number(pictures));
 }
 
-// A file with several tests names each, so the teacher sees which is which.
-QStringList usableLines(const QString &file, const TestFile &read) {
-  if (read.tests.size() == 1)
-    return {u"%1: %2"_s.arg(file, summary(read.tests.constFirst()))};
+// A file with several quizzes names each, so the teacher sees which is which.
+QStringList usableLines(const QString &file, const QuizFile &read) {
+  if (read.quizzes.size() == 1)
+    return {u"%1: %2"_s.arg(file, summary(read.quizzes.constFirst()))};
   QStringList lines;
-  for (qsizetype i = 0; i < read.tests.size(); ++i)
-    lines << u"%1 [%2]: %3"_s.arg(file, read.names.value(i), summary(read.tests.at(i)));
+  for (qsizetype i = 0; i < read.quizzes.size(); ++i)
+    lines << u"%1 [%2]: %3"_s.arg(file, read.names.value(i), summary(read.quizzes.at(i)));
   return lines;
 }
 
-// The lines for one test file, and whether it is usable.
+// The lines for one quiz file, and whether it is usable.
 bool checkFile(const QString &file, QTextStream &out) {
-  const TestFile read = readTestFile(file);
+  const QuizFile read = readQuizFile(file);
   const QStringList lines = read.isUsable() ? usableLines(file, read) : problemLines(file, read.problems);
   for (const QString &line : lines)
     out << line << u'\n';
   return read.isUsable();
 }
 
-// A folder stands for the test files in it, in name order: those ending in
-// .zorva or .gift. Not a .txt, which is seldom a test, nor subfolders: so
+// A folder stands for the quiz files in it, in name order: those ending in
+// .zorva or .gift. Not a .txt, which is seldom a quiz, nor subfolders: so
 // that "zorva --check *" in a folder of tests and pictures checks the tests.
 bool checkFolder(const QString &folder, QTextStream &out) {
   const QDir dir(folder);

@@ -10,7 +10,7 @@ struct Problem;
 // or "FILE: message" for one about the whole file.
 QStringList problemLines(const QString &file, const QList<Problem> &problems);
 
-// zorva --check: reads each test file and writes to `out`, for a usable
+// zorva --check: reads each quiz file and writes to `out`, for a usable
 // file, one line "FILE: N items, M distractors, K pictures" (one per
 // question, "FILE [name]: ...", when a GIFT file holds several), and for a
 // file with problems its problemLines(). A folder stands for its .zorva

@@ -8,7 +8,7 @@ struct CommandLine {
   enum class Mode { Run, Check, Help, Version, UsageError };
 
   Mode mode = Mode::Run;
-  // Run: no file (the embedded test) or one; Check: one or more.
+  // Run: no file (the embedded quiz) or one; Check: one or more.
   QStringList files;
   // Help: the help text; UsageError: what is wrong, then the help text.
   QString message;

@@ -4,13 +4,13 @@
 
 #include "app/check_command.h"
 #include "app/command_line.h"
-#include "app/test_launcher.h"
-#include "core/picture_loader.h"
+#include "app/quiz_launcher.h"
+#include "core/readers/picture_loader.h"
 
 namespace {
 
 // Options are answered without a display, so that --help, --version and
-// --check work over SSH and in scripts; only running a test needs one.
+// --check work over SSH and in scripts; only running a quiz needs one.
 bool wantsWindow(int argc, char *argv[]) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--") == 0) return true;
@@ -26,7 +26,7 @@ void setIdentity() {
   QGuiApplication::setDesktopFileName(QStringLiteral(ZORVA_DESKTOP_ID));
 }
 
-// Exit statuses: 0 done, 1 a test file has a problem, 2 a usage error.
+// Exit statuses: 0 done, 1 a quiz file has a problem, 2 a usage error.
 int answerOption(const CommandLine &command) {
   QTextStream out(stdout);
   QTextStream err(stderr);
@@ -60,5 +60,5 @@ int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   const CommandLine command = parseCommandLine(app.arguments());
   if (command.mode != CommandLine::Mode::Run) return answerOption(command);
-  return runTest(command.files.value(0));
+  return runQuiz(command.files.value(0));
 }

@@ -5,9 +5,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "core/appearance.h"
-#include "core/choice_list.h"
-#include "core/numbers.h"
+#include "core/session/appearance.h"
+#include "core/session/choice_list.h"
+#include "core/vocabulary/numbers.h"
 #include "widgets/palette_colours.h"
 #include "widgets/text_box.h"
 

@@ -13,7 +13,7 @@ class QSlider;
 class TextBox;
 struct Appearance;
 
-// The appearance dialog: mixes the colours of the test window and picks its
+// The appearance dialog: mixes the colours of the quiz window and picks its
 // font size. It edits the appearance it is given in place, at every move of
 // the learner, so what was mixed lasts beyond "Отказ" into the next
 // opening; "Запис" asks the window to take it. Modeless and without owner;

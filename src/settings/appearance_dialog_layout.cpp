@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "core/choice_list.h"
-#include "core/numbers.h"
+#include "core/session/choice_list.h"
+#include "core/vocabulary/numbers.h"
 #include "settings/appearance_dialog.h"
 #include "widgets/choice_list_view.h"
 #include "widgets/palette_colours.h"

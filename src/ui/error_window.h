@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-// Tells the teacher or learner why a test file cannot be run: one line per
+// Tells the teacher or learner why a quiz file cannot be run: one line per
 // problem, "FILE:LINE: message", to be read, selected and copied.
 class ErrorWindow : public QDialog {
   Q_OBJECT

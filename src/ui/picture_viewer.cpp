@@ -2,7 +2,7 @@
 
 #include <QScreen>
 
-#include "core/numbers.h"
+#include "core/vocabulary/numbers.h"
 #include "ui/picture_box.h"
 #include "widgets/outer_size_keeper.h"
 

@@ -3,7 +3,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include "core/choice_list.h"
+#include "core/session/choice_list.h"
 
 ChoiceListView::ChoiceListView(ChoiceList &list, QWidget *parent)
     : QListView(parent), m_list(list) {

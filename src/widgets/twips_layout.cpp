@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <QWidget>
 
-#include "core/numbers.h"
+#include "core/vocabulary/numbers.h"
 #include "widgets/palette_colours.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,4 +1,5 @@
 #include "content_digest.h"
+#include "core/vocabulary/embedded_content.h"
 
 #include <QFileInfo>
 
@@ -9,7 +10,7 @@ QStringList contentDigest(const Content &content) {
   lines << u"Указания: "_s + (content.instructions == embeddedContent().instructions
                                    ? u"вградените"_s
                                    : QString(content.instructions).replace(u"\r\n"_s, u"⏎"_s));
-  for (const TestItem &item : content.items) {
+  for (const QuizItem &item : content.items) {
     QString line = item.phrase + u" = "_s + item.meaning;
     for (const QString &explanation : item.explanation)
       line += u" | "_s + explanation;

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "core/content.h"
+#include "core/vocabulary/content.h"
 
 // A test as lines that a table of cases can spell out: "Заглавие: T",
 // "Указания: line⏎line⏎" (CR LF shown as ⏎; "Указания: вградените" for the

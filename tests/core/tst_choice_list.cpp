@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/choice_list.h"
+#include "core/session/choice_list.h"
 #include "fixtures/contents.h"
 #include "widgets/choice_list_view.h"
 

@@ -1,7 +1,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "core/content.h"
+#include "core/vocabulary/embedded_content.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,7 +14,7 @@ class TestEmbeddedContent : public QObject {
   void twentyFiveItemsAndNothingElse() {
     QCOMPARE(content.items.size(), 25);
     QVERIFY(content.distractors.isEmpty());
-    for (const TestItem &item : content.items) {
+    for (const QuizItem &item : content.items) {
       QVERIFY(item.explanation.isEmpty());
       QVERIFY(item.picture.isEmpty());
     }
@@ -40,7 +40,7 @@ class TestEmbeddedContent : public QObject {
     QFETCH(int, longest);
     QSet<QString> distinct;
     qsizetype longestSeen = 0;
-    for (const TestItem &item : content.items) {
+    for (const QuizItem &item : content.items) {
       const QString &text = meanings ? item.meaning : item.phrase;
       QCOMPARE(text, text.simplified());
       QCOMPARE(text, text.toLower());
@@ -77,4 +77,5 @@ class TestEmbeddedContent : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestEmbeddedContent)
+#include "core/vocabulary/embedded_content.h"
 #include "tst_embedded_content.moc"

@@ -1,18 +1,18 @@
 #include <QTest>
 
 #include "content_digest.h"
-#include "core/gift_reader.h"
+#include "core/readers/gift_reader.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-TestFile readGift(const QByteArray &bytes) { return GiftReader::read(bytes, u"въпроси"_s); }
+QuizFile readGift(const QByteArray &bytes) { return GiftReader::read(bytes, u"въпроси"_s); }
 
-QStringList digestOf(const TestFile &file) {
+QStringList digestOf(const QuizFile &file) {
   QStringList digest;
-  for (const Content &test : file.tests)
-    digest << contentDigest(test);
+  for (const Content &quiz : file.quizzes)
+    digest << contentDigest(quiz);
   return digest;
 }
 
@@ -62,7 +62,7 @@ class TestGiftReader : public QObject {
   void readsMatchingQuestions() {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, digest);
-    const TestFile read = readGift(file);
+    const QuizFile read = readGift(file);
     QCOMPARE(read.problems, QList<Problem>());
     QCOMPARE(digestOf(read), digest);
   }
@@ -82,11 +82,11 @@ class TestGiftReader : public QObject {
   void namesEveryQuestionApart() {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, names);
-    const TestFile read = readGift(file);
+    const QuizFile read = readGift(file);
     QCOMPARE(read.names, names);
     QStringList titles;
-    for (const Content &test : read.tests)
-      titles << test.title;
+    for (const Content &quiz : read.quizzes)
+      titles << quiz.title;
     QCOMPARE(titles, names);
   }
 
@@ -125,11 +125,11 @@ class TestGiftReader : public QObject {
     QFETCH(QByteArray, file);
     QFETCH(int, line);
     QFETCH(QString, advice);
-    const TestFile read = readGift(file);
+    const QuizFile read = readGift(file);
     QCOMPARE(read.problems.size(), 1);
     QCOMPARE(read.problems.first().line, line);
     QVERIFY2(read.problems.first().message.contains(advice), qPrintable(read.problems.first().message));
-    QVERIFY(read.tests.isEmpty());
+    QVERIFY(read.quizzes.isEmpty());
   }
 };
 

@@ -1,7 +1,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/matching_session.h"
+#include "core/session/matching_session.h"
+#include "core/vocabulary/embedded_content.h"
 #include "fixtures/contents.h"
 #include "fixtures/session_steps.h"
 
@@ -44,7 +45,7 @@ class TestMatchingSession : public QObject {
  private slots:
   // --- start ---
 
-  void startsOnTheEmbeddedTest() {
+  void startsOnTheEmbeddedQuiz() {
     MatchingSession session(embeddedContent());
     QCOMPARE(session.phrases().text(0), u"плюя си на ръцете"_s);
     QCOMPARE(session.phrases().key(0), 24);

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "core/numbers.h"
+#include "core/vocabulary/numbers.h"
 
 class TestNumbers : public QObject {
   Q_OBJECT

@@ -6,7 +6,7 @@
 #include <QtEndian>
 #include <vector>
 
-#include "core/picture_header.h"
+#include "core/readers/picture_header.h"
 
 using namespace Qt::Literals::StringLiterals;
 

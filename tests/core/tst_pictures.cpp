@@ -3,9 +3,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/picture_check.h"
-#include "core/picture_loader.h"
-#include "core/table_reader.h"
+#include "core/readers/picture_check.h"
+#include "core/readers/picture_loader.h"
+#include "core/readers/table_reader.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -75,11 +75,11 @@ class TestPictures : public QObject {
 
   void tablePicturesAreAbsolutePaths() {
     const QByteArray table = "Заглавие\tT\nа\tА\t\tкартинки/куче.png\nб\tБ\t\"едно\nдве\"\tkuche.png\n"_ba;
-    const TestFile read = TableReader::read(table, m_folder);
+    const QuizFile read = TableReader::read(table, m_folder);
     QCOMPARE(read.problems.size(), 1);
     QCOMPARE(read.problems.first().line, 4);  // where the picture cell begins
-    const TestFile good = TableReader::read(table.left(table.indexOf("б\t")) + "б\tБ\n", m_folder);
-    QCOMPARE(good.tests.value(0).items.value(0).picture, inFolder(u"картинки/куче.png"_s));
+    const QuizFile good = TableReader::read(table.left(table.indexOf("б\t")) + "б\tБ\n", m_folder);
+    QCOMPARE(good.quizzes.value(0).items.value(0).picture, inFolder(u"картинки/куче.png"_s));
   }
 
   void loadsPictures_data() {

@@ -2,13 +2,13 @@
 #include <QTest>
 
 #include "content_digest.h"
-#include "core/table_reader.h"
+#include "core/readers/table_reader.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-TestFile readTable(const QByteArray &bytes) { return TableReader::read(bytes, QDir::tempPath()); }
+QuizFile readTable(const QByteArray &bytes) { return TableReader::read(bytes, QDir::tempPath()); }
 
 // A good test whose lines 2 and 3 are items, with `rows` from line 4 on.
 QByteArray withItems(const QByteArray &rows) { return "Заглавие\tT\nа\tА\nб\tБ\n"_ba + rows; }
@@ -64,11 +64,11 @@ class TestTableReader : public QObject {
   void readsTables() {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, digest);
-    const TestFile read = readTable(file);
+    const QuizFile read = readTable(file);
     QCOMPARE(read.problems, QList<Problem>());
-    QCOMPARE(read.tests.size(), 1);
-    QCOMPARE(contentDigest(read.tests.first()), digest);
-    QCOMPARE(read.names, QStringList{read.tests.first().title});
+    QCOMPARE(read.quizzes.size(), 1);
+    QCOMPARE(contentDigest(read.quizzes.first()), digest);
+    QCOMPARE(read.names, QStringList{read.quizzes.first().title});
   }
 
   // Each file has one fault; the problem names its line and says what to
@@ -117,15 +117,15 @@ class TestTableReader : public QObject {
     QFETCH(QByteArray, file);
     QFETCH(int, line);
     QFETCH(QString, advice);
-    const TestFile read = readTable(file);
+    const QuizFile read = readTable(file);
     QCOMPARE(read.problems.size(), 1);
     QCOMPARE(read.problems.first().line, line);
     QVERIFY2(read.problems.first().message.contains(advice), qPrintable(read.problems.first().message));
-    QVERIFY(read.tests.isEmpty());
+    QVERIFY(read.quizzes.isEmpty());
   }
 
   void reportsEveryProblemInLineOrder() {
-    const TestFile read = readTable("а\tА\tобяснение\tа.png\tоще\nб\n\"Ура\" казвам\tВ\nв\x7f\tВ\nг\tГ\nд\tД\n"_ba);
+    const QuizFile read = readTable("а\tА\tобяснение\tа.png\tоще\nб\n\"Ура\" казвам\tВ\nв\x7f\tВ\nг\tГ\nд\tД\n"_ba);
     QList<int> lines;
     for (const Problem &problem : read.problems)
       lines << problem.line;
@@ -135,7 +135,7 @@ class TestTableReader : public QObject {
   // A file of nothing but faults gives the problems of its first lines and
   // a count of the rest, not a list as long as the file.
   void keepsTheFirstHundredProblems() {
-    const TestFile read = readTable(manyRows(150, "фразаN\n"));
+    const QuizFile read = readTable(manyRows(150, "фразаN\n"));
     QCOMPARE(read.problems.size(), 101);
     QCOMPARE(read.problems.at(0).line, 0);  // no title
     QCOMPARE(read.problems.at(1).line, 0);  // no item

@@ -7,7 +7,7 @@
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
 #include "ui/picture_viewer.h"
-#include "ui/test_window.h"
+#include "ui/quiz_window.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace learner;
@@ -65,7 +65,7 @@ class TestAccessibility : public QObject {
   Q_OBJECT
 
  private slots:
-  void testWindow() {
+  void quizWindow() {
     const auto window = openWindow();
     QCOMPARE(unnamed(window.get()), QList<QString>());
     QCOMPARE(count(window.get(), QAccessible::List), 3);

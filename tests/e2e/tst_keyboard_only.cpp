@@ -10,7 +10,7 @@
 #include "fixtures/learner.h"
 #include "fixtures/session_steps.h"
 #include "settings/appearance_dialog.h"
-#include "ui/test_window.h"
+#include "ui/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,7 +22,7 @@ using namespace learner;
 class TestKeyboardOnly : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestWindow> window;
+  std::unique_ptr<QuizWindow> window;
 
   static QWidget *focus() { return QApplication::focusWidget(); }
 
@@ -57,7 +57,7 @@ class TestKeyboardOnly : public QObject {
 
  private slots:
   void init() {
-    window = std::make_unique<TestWindow>();
+    window = std::make_unique<QuizWindow>();
     window->show();
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -65,7 +65,7 @@ class TestKeyboardOnly : public QObject {
   }
   void cleanup() { window.reset(); }
 
-  void wholeTestByKeys() {
+  void wholeQuizByKeys() {
     choosePair(2, 2);
     press(Button::Explain);  // the hint records 2 with 2
     QCOMPARE(recordedItems(window->session()), u"2:2"_s);

@@ -6,7 +6,7 @@
 #include "fixtures/contents.h"
 #include "fixtures/learner.h"
 #include "ui/picture_box.h"
-#include "ui/test_window.h"
+#include "ui/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,7 +18,7 @@ class TestLearnerPath : public QObject {
   Q_OBJECT
 
  private slots:
-  void wholeTest() {
+  void wholeQuiz() {
     const auto window = openWindow();
     const QLabel &status = control<QLabel>(*window, u"statusLabel"_s);
     const TextBox &info = control<TextBox>(*window, u"infoBox"_s);

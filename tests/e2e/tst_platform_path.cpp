@@ -6,12 +6,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/numbers.h"
+#include "core/vocabulary/numbers.h"
 #include "fixtures/contents.h"
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
 #include "ui/picture_viewer.h"
-#include "ui/test_window.h"
+#include "ui/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -48,7 +48,7 @@ class TestPlatformPath : public QObject {
   }
 
   void wholePath() {
-    TestWindow window;
+    QuizWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.frameGeometry().width(), twipsToPixels(11250));

@@ -10,11 +10,12 @@
 #include <cstdio>
 
 #include "fixtures/contents.h"
+#include "core/vocabulary/embedded_content.h"
 #include "fixtures/learner.h"
 #include "fixtures/session_steps.h"
 #include "settings/appearance_dialog.h"
 #include "ui/picture_box.h"
-#include "ui/test_window.h"
+#include "ui/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -158,7 +159,7 @@ class Learner {
   QString brokenWindow() const;
   QString brokenAppearance() const;
 
-  TestWindow m_window;
+  QuizWindow m_window;
   QRandomGenerator m_random;
   bool m_saved = false;
   mutable bool m_graded = false;

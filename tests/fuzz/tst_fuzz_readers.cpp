@@ -6,8 +6,9 @@
 #include <functional>
 #include <random>
 
-#include "core/gift_reader.h"
-#include "core/table_reader.h"
+#include "core/readers/gift_reader.h"
+#include "core/readers/table_reader.h"
+#include "core/vocabulary/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,7 +43,7 @@ class TestFuzzReaders : public QObject {
   }
 
  private:
-  using Reader = std::function<TestFile(const QByteArray &)>;
+  using Reader = std::function<QuizFile(const QByteArray &)>;
 
   static QList<QByteArray> seedsIn(const QStringList &folders, const QString &pattern) {
     QList<QByteArray> seeds;
@@ -65,7 +66,7 @@ class TestFuzzReaders : public QObject {
     int usable = 0;
     for (int i = 0; i < m_inputs; ++i) {
       const QByteArray input = mutated(seeds.at(random() % seeds.size()), all, random);
-      const TestFile file = read(input);
+      const QuizFile file = read(input);
       const QString fault = faultOf(file);
       if (!fault.isEmpty())
         QFAIL(qPrintable(u"input %1 (%2): %3\n%4"_s.arg(QString::number(i), what, fault,
@@ -119,19 +120,19 @@ class TestFuzzReaders : public QObject {
   }
 
   // What is wrong with a reader's answer, or nothing.
-  static QString faultOf(const TestFile &file) {
-    if (file.problems.size() > TestFileLimits::kMaxProblems + 1)
+  static QString faultOf(const QuizFile &file) {
+    if (file.problems.size() > QuizFileLimits::kMaxProblems + 1)
       return u"%1 problems"_s.arg(file.problems.size());
     if (!file.isUsable())
-      return file.tests.isEmpty() ? QString() : u"tests beside problems"_s;
-    if (file.tests.isEmpty() || file.names.size() != file.tests.size() ||
+      return file.quizzes.isEmpty() ? QString() : u"tests beside problems"_s;
+    if (file.quizzes.isEmpty() || file.names.size() != file.quizzes.size() ||
         QSet<QString>(file.names.cbegin(), file.names.cend()).size() != file.names.size())
       return u"no tests, or names not one for each"_s;
-    for (const Content &test : file.tests) {
-      if (test.items.size() < TestFileLimits::kMinItems || test.items.size() > TestFileLimits::kMaxItems ||
-          test.distractors.size() > TestFileLimits::kMaxDistractors)
-        return u"%1 items, %2 distractors"_s.arg(test.items.size()).arg(test.distractors.size());
-      for (const TestItem &item : test.items) {
+    for (const Content &quiz : file.quizzes) {
+      if (quiz.items.size() < QuizFileLimits::kMinItems || quiz.items.size() > QuizFileLimits::kMaxItems ||
+          quiz.distractors.size() > QuizFileLimits::kMaxDistractors)
+        return u"%1 items, %2 distractors"_s.arg(quiz.items.size()).arg(quiz.distractors.size());
+      for (const QuizItem &item : quiz.items) {
         if (!item.picture.isEmpty())
           return u"a picture from an empty folder: "_s + item.picture;
       }

@@ -7,7 +7,7 @@
 #include <QSlider>
 #include <QTest>
 
-#include "core/appearance.h"
+#include "core/session/appearance.h"
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
 #include "widgets/text_box.h"

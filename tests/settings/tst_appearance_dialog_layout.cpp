@@ -7,8 +7,8 @@
 #include <QSlider>
 #include <QTest>
 
-#include "core/appearance.h"
-#include "core/numbers.h"
+#include "core/session/appearance.h"
+#include "core/vocabulary/numbers.h"
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
 #include "widgets/text_box.h"

@@ -7,7 +7,7 @@
 
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
-#include "ui/test_window.h"
+#include "ui/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,7 +33,7 @@ QColor fieldPixel(QWidget &field) {
 class TestAppearance : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestWindow> window;
+  std::unique_ptr<QuizWindow> window;
 
   static int openDialogs() {
     int count = 0;
@@ -74,7 +74,7 @@ class TestAppearance : public QObject {
     QCOMPARE(control<QSlider>(first, u"redSlider"_s).value(), 129);  // not loaded again
   }
 
-  void testWindowStaysUsable() {
+  void quizWindowStaysUsable() {
     openDialog();
     recordPair(*window, 0, 0);
     QCOMPARE(control<QListView>(*window, u"pairsList"_s).model()->rowCount(), 1);

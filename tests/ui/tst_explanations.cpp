@@ -4,8 +4,9 @@
 #include <QTest>
 
 #include "fixtures/contents.h"
+#include "core/vocabulary/embedded_content.h"
 #include "fixtures/learner.h"
-#include "ui/test_window.h"
+#include "ui/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,7 +16,7 @@ using namespace learner;
 class TestExplanations : public QObject {
   Q_OBJECT
 
-  static TextBox &infoBox(const TestWindow &window) { return control<TextBox>(window, u"infoBox"_s); }
+  static TextBox &infoBox(const QuizWindow &window) { return control<TextBox>(window, u"infoBox"_s); }
 
  private slots:
   // The information box shows each line of an explanation on a line of its

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "fixtures/learner.h"
-#include "ui/test_window.h"
+#include "ui/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;

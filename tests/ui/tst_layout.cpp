@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/numbers.h"
+#include "core/vocabulary/numbers.h"
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
-#include "ui/test_window.h"
+#include "ui/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,7 +37,7 @@ const QList<QString> kTabOrder = {u"phraseList"_s,   u"meaningList"_s,    u"pair
 class TestLayout : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestWindow> window;
+  std::unique_ptr<QuizWindow> window;
 
   QWidget &named(const QString &name) { return control<QWidget>(*window, name); }
 

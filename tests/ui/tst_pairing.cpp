@@ -5,7 +5,7 @@
 
 #include "fixtures/contents.h"
 #include "fixtures/learner.h"
-#include "ui/test_window.h"
+#include "ui/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,7 +15,7 @@ using namespace learner;
 class TestPairing : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestWindow> window;
+  std::unique_ptr<QuizWindow> window;
 
   QListView &list(const QString &name) { return control<QListView>(*window, name); }
   TextBox &markBox() { return control<TextBox>(*window, u"markBox"_s); }

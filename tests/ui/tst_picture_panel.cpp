@@ -5,10 +5,11 @@
 #include <QTest>
 
 #include "fixtures/contents.h"
+#include "core/vocabulary/embedded_content.h"
 #include "fixtures/learner.h"
 #include "ui/picture_box.h"
 #include "ui/picture_viewer.h"
-#include "ui/test_window.h"
+#include "ui/quiz_window.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace learner;
@@ -19,7 +20,7 @@ using namespace learner;
 class TestPicturePanel : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestWindow> window;
+  std::unique_ptr<QuizWindow> window;
   QTemporaryDir folder;
 
   void start(const Content &content) { window = openWindow(content); }

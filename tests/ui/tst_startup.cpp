@@ -3,10 +3,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/numbers.h"
+#include "core/vocabulary/numbers.h"
+#include "core/vocabulary/embedded_content.h"
 #include "fixtures/learner.h"
 #include "ui/picture_box.h"
-#include "ui/test_window.h"
+#include "ui/quiz_window.h"
 #include "widgets/text_box.h"
 
 Q_DECLARE_METATYPE(WindowLayout)
@@ -32,7 +33,7 @@ class TestStartup : public QObject {
   Q_OBJECT
 
  private slots:
-  void embeddedTest() {
+  void embeddedQuiz() {
     const auto window = openWindow();
     QCOMPARE(window->windowTitle(), embeddedContent().title);
     QCOMPARE(shownRow(*window, u"phraseList"_s, 0), u"плюя си на ръцете"_s);
@@ -51,12 +52,12 @@ class TestStartup : public QObject {
 
   // The test sets the window's outer width, frame included, and the places
   // of the phrase lists.
-  void layoutOfTheTest_data() {
+  void layoutOfTheQuiz_data() {
     QTest::addColumn<WindowLayout>("layout");
     QTest::newRow("embedded") << WindowLayout{};
     QTest::newRow("its own") << WindowLayout{9000, 300, 3000, 3450, 5000};
   }
-  void layoutOfTheTest() {
+  void layoutOfTheQuiz() {
     QFETCH(WindowLayout, layout);
     Content content = embeddedContent();
     content.layout = layout;

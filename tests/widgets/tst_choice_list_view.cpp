@@ -2,7 +2,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "core/choice_list.h"
+#include "core/session/choice_list.h"
 #include "widgets/choice_list_view.h"
 
 using namespace Qt::Literals::StringLiterals;

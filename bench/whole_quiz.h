@@ -1,0 +1,8 @@
+#pragma once
+
+class MatchingSession;
+
+// A whole quiz as a learner takes it, on the session: every pair recorded,
+// one taken back and recorded again, grading and every pair explained.
+// Returns the number of learner actions (choices and presses) it took.
+int takeWholeQuiz(MatchingSession &session);

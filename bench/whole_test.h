@@ -1,8 +1,0 @@
-#pragma once
-
-class MatchingSession;
-
-// A whole test as a learner takes it, on the session: every pair recorded,
-// one taken back and recorded again, grading and every pair explained.
-// Returns the number of learner actions (choices and presses) it took.
-int takeWholeTest(MatchingSession &session);

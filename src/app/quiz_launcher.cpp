@@ -1,0 +1,39 @@
+#include "app/quiz_launcher.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+#include "app/check_command.h"
+#include "core/readers/read_quiz_file.h"
+#include "core/vocabulary/embedded_content.h"
+#include "ui/error_window.h"
+#include "ui/question_chooser.h"
+#include "ui/quiz_window.h"
+
+namespace {
+
+int runWindow(const Content &content) {
+  QuizWindow window(content);
+  window.show();
+  return QApplication::exec();
+}
+
+int showProblems(const QString &file, const QList<Problem> &problems) {
+  const QStringList lines = problemLines(file, problems);
+  QTextStream(stderr) << lines.join(u'\n') << '\n';
+  ErrorWindow window(lines);
+  window.exec();
+  return 1;
+}
+
+}  // namespace
+
+int runQuiz(const QString &file) {
+  if (file.isEmpty()) return runWindow(embeddedContent());
+  const QuizFile quiz = readQuizFile(file);
+  if (!quiz.isUsable()) return showProblems(file, quiz.problems);
+  if (quiz.quizzes.size() == 1) return runWindow(quiz.quizzes.constFirst());
+  QuestionChooser chooser(quiz.names);
+  if (chooser.exec() != QDialog::Accepted) return 0;
+  return runWindow(quiz.quizzes.value(chooser.chosen(), quiz.quizzes.constFirst()));
+}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include <QString>
-
-// Runs a test until the learner ends it: the embedded test when `file` is
-// empty, else the test in `file`, chosen among its questions when it holds
-// several. A file that cannot be run shows its problems in an error window
-// and on standard error. Returns the exit status: 0, or 1 for a bad file.
-int runTest(const QString &file);

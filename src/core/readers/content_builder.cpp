@@ -1,0 +1,57 @@
+#include "core/readers/content_builder.h"
+
+#include "core/vocabulary/counted_noun.h"
+#include "core/vocabulary/embedded_content.h"
+#include "core/vocabulary/limits.h"
+#include "core/vocabulary/problem_list.h"
+#include "core/readers/text_rules.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+void ContentBuilder::addItem(int line, const QuizItem &item) {
+  if (isOverLimit(++m_itemCount, QuizFileLimits::kMaxItems, line, u"Изразите със значение"_s))
+    return;
+  checkUnique(m_phraseLines, line, item.phrase, u"Изразът"_s);
+  checkUnique(m_meaningLines, line, item.meaning, u"Значението"_s);
+  m_content.items.append(item);
+}
+
+void ContentBuilder::addDistractor(int line, const QString &meaning) {
+  if (isOverLimit(++m_distractorCount, QuizFileLimits::kMaxDistractors, line, u"Подвеждащите значения"_s))
+    return;
+  checkUnique(m_meaningLines, line, meaning, u"Значението"_s);
+  m_content.distractors.append(meaning);
+}
+
+Content ContentBuilder::finish(int line) {
+  if (m_itemCount < QuizFileLimits::kMinItems)
+    m_problems.add(line, u"В теста има %1 със значение, а трябват поне %2: добавете още."_s.arg(
+                             counted(m_itemCount, u"израз"_s, u"израза"_s),
+                             QString::number(QuizFileLimits::kMinItems)));
+  if (m_instructionLines.isEmpty()) {
+    m_content.instructions = embeddedContent().instructions;
+  } else {
+    for (const QString &instructionLine : std::as_const(m_instructionLines))
+      m_content.instructions += instructionLine + u"\r\n"_s;
+  }
+  return m_content;
+}
+
+void ContentBuilder::checkUnique(QHash<QString, int> &seen, int line, const QString &text, const QString &what) {
+  const QString key = text.simplified().toCaseFolded();
+  const auto found = seen.constFind(key);
+  if (found == seen.cend()) {
+    seen.insert(key, line);
+    return;
+  }
+  m_problems.add(line, u"%1 %2 вече е на ред %3: махнете единия от двата реда или ги направете различни "
+                       "(не стига разлика само в главни и малки букви или в интервалите)."_s.arg(
+                           what, quoted(text), QString::number(found.value())));
+}
+
+bool ContentBuilder::isOverLimit(qsizetype count, int limit, int line, const QString &what) {
+  if (count == limit + 1)
+    m_problems.add(line, u"%1 стават повече от %2 от този ред нататък: махнете излишните или разделете "
+                         "теста на два."_s.arg(what, QString::number(limit)));
+  return count > limit;
+}

@@ -1,0 +1,131 @@
+#include "core/readers/gift_text.h"
+
+#include <QHash>
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Entities are short; a '&' without ';' soon after is text.
+constexpr qsizetype kMaxEntityLength = 10;
+
+const QStringList kLineBreakingTags = {u"br"_s, u"/p"_s, u"/div"_s, u"/li"_s, u"/tr"_s, u"/h1"_s,
+                                       u"/h2"_s, u"/h3"_s, u"/h4"_s, u"/h5"_s, u"/h6"_s};
+
+// The name of the tag that `tag` (the text between '<' and '>') opens or,
+// with a leading '/', closes.
+QString tagName(QStringView tag) {
+  qsizetype end = tag.startsWith(u'/') ? 1 : 0;
+  while (end < tag.size() && tag.at(end).isLetterOrNumber())
+    ++end;
+  return tag.left(end).toString().toLower();
+}
+
+// HTML without its tags, each blank or run of blanks one space, and line
+// breaks where the tags break lines.
+QString withoutTags(const QString &html) {
+  QString text;
+  // Where the next '>' stands, found once for each stretch so that a text
+  // full of '<' costs no more than one pass.
+  qsizetype close = -1;
+  for (qsizetype i = 0; i < html.size(); ++i) {
+    const QChar c = html.at(i);
+    if (c == u'<' && close < i) {
+      close = html.indexOf(u'>', i);
+      if (close < 0)
+        close = html.size();
+    }
+    const bool isTag = c == u'<' && close < html.size() && close > i + 1 &&
+                       (html.at(i + 1).isLetter() || html.at(i + 1) == u'/' || html.at(i + 1) == u'!');
+    if (isTag) {
+      if (kLineBreakingTags.contains(tagName(QStringView(html).mid(i + 1, close - i - 1))))
+        text += u'\n';
+      i = close;
+    } else if (c.isSpace()) {
+      if (!text.endsWith(u' '))
+        text += u' ';
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+// The character an entity's name (between '&' and ';') stands for, or an
+// empty string.
+QString entityText(QStringView name) {
+  static const QHash<QString, QString> named = {{u"amp"_s, u"&"_s},   {u"lt"_s, u"<"_s},
+                                                {u"gt"_s, u">"_s},    {u"quot"_s, u"\""_s},
+                                                {u"apos"_s, u"'"_s},  {u"nbsp"_s, u" "_s}};
+  if (!name.startsWith(u'#'))
+    return named.value(name.toString());
+  const bool hex = name.size() > 1 && (name.at(1) == u'x' || name.at(1) == u'X');
+  bool ok = false;
+  const uint code = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+  if (!ok || code == 0 || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+    return {};
+  const char32_t codePoint = code;
+  return QString::fromUcs4(&codePoint, 1);
+}
+
+// The ';' that ends an entity beginning at `i`, or -1.
+qsizetype entityEnd(const QString &text, qsizetype i) {
+  if (text.at(i) != u'&')
+    return -1;
+  const qsizetype found = QStringView(text).mid(i + 1, kMaxEntityLength).indexOf(u';');
+  return found < 0 ? -1 : i + 1 + found;
+}
+
+QString withEntitiesDecoded(const QString &text) {
+  QString decoded;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype semicolon = entityEnd(text, i);
+    const QString entity = semicolon > i + 1 ? entityText(QStringView(text).mid(i + 1, semicolon - i - 1)) : QString();
+    if (entity.isEmpty()) {
+      decoded += text.at(i);
+    } else {
+      decoded += entity;
+      i = semicolon;
+    }
+  }
+  return decoded;
+}
+
+}  // namespace
+
+qsizetype findUnescaped(QStringView text, QStringView token, qsizetype from) {
+  for (qsizetype i = from; i < text.size(); ++i) {
+    if (text.at(i) == u'\\')
+      ++i;
+    else if (text.mid(i).startsWith(token))
+      return i;
+  }
+  return -1;
+}
+
+QString unescapeGift(QStringView text) {
+  static const QString escaped = u"~=#{}:\\"_s;
+  QString plain;
+  plain.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
+    if (text.at(i) == u'\\' && next == u'n') {
+      plain += u'\n';
+      ++i;
+    } else if (text.at(i) == u'\\' && !next.isNull() && escaped.contains(next)) {
+      plain += next;
+      ++i;
+    } else {
+      plain += text.at(i);
+    }
+  }
+  return plain;
+}
+
+QString plainTextFromHtml(const QString &html) {
+  QStringList lines = withEntitiesDecoded(withoutTags(html)).split(u'\n');
+  for (QString &line : lines)
+    line = line.trimmed();
+  return lines.join(u'\n');
+}

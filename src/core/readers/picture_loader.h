@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Caps the memory Qt's image readers may take for one image. The largest
+// picture a quiz may have, 4096 x 4096 pixels at 4 bytes, takes 64 MiB; the
+// cap leaves room for that and stops a file whose header lies about its
+// size. Called once, before any picture is read.
+void configureImageLimits();
+
+// The picture at `path`, scaled down, keeping its proportions, to fit in
+// `box` when it is larger; at its own size when `box` is empty or invalid.
+// Turned upright as its EXIF data says. A null image when the file is no
+// picture of a format the program shows, or cannot be decoded.
+QImage loadPicture(const QString &path, QSize box);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "core/vocabulary/content.h"
+#include "core/vocabulary/problem.h"
+
+// What a quiz file gave. A usable file has no problems and one quiz or more
+// (a table gives one, a GIFT file one per matching question), with a
+// distinct name for each to be chosen by, in the same order. A file with
+// problems gives only them, ordered by line.
+struct QuizFile {
+  QList<Content> quizzes;
+  QList<Problem> problems;
+  QStringList names;
+  bool isUsable() const { return problems.isEmpty(); }
+};

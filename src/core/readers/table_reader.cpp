@@ -1,0 +1,164 @@
+#include "core/readers/table_reader.h"
+
+#include "core/readers/picture_check.h"
+#include "core/vocabulary/problem_list.h"
+#include "core/readers/table_rows.h"
+#include "core/readers/quiz_text.h"
+#include "core/readers/text_rules.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qsizetype kMaxCells = 4;
+
+enum Column { PhraseColumn, MeaningColumn, ExplanationColumn, PictureColumn };
+
+const TableCell &cellAt(const TableRow &row, qsizetype column) {
+  static const TableCell empty{{}, 0};
+  return column < row.cells.size() ? row.cells.at(column) : empty;
+}
+
+// The word of a key cell, without case and a trailing colon.
+QString keyOf(const TableCell &cell) {
+  QString key = cell.text.toCaseFolded();
+  if (key.endsWith(u':'))
+    key.chop(1);
+  return key.trimmed();
+}
+
+bool isKey(const TableCell &cell, const QStringList &words) { return words.contains(keyOf(cell)); }
+
+const QStringList kTitleWords = {u"заглавие"_s, u"title"_s};
+const QStringList kInstructionWords = {u"указание"_s, u"указания"_s, u"instructions"_s};
+const QStringList kPhraseWords = {u"израз"_s, u"phrase"_s};
+const QStringList kMeaningWords = {u"значение"_s, u"meaning"_s};
+
+bool isHeading(const TableRow &row) {
+  return isKey(cellAt(row, PhraseColumn), kPhraseWords) && isKey(cellAt(row, MeaningColumn), kMeaningWords);
+}
+
+QStringList linesOf(const QString &text) {
+  QStringList lines;
+  for (const QString &line : text.split(u'\n')) {
+    if (!line.trimmed().isEmpty())
+      lines.append(line.trimmed());
+  }
+  return lines;
+}
+
+}  // namespace
+
+QuizFile TableReader::read(const QByteArray &bytes, const QString &folder) {
+  ProblemList problems;
+  const std::optional<QString> text = decodeQuizText(bytes, problems);
+  if (!text)
+    return {{}, problems.sorted(), {}};
+  const Content content = TableReader(folder, problems).readRows(*text);
+  if (!problems.isEmpty())
+    return {{}, problems.sorted(), {}};
+  return {{content}, {}, {content.title}};
+}
+
+TableReader::TableReader(const QString &folder, ProblemList &problems)
+    : m_folder(folder), m_problems(problems), m_builder(problems) {}
+
+Content TableReader::readRows(const QString &text) {
+  TableRows rows(text, m_problems);
+  TableRow row;
+  while (rows.next(row))
+    readRow(row);
+  if (m_titleLine == 0)
+    m_problems.add(0, u"Липсва заглавие: добавете ред с „Заглавие“ в първата клетка и името на теста във "
+                      "втората."_s);
+  return m_builder.finish(0);
+}
+
+void TableReader::readRow(const TableRow &row) {
+  if (row.cellCount > kMaxCells) {
+    m_problems.add(row.line, u"Редът има %1 клетки, а може да има най-много %2 (израз, значение, обяснение, "
+                             "картинка): махнете излишните клетки или слейте текста им."_s.arg(
+                                 QString::number(row.cellCount), QString::number(kMaxCells)));
+    return;
+  }
+  const TableCell &first = cellAt(row, 0);
+  if (isKey(first, kTitleWords))
+    readTitle(row);
+  else if (isKey(first, kInstructionWords))
+    readInstruction(row);
+  else if (!isHeading(row))
+    readItem(row);
+}
+
+void TableReader::readTitle(const TableRow &row) {
+  if (m_titleLine != 0) {
+    m_problems.add(row.line, u"Второ заглавие: тестът вече има заглавие на ред %1. Оставете само един ред "
+                             "„Заглавие“."_s.arg(QString::number(m_titleLine)));
+    return;
+  }
+  m_titleLine = row.line;
+  const TableCell &title = cellAt(row, 1);
+  if (title.text.isEmpty())
+    m_problems.add(row.line, u"Заглавието е празно: напишете името на теста във втората клетка на реда."_s);
+  else if (checkField(m_problems, title.line, Field::Title, title.text))
+    m_builder.setTitle(title.text);
+}
+
+void TableReader::readInstruction(const TableRow &row) {
+  const TableCell &instruction = cellAt(row, 1);
+  if (!checkField(m_problems, instruction.line, Field::Instruction, instruction.text))
+    return;
+  for (const QString &line : instruction.text.split(u'\n'))
+    m_builder.addInstructionLine(line.trimmed());
+}
+
+void TableReader::readItem(const TableRow &row) {
+  const TableCell &phrase = cellAt(row, PhraseColumn);
+  const TableCell &meaning = cellAt(row, MeaningColumn);
+  const TableCell &explanation = cellAt(row, ExplanationColumn);
+  const TableCell &picture = cellAt(row, PictureColumn);
+  const bool phraseOk = checkField(m_problems, phrase.line, Field::Phrase, phrase.text);
+  const bool meaningOk = checkField(m_problems, meaning.line, Field::Meaning, meaning.text);
+  checkField(m_problems, explanation.line, Field::Explanation, explanation.text);
+  const bool pictureOk = checkField(m_problems, picture.line, Field::Picture, picture.text);
+  if (!phraseOk || !meaningOk || !hasPhraseAndMeaning(row))
+    return;
+  if (phrase.text.isEmpty()) {
+    m_builder.addDistractor(row.line, meaning.text);
+    return;
+  }
+  const QString picturePath = pictureOk ? pictureOf(picture) : QString();
+  m_builder.addItem(row.line, {phrase.text, meaning.text, linesOf(explanation.text), picturePath});
+}
+
+bool TableReader::hasPhraseAndMeaning(const TableRow &row) {
+  const QString &phrase = cellAt(row, PhraseColumn).text;
+  const QString &meaning = cellAt(row, MeaningColumn).text;
+  const bool hasMore = row.cellCount > ExplanationColumn;
+  if (!phrase.isEmpty() && meaning.isEmpty()) {
+    m_problems.add(row.line, u"Изразът %1 няма значение: напишете значението във втората клетка на реда."_s.arg(
+                                 quoted(phrase)));
+    return false;
+  }
+  if (phrase.isEmpty() && meaning.isEmpty()) {
+    m_problems.add(row.line, u"Редът има обяснение или картинка, но няма израз и значение: напишете ги в "
+                             "първите две клетки."_s);
+    return false;
+  }
+  if (phrase.isEmpty() && hasMore) {
+    m_problems.add(row.line, u"Значението %1 няма израз, а има обяснение или картинка: напишете израза в първата "
+                             "клетка или, ако значението е подвеждащо, махнете обяснението и картинката."_s.arg(
+                                 quoted(meaning)));
+    return false;
+  }
+  return true;
+}
+
+QString TableReader::pictureOf(const TableCell &cell) {
+  if (cell.text.isEmpty())
+    return {};
+  const PictureCheck check = checkPicture(m_folder, cell.text);
+  if (!check.problem.isEmpty())
+    m_problems.add(cell.line, check.problem);
+  return check.path;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "core/readers/content_builder.h"
+#include "core/readers/quiz_file.h"
+
+class ProblemList;
+struct TableRow;
+struct TableCell;
+
+// Reads a quiz written as a table, one row a line, cells separated by TABs
+// (a spreadsheet saved as text):
+//   Заглавие     the quiz's title (exactly one such row)
+//   Указание     a line of the instructions (any number, in order)
+//   Израз  Значение  Обяснение  Картинка   a heading, passed over
+//   phrase  meaning  [explanation]  [picture]   an item
+//   (empty)  meaning   a distractor
+// The English words Title, Instructions, Phrase, Meaning, Explanation and
+// Picture do as well; case does not matter and a colon may follow the
+// word. An explanation's lines are the lines of its cell; a picture is
+// named relative to `folder`, the quiz file's folder.
+class TableReader {
+ public:
+  static QuizFile read(const QByteArray &bytes, const QString &folder);
+
+ private:
+  TableReader(const QString &folder, ProblemList &problems);
+
+  Content readRows(const QString &text);
+  void readRow(const TableRow &row);
+  void readTitle(const TableRow &row);
+  void readInstruction(const TableRow &row);
+  void readItem(const TableRow &row);
+  // Whether the phrase and meaning make an item; reports the rows that
+  // make neither an item nor a distractor.
+  bool hasPhraseAndMeaning(const TableRow &row);
+  QString pictureOf(const TableCell &cell);
+
+  const QString m_folder;
+  ProblemList &m_problems;
+  ContentBuilder m_builder;
+  int m_titleLine = 0;
+};

@@ -1,0 +1,100 @@
+#include "core/readers/table_rows.h"
+
+#include "core/vocabulary/problem_list.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TableRows::TableRows(const QString &text, ProblemList &problems) : m_text(text), m_problems(problems) {}
+
+bool TableRows::next(TableRow &row) {
+  while (m_pos < m_text.size()) {
+    if (m_text.at(m_pos) == u'#') {
+      const qsizetype lineEnd = m_text.indexOf(u'\n', m_pos);
+      advanceTo(lineEnd < 0 ? m_text.size() : lineEnd + 1);
+      continue;
+    }
+    if (readRow(row) && row.cellCount > 0)
+      return true;
+  }
+  return false;
+}
+
+bool TableRows::readRow(TableRow &row) {
+  row = {m_line, {}, 0};
+  bool whole = true;
+  for (qsizetype index = 0;; ++index) {
+    TableCell cell;
+    whole = readCell(cell) && whole;
+    if (!cell.text.isEmpty())
+      row.cellCount = index + 1;
+    if (index < kKeptCells)
+      row.cells.append(cell);
+    if (m_pos >= m_text.size())
+      break;
+    const QChar end = m_text.at(m_pos);
+    advanceTo(m_pos + 1);
+    if (end == u'\n')
+      break;
+  }
+  return whole;
+}
+
+bool TableRows::readCell(TableCell &cell) {
+  skipBlanks();
+  if (m_pos < m_text.size() && m_text.at(m_pos) == u'"')
+    return readQuoted(cell);
+  const qsizetype start = m_pos;
+  cell.line = m_line;
+  skipToCellEnd();
+  cell.text = m_text.mid(start, m_pos - start).trimmed();
+  return true;
+}
+
+bool TableRows::readQuoted(TableCell &cell) {
+  cell.line = m_line;
+  advanceTo(m_pos + 1);
+  for (;;) {
+    const qsizetype quote = m_text.indexOf(u'"', m_pos);
+    if (quote < 0) {
+      m_problems.add(cell.line, u"Кавичките, отворени на този ред, не се затварят: сложете „\"“ в края на "
+                                "клетката, а всяка кавичка в текста ѝ пишете двойно („\"\"“)."_s);
+      advanceTo(m_text.size());
+      return false;
+    }
+    cell.text += QStringView(m_text).mid(m_pos, quote - m_pos);
+    advanceTo(quote + 1);
+    if (m_pos >= m_text.size() || m_text.at(m_pos) != u'"')
+      break;
+    cell.text += u'"';
+    advanceTo(m_pos + 1);
+  }
+  cell.text = cell.text.trimmed();
+  skipBlanks();
+  if (atCellEnd())
+    return true;
+  m_problems.add(m_line, u"След затварящите кавички на клетката има още текст: ако кавичките са част от "
+                         "текста, оградете цялата клетка с кавички и удвоете вътрешните, например "
+                         "„\"\"\"Ура\"\", викна той\"“ за „\"Ура\", викна той“."_s);
+  skipToCellEnd();
+  return false;
+}
+
+void TableRows::skipToCellEnd() {
+  while (!atCellEnd())
+    ++m_pos;
+}
+
+void TableRows::skipBlanks() {
+  while (m_pos < m_text.size() && m_text.at(m_pos) == u' ')
+    ++m_pos;
+}
+
+bool TableRows::atCellEnd() const {
+  return m_pos >= m_text.size() || m_text.at(m_pos) == u'\t' || m_text.at(m_pos) == u'\n';
+}
+
+// Moves to `position`, counting the line breaks passed.
+void TableRows::advanceTo(qsizetype position) {
+  m_line += int(QStringView(m_text).mid(m_pos, position - m_pos).count(u'\n'));
+  m_pos = position;
+}

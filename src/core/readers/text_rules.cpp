@@ -1,0 +1,92 @@
+#include "core/readers/text_rules.h"
+
+#include "core/vocabulary/counted_noun.h"
+#include "core/vocabulary/limits.h"
+#include "core/vocabulary/problem_list.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct FieldNames {
+  QString subject;  // "Изразът има ..."
+  QString inside;   // "В израза има ..."
+  bool multiline;
+};
+
+FieldNames namesOf(Field field) {
+  switch (field) {
+    case Field::Title: return {u"Заглавието"_s, u"заглавието"_s, false};
+    case Field::Instruction: return {u"Указанието"_s, u"указанието"_s, true};
+    case Field::QuestionName: return {u"Името на въпроса"_s, u"името на въпроса"_s, false};
+    case Field::QuestionText: return {u"Редът от текста на въпроса"_s, u"текста на въпроса"_s, true};
+    case Field::Phrase: return {u"Изразът"_s, u"израза"_s, false};
+    case Field::Meaning: return {u"Значението"_s, u"значението"_s, false};
+    case Field::Explanation: return {u"Обяснението"_s, u"обяснението"_s, true};
+    case Field::Picture: return {u"Името на картинката"_s, u"името на картинката"_s, false};
+  }
+  Q_UNREACHABLE();
+}
+
+bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
+
+QString describeControl(QChar c) {
+  switch (c.unicode()) {
+    case u'\n': return u"нов ред"_s;
+    case u'\t': return u"знак за табулация (TAB)"_s;
+    case u'\r': return u"знак за връщане в началото на реда (CR)"_s;
+    default:
+      return u"управляващ знак U+%1"_s.arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+  }
+}
+
+// A control character as a symbol of the Control Pictures block.
+QChar visibleControl(QChar c) {
+  if (c.unicode() < 0x20)
+    return QChar(0x2400 + c.unicode());
+  if (c.unicode() == 0x7f)
+    return QChar(0x2421);
+  return QChar(0xfffd);
+}
+
+constexpr qsizetype kQuotedChars = 40;
+
+}  // namespace
+
+bool checkField(ProblemList &problems, int line, Field field, const QString &text) {
+  const FieldNames names = namesOf(field);
+  bool passed = true;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (!isControl(c) || (c == u'\n' && names.multiline))
+      continue;
+    const int lineOfChar = line + int(QStringView(text).left(i).count(u'\n'));
+    problems.add(lineOfChar, u"В %1 %2 има %3: махнете го."_s.arg(names.inside, quoted(text), describeControl(c)));
+    passed = false;
+    break;
+  }
+  const qsizetype length = characterCount(text);
+  if (length > QuizFileLimits::kMaxCellChars) {
+    problems.add(line, u"%1 %2 има %3, а може да има най-много %4 знака: съкратете го."_s.arg(
+                           names.subject, quoted(text), counted(length, u"знак"_s, u"знака"_s),
+                           QString::number(QuizFileLimits::kMaxCellChars)));
+    passed = false;
+  }
+  return passed;
+}
+
+QString quoted(const QString &text) {
+  QString shown = text.size() > kQuotedChars ? text.left(kQuotedChars) + u'…' : text;
+  for (QChar &c : shown) {
+    if (isControl(c))
+      c = visibleControl(c);
+  }
+  return u'„' + shown + u'“';
+}
+
+qsizetype characterCount(const QString &text) {
+  qsizetype lowSurrogates = 0;
+  for (QChar c : text)
+    lowSurrogates += c.isLowSurrogate() ? 1 : 0;
+  return text.size() - lowSurrogates;
+}

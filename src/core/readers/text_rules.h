@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class ProblemList;
+
+// The texts a quiz is made of, as the messages about them name them.
+enum class Field { Title, Instruction, QuestionName, QuestionText, Phrase, Meaning, Explanation, Picture };
+
+// Reports, on `line`, a control character in `text` (a line break only
+// where the field may have several lines: instructions, question text and
+// explanations) and a text longer than QuizFileLimits::kMaxCellChars
+// characters. Returns whether the text passed.
+bool checkField(ProblemList &problems, int line, Field field, const QString &text);
+
+// `text` in Bulgarian quotes for a message, cut short when long, control
+// characters shown as visible symbols so that a message stays one line.
+QString quoted(const QString &text);
+
+// The text's characters, each character outside the Basic Multilingual
+// Plane counted once.
+qsizetype characterCount(const QString &text);

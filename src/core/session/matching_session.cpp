@@ -1,0 +1,163 @@
+#include "core/session/matching_session.h"
+
+#include <algorithm>
+
+#include "core/vocabulary/checked_at.h"
+#include "core/vocabulary/numbers.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+MatchingSession::MatchingSession(const Content &content, QObject *parent)
+    : QObject(parent), m_content(content), m_information(content.instructions) {
+  const int items = int(m_content.items.size());
+  for (int item = 0; item < items; ++item) {
+    m_phrases.insert(checkedAt(m_content.items, item).phrase, item);
+    m_meanings.insert(checkedAt(m_content.items, item).meaning, item);
+  }
+  for (int distractor = 0; distractor < m_content.distractors.size(); ++distractor)
+    m_meanings.insert(m_content.distractors.at(distractor), items + distractor);
+  connect(&m_phrases, &ChoiceList::chosen, this, &MatchingSession::phraseChosen);
+  connect(&m_pairs, &ChoiceList::chosen, this, &MatchingSession::pairChosen);
+  if (m_phrases.count() > 0) m_phrases.choose(0);
+  if (m_meanings.count() > 0) m_meanings.choose(0);
+  refreshGradeButton();
+}
+
+QString MatchingSession::meaningText(int key) const {
+  const int items = int(m_content.items.size());
+  if (key >= 0 && key < items) return checkedAt(m_content.items, key).meaning;
+  return m_content.distractors.value(key - items);
+}
+
+// Every press first refreshes "Оцени" from the lists as they are before the
+// press's own action, so that button lags one press behind.
+void MatchingSession::press(Button button) {
+  if (!isEnabled(button)) return;
+  refreshGradeButton();
+  switch (button) {
+    case Button::Record:
+      recordPair();
+      break;
+    case Button::TakeBack:
+      takeBackPair();
+      break;
+    case Button::Grade:
+      grade();
+      break;
+    case Button::Explain:
+      explain();
+      break;
+  }
+  emit changed();
+}
+
+// "Оцени" is due once the recorded pairs number at least three times the
+// phrases still unpaired. Without distractors as many meanings as phrases
+// stand unpaired; with them, counting meanings would keep a quiz of few
+// items from ever being graded, as its distractors are never paired.
+void MatchingSession::refreshGradeButton() {
+  m_enabled[int(Button::Grade)] = m_pairs.count() >= 3 * m_phrases.count();
+}
+
+// "Избрах": the chosen phrase and meaning become a recorded pair.
+void MatchingSession::recordPair() {
+  const int phraseRow = m_phrases.chosenRow();
+  const int meaningRow = m_meanings.chosenRow();
+  if (phraseRow == -1 || meaningRow == -1) return;
+  m_recorded.append(Pair{m_phrases.key(phraseRow), m_meanings.key(meaningRow)});
+  m_pairs.insert(m_phrases.text(phraseRow) + u' ' + m_meanings.text(meaningRow));
+  m_phrases.remove(phraseRow);
+  m_meanings.remove(meaningRow);
+  showRemaining();
+}
+
+// "Върни": the chosen pair's phrase and meaning go back to their sorted
+// places; the chosen rows of those lists stay on their phrases. The pair
+// now at the same row is chosen, or else the last one.
+void MatchingSession::takeBackPair() {
+  const int row = m_pairs.chosenRow();
+  if (row == -1) return;
+  const Pair pair = checkedAt(m_recorded, row);
+  m_phrases.insert(checkedAt(m_content.items, pair.phrase).phrase, pair.phrase);
+  m_meanings.insert(meaningText(pair.meaning), pair.meaning);
+  m_recorded.removeAt(row);
+  m_pairs.remove(row);
+  if (m_pairs.count() > row) m_pairs.choose(row);
+  showRemaining();
+  if (m_pairs.chosenRow() == -1 && m_pairs.count() > 0) m_pairs.choose(m_pairs.count() - 1);
+}
+
+// "Оцени": the share of the test's items recorded rightly; recording and
+// taking back end, the first pair is chosen and the marks appear.
+void MatchingSession::grade() {
+  if (m_pairs.count() == 0) return;
+  const auto right = std::count_if(m_recorded.cbegin(), m_recorded.cend(),
+                                   [](const Pair &pair) { return pair.isRight(); });
+  const qsizetype items = m_content.items.size();
+  const qint16 percent = items > 0 ? toInt16(double(right) * 100.0 / double(items)) : 0;
+  m_enabled[int(Button::Record)] = false;
+  m_enabled[int(Button::TakeBack)] = false;
+  m_status = u"Верни: "_s + QString::number(percent) + u'%';
+  m_pairs.choose(0);
+  pairChosen(m_pairs.chosenRow());
+  m_graded = true;
+  m_enabled[int(Button::Explain)] = true;
+  m_enabled[int(Button::Grade)] = false;
+}
+
+// "Обясни": one hint while the test runs; once it is graded, the
+// explanation of the chosen pair.
+void MatchingSession::explain() {
+  if (!m_graded) {
+    if (m_phrases.chosenRow() == -1 || m_meanings.chosenRow() == -1) return;
+    giveHint();
+    m_enabled[int(Button::Explain)] = false;
+  } else {
+    if (m_pairs.chosenRow() == -1) return;
+    explainItem(checkedAt(m_recorded, m_pairs.chosenRow()).phrase);
+    m_enabled[int(Button::Grade)] = false;
+  }
+}
+
+// The hint names the right meaning of the chosen phrase and records the
+// chosen pair as it stands, right or wrong. It costs nothing in the grade.
+void MatchingSession::giveHint() {
+  const int item = m_phrases.key(m_phrases.chosenRow());
+  m_information.clear();
+  recordPair();
+  explainItem(item);
+}
+
+// The relation line, then the item's further lines; the item's picture.
+void MatchingSession::explainItem(int item) {
+  const QuizItem &explained = checkedAt(m_content.items, item);
+  m_information = u"\r\n\""_s + explained.phrase + u"\" е във връзка с \""_s +
+                  explained.meaning + u'"';
+  for (const QString &line : explained.explanation) m_information += u"\r\n"_s + line;
+  showPicture(item);
+}
+
+void MatchingSession::showRemaining() {
+  m_status = u"Остават: "_s + QString::number(std::min(m_phrases.count(), m_meanings.count()));
+}
+
+void MatchingSession::showPicture(int item) {
+  m_pictureItem = item;
+  emit pictureShown(item);
+}
+
+void MatchingSession::phraseChosen(int row) { showPicture(m_phrases.key(row)); }
+
+// A chosen pair clears the information, shows its phrase's picture and
+// sets the mark.
+void MatchingSession::pairChosen(int row) {
+  m_information.clear();
+  if (row == -1) {
+    showPicture(-1);
+  } else {
+    const Pair &pair = checkedAt(m_recorded, row);
+    showPicture(pair.phrase);
+    m_markRight = pair.isRight();
+  }
+  emit changed();
+}

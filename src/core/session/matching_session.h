@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <array>
+
+#include "core/session/choice_list.h"
+#include "core/vocabulary/content.h"
+
+// The four buttons of the quiz window.
+enum class Button { Record, TakeBack, Grade, Explain };
+
+// A recorded pair: the item of its phrase, and the item of its meaning or,
+// counted on from the number of items, the distractor.
+struct Pair {
+  int phrase;
+  int meaning;
+  bool isRight() const { return phrase == meaning; }
+  friend bool operator==(const Pair &, const Pair &) = default;
+};
+
+// One learner's run through a matching quiz. It holds the phrases that
+// stand in the two sorted lists, the recorded pairs, the buttons' state, the
+// status line, the information text, the right/wrong mark and which item's
+// picture is shown. Its operations are what the learner does; the windows
+// only show it.
+//
+// The keys of the phrase list are item numbers (0-based); those of the
+// meaning list are item numbers too, and numbers from items().size() on for
+// distractors.
+class MatchingSession : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit MatchingSession(const Content &content, QObject *parent = nullptr);
+
+  const Content &content() const { return m_content; }
+
+  ChoiceList &phrases() { return m_phrases; }
+  ChoiceList &meanings() { return m_meanings; }
+  ChoiceList &pairs() { return m_pairs; }
+  const ChoiceList &phrases() const { return m_phrases; }
+  const ChoiceList &meanings() const { return m_meanings; }
+  const ChoiceList &pairs() const { return m_pairs; }
+  // The recorded pairs, row for row of pairs().
+  const QList<Pair> &recordedPairs() const { return m_recorded; }
+
+  bool isEnabled(Button button) const { return m_enabled[int(button)]; }
+  const QString &status() const { return m_status; }
+  // Lines separated by CR LF; an explanation starts with an empty line.
+  const QString &information() const { return m_information; }
+  // The mark of the chosen recorded pair, shown once the quiz is graded.
+  bool markSaysRight() const { return m_markRight; }
+  bool isGraded() const { return m_graded; }
+  // The item whose picture the panel shows, or -1.
+  int pictureItem() const { return m_pictureItem; }
+  // The text of a meaning-list key: an item's meaning or a distractor.
+  QString meaningText(int key) const;
+
+  // The learner presses a button. A disabled button does nothing.
+  void press(Button button);
+
+ signals:
+  // Anything but the lists' rows changed: buttons, status, information,
+  // mark.
+  void changed();
+  // The picture panel shows the picture of `item` afresh (-1: none); the
+  // enlarged view, if open, closes.
+  void pictureShown(int item);
+
+ private:
+  void refreshGradeButton();
+  void recordPair();
+  void takeBackPair();
+  void grade();
+  void explain();
+  void giveHint();
+  void explainItem(int item);
+  void showRemaining();
+  void showPicture(int item);
+
+  void phraseChosen(int row);
+  void pairChosen(int row);
+
+  const Content m_content;
+  ChoiceList m_phrases{ChoiceList::Order::Sorted};
+  ChoiceList m_meanings{ChoiceList::Order::Sorted};
+  ChoiceList m_pairs{ChoiceList::Order::Unsorted};
+  QList<Pair> m_recorded;
+  std::array<bool, 4> m_enabled{true, true, false, true};
+  QString m_status = QStringLiteral("Оставащи:");
+  QString m_information;
+  bool m_markRight = true;
+  bool m_graded = false;
+  int m_pictureItem = -1;
+};

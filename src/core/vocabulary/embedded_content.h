@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/vocabulary/content.h"
+
+// The quiz that ships with the program: 25 Bulgarian idioms and meanings.
+const Content &embeddedContent();

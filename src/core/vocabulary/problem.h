@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// A reason a quiz file cannot be used: the line it was found on (the first
+// line is 1; 0 when it concerns the whole file) and a sentence, in
+// Bulgarian, that says what to change.
+struct Problem {
+  int line;
+  QString message;
+  friend bool operator==(const Problem &, const Problem &) = default;
+};

@@ -1,0 +1,46 @@
+#include "core/vocabulary/problem_list.h"
+
+#include <algorithm>
+
+#include "core/vocabulary/counted_noun.h"
+#include "core/vocabulary/limits.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool comesBefore(int lineA, qsizetype orderA, int lineB, qsizetype orderB) {
+  return lineA != lineB ? lineA < lineB : orderA < orderB;
+}
+
+}  // namespace
+
+void ProblemList::add(int line, const QString &message) {
+  const qsizetype order = m_found++;
+  if (m_kept.size() < QuizFileLimits::kMaxProblems) {
+    m_kept.append({{line, message}, order});
+    return;
+  }
+  // Full: the new problem takes the place of the last one by line, if it
+  // comes before it.
+  auto last = std::max_element(m_kept.begin(), m_kept.end(), [](const Entry &a, const Entry &b) {
+    return comesBefore(a.problem.line, a.order, b.problem.line, b.order);
+  });
+  if (comesBefore(line, order, last->problem.line, last->order))
+    *last = {{line, message}, order};
+}
+
+QList<Problem> ProblemList::sorted() const {
+  QList<Entry> entries = m_kept;
+  std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+    return comesBefore(a.problem.line, a.order, b.problem.line, b.order);
+  });
+  QList<Problem> problems;
+  for (const Entry &entry : entries)
+    problems.append(entry.problem);
+  const qsizetype dropped = m_found - m_kept.size();
+  if (dropped > 0)
+    problems.append({0, u"… и още %1: поправете горните и проверете файла отново."_s.arg(
+                            counted(dropped, u"проблем"_s, u"проблема"_s))});
+  return problems;
+}

@@ -1,0 +1,117 @@
+#include "ui/quiz_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/readers/picture_loader.h"
+#include "settings/appearance_dialog.h"
+#include "ui/picture_box.h"
+#include "ui/picture_viewer.h"
+#include "widgets/choice_list_view.h"
+#include "widgets/palette_colours.h"
+#include "widgets/text_box.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QColor kRight(0, 255, 0);
+const QColor kWrong(255, 0, 0);
+
+}  // namespace
+
+QuizWindow::QuizWindow(const Content &content) : m_session(content) {
+  buildWindow();
+  buildMenu();
+  setTabOrder();
+  connect(&m_session, &MatchingSession::changed, this, &QuizWindow::showSession);
+  connect(&m_session, &MatchingSession::pictureShown, this, &QuizWindow::showPicture);
+  setWindowTitle(content.title);
+  applyLayout(content.layout);
+  showSession();
+  showPicture(m_session.pictureItem());
+  centreOnScreen();
+}
+
+QuizWindow::~QuizWindow() { delete m_dialog; }
+
+// The information box keeps its text, and the learner's place in it, until
+// the text itself changes.
+void QuizWindow::showSession() {
+  m_statusLabel->setText(m_session.status());
+  if (m_infoBox->text() != m_session.information()) m_infoBox->setText(m_session.information());
+  const bool right = m_session.markSaysRight();
+  setBackground(*m_markBox, right ? kRight : kWrong);
+  m_markBox->setText(right ? u"ДА"_s : u"НЕ"_s);
+  m_markBox->setVisible(m_session.isGraded());
+  for (int button = 0; button < 4; ++button)
+    m_buttons[button]->setEnabled(m_session.isEnabled(Button(button)));
+}
+
+// The panel shows the item's picture, or stays blank; an open enlarged view
+// closes.
+void QuizWindow::showPicture(int item) {
+  m_picturePanel->setPixmap(panelPicture(item));
+  if (m_viewer) m_viewer->hide();
+}
+
+// Pictures are decoded when first shown, to the size of the panel.
+QPixmap QuizWindow::panelPicture(int item) {
+  const QString file = m_session.content().items.value(item).picture;
+  if (file.isEmpty()) return {};
+  auto cached = m_panelPictures.constFind(item);
+  if (cached == m_panelPictures.cend())
+    cached = m_panelPictures.insert(item, QPixmap::fromImage(loadPicture(file, m_picturePanel->size())));
+  return *cached;
+}
+
+void QuizWindow::openPicture() {
+  const QString file = m_session.content().items.value(m_session.pictureItem()).picture;
+  if (file.isEmpty()) return;
+  const QImage picture = loadPicture(file, QSize());
+  if (picture.isNull()) return;
+  if (!m_viewer) m_viewer = std::make_unique<PictureViewer>();
+  m_viewer->showPicture(picture);
+}
+
+// Modeless and without owner; a second "Color" brings the open one forward.
+void QuizWindow::openAppearanceDialog() {
+  if (!m_dialog) {
+    m_dialog = new AppearanceDialog(m_appearance);
+    connect(m_dialog, &AppearanceDialog::applied, this, &QuizWindow::applyAppearance);
+  }
+  m_dialog->show();
+  m_dialog->raise();
+  m_dialog->activateWindow();
+}
+
+// The window background, the background and text colour of the lists, the
+// information box and the status label, and the font of the lists and the
+// information box. The buttons keep their colours.
+void QuizWindow::applyAppearance() {
+  setBackground(*m_client, m_appearance.colours[Appearance::WindowBackground]);
+  const QList<QWidget *> fields{m_lists[0], m_lists[1], m_lists[2], m_infoBox, m_statusLabel};
+  for (QWidget *field : fields) {
+    setBackground(*field, m_appearance.colours[Appearance::FieldBackground]);
+    setTextColour(*field, m_appearance.colours[Appearance::FieldText]);
+  }
+  for (QWidget *field : fields.first(4)) {
+    QFont font = field->font();
+    font.setFamily(m_appearance.fontFamily);
+    font.setPointSize(m_appearance.pointSize);
+    field->setFont(font);
+  }
+}
+
+void QuizWindow::exitProgram() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (QWidget *window : windows) window->hide();
+  QCoreApplication::exit(0);
+}
+
+void QuizWindow::closeEvent(QCloseEvent *event) {
+  event->accept();
+  exitProgram();
+}

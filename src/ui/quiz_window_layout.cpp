@@ -1,0 +1,187 @@
+// How the quiz window is built: its controls, their places in twips,
+// colours, tooltips, names, the menu and the tab order.
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "core/vocabulary/numbers.h"
+#include "ui/picture_box.h"
+#include "ui/quiz_window.h"
+#include "widgets/choice_list_view.h"
+#include "widgets/outer_size_keeper.h"
+#include "widgets/palette_colours.h"
+#include "widgets/text_box.h"
+#include "widgets/twips_layout.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Client area of the window, in twips.
+constexpr int kClientWidth = 11865;
+constexpr int kClientHeight = 7005;
+
+struct ButtonDesign {
+  const char16_t *name, *caption;
+  int left, top;
+  QColor face;
+  const char16_t *tooltip;
+};
+
+// In the order of the Button enum; each 1215 x 375 twips.
+const ButtonDesign kButtons[] = {
+    {u"recordButton", u"Избрах", 1200, 4200, QColor(255, 128, 0), u"Натиснете бутон за избор"},
+    {u"takeBackButton", u"Върни", 4680, 4200, QColor(255, 255, 128),
+     u"Изтрива / възстановява направения избор"},
+    {u"gradeButton", u"Оцени", 8400, 4200, QColor(192, 192, 255),
+     u"Преустановява теста и формира оценка"},
+    {u"explainButton", u"Обясни", 9720, 50, QColor(0, 192, 0), u"Дава обяснения"},
+};
+
+struct ListDesign {
+  const char16_t *name;
+  int left, top, width, height;
+  const char16_t *tooltip;
+};
+
+// Phrases, meanings, recorded pairs. The quiz's layout moves the first two.
+const ListDesign kLists[] = {
+    {u"phraseList", 240, 480, 6105, 2055, u"Посочете елемента в релацията"},
+    {u"meaningList", 6360, 480, 3375, 2055, u"Посочете елемента в релацията"},
+    {u"pairsList", 840, 2640, 9375, 1485, u"Набор от вече въведени отговори"},
+};
+
+// A button face drawn in its own colour whatever the style.
+QString buttonStyle(const QColor &face) {
+  return uR"(QPushButton { background-color: %1; color: black;
+  border: 1px solid #404040; border-radius: 2px; }
+QPushButton:pressed { border: 2px inset #404040; }
+QPushButton:focus { border: 2px solid black; }
+QPushButton:disabled { color: #808080; border-color: #808080; })"_s.arg(face.name());
+}
+
+QIcon zorvaIcon() {
+  QIcon icon;
+  icon.addFile(u":/icons/zorva-16.png"_s);
+  icon.addFile(u":/icons/zorva-32.png"_s);
+  return icon;
+}
+
+}  // namespace
+
+void QuizWindow::buildWindow() {
+  m_client = makeClientArea(*this, kClientWidth, kClientHeight, QColor(0, 128, 0));
+  setWindowIcon(zorvaIcon());
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+  m_statusLabel = new QLabel(m_client);
+  m_statusLabel->setObjectName(u"statusLabel"_s);
+  placeInTwips(*m_statusLabel, 4440, 0, 1455, 375);
+  m_statusLabel->setAlignment(Qt::AlignCenter);
+  setBackground(*m_statusLabel, QColor(255, 192, 128));
+  m_statusLabel->setToolTip(u"Извежда резултатите в края на теста"_s);
+
+  buildLists();
+  buildButtons();
+  buildBoxes();
+}
+
+void QuizWindow::buildLists() {
+  ChoiceList *const models[] = {&m_session.phrases(), &m_session.meanings(), &m_session.pairs()};
+  for (int i = 0; i < 3; ++i) {
+    const ListDesign &design = kLists[i];
+    m_lists[i] = new ChoiceListView(*models[i], m_client);
+    m_lists[i]->setObjectName(QString::fromUtf16(design.name));
+    placeInTwips(*m_lists[i], design.left, design.top, design.width, design.height);
+    const QString tooltip = QString::fromUtf16(design.tooltip);
+    describe(*m_lists[i], tooltip, tooltip);
+  }
+}
+
+void QuizWindow::buildButtons() {
+  for (int i = 0; i < 4; ++i) {
+    const ButtonDesign &design = kButtons[i];
+    m_buttons[i] = new QPushButton(QString::fromUtf16(design.caption), m_client);
+    m_buttons[i]->setObjectName(QString::fromUtf16(design.name));
+    placeInTwips(*m_buttons[i], design.left, design.top, 1215, 375);
+    m_buttons[i]->setStyleSheet(buttonStyle(design.face));
+    m_buttons[i]->setAutoDefault(true);  // Enter presses it, as Space does
+    describe(*m_buttons[i], m_buttons[i]->text(), QString::fromUtf16(design.tooltip));
+    connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { m_session.press(Button(i)); });
+  }
+}
+
+void QuizWindow::buildBoxes() {
+  m_picturePanel = new PictureBox(m_client);
+  m_picturePanel->setObjectName(u"picturePanel"_s);
+  placeInTwips(*m_picturePanel, 120, 4680, 1575, 1335);
+  describe(*m_picturePanel, u"Картина"_s);
+  connect(m_picturePanel, &PictureBox::clicked, this, &QuizWindow::openPicture);
+
+  m_infoBox = new TextBox(m_client);
+  m_infoBox->setObjectName(u"infoBox"_s);
+  placeInTwips(*m_infoBox, 1800, 4680, 9135, 1935);
+  setBackground(*m_infoBox, QColor(224, 224, 224));
+  m_infoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  describe(*m_infoBox, u"Указания и обяснения"_s);
+
+  m_markBox = new TextBox(m_client);
+  m_markBox->setObjectName(u"markBox"_s);
+  placeInTwips(*m_markBox, 10440, 3120, 495, 495);
+  m_markBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_markBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_markBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m_markBox->setTextInteractionFlags(Qt::NoTextInteraction);  // a mark: no text cursor
+  const QString legend = u"зелено - Вярно; червено - Грешно"_s;
+  describe(*m_markBox, legend, legend);
+}
+
+void QuizWindow::buildMenu() {
+  QAction *exit = menuBar()->addAction(u"&Exit"_s);
+  exit->setObjectName(u"exitAction"_s);
+  QAction *colour = menuBar()->addAction(u"&Color"_s);
+  colour->setObjectName(u"colorAction"_s);
+  connect(exit, &QAction::triggered, this, &QuizWindow::exitProgram);
+  connect(colour, &QAction::triggered, this, &QuizWindow::openAppearanceDialog);
+}
+
+// Phrases, meanings, pairs, "Избрах", "Върни", "Оцени", the mark, the
+// information box, "Обясни", the picture panel.
+void QuizWindow::setTabOrder() {
+  QWidget *const chain[] = {m_lists[0],   m_lists[1],  m_lists[2],
+                            m_buttons[0], m_buttons[1], m_buttons[2],
+                            m_markBox,    m_infoBox,   m_buttons[3], m_picturePanel};
+  for (size_t i = 1; i < std::size(chain); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+  m_lists[0]->setFocus();
+}
+
+// The window's outer width, frame included, and the places of the phrase
+// lists come from the quiz.
+void QuizWindow::applyLayout(const WindowLayout &layout) {
+  m_outerWidth = new OuterSizeKeeper(*this, [this, width = layout.outerWidth](QSize frame) {
+    m_client->setFixedWidth(twipsToPixels(width) - frame.width());
+    adjustSize();
+  });
+  m_outerWidth->apply();
+  const std::pair<int, int> lists[] = {{layout.leftListLeft, layout.leftListWidth},
+                                       {layout.rightListLeft, layout.rightListWidth}};
+  for (int i = 0; i < 2; ++i) {
+    ChoiceListView &view = *m_lists[i];
+    view.setGeometry(twipsToPixels(lists[i].first), view.y(), twipsToPixels(lists[i].second),
+                     view.height());
+    // The rows were laid out for the view's first size; the scroll bar
+    // follows the size it has now.
+    view.doItemsLayout();
+  }
+}
+
+void QuizWindow::centreOnScreen() {
+  adjustSize();
+  if (const QScreen *display = screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(display->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
