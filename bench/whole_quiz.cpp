@@ -7,13 +7,13 @@ int takeWholeQuiz(MatchingSession &session) {
   const int items = int(session.content().items.size());
   int actions = 0;
   for (int item = 0; item < items; ++item, actions += 3) recordPair(session, item, item);
-  session.pairs().choose(items / 2);
+  session.choosePair(items / 2);
   session.press(Button::TakeBack);
   recordPair(session, items / 2, items / 2);
   session.press(Button::Grade);
   actions += 6;
   for (int row = 0; row < session.pairs().count(); ++row) {
-    session.pairs().choose(row);
+    session.choosePair(row);
     session.press(Button::Explain);
     actions += 2;
   }

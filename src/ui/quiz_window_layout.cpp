@@ -89,10 +89,15 @@ void QuizWindow::buildWindow() {
 }
 
 void QuizWindow::buildLists() {
-  ChoiceList *const models[] = {&m_session.phrases(), &m_session.meanings(), &m_session.pairs()};
+  MatchingSession *const session = &m_session;
+  const std::array<std::pair<const ChoiceList *, std::function<void(int)>>, 3> lists{{
+      {&session->phrases(), [session](int row) { session->choosePhrase(row); }},
+      {&session->meanings(), [session](int row) { session->chooseMeaning(row); }},
+      {&session->pairs(), [session](int row) { session->choosePair(row); }},
+  }};
   for (int i = 0; i < 3; ++i) {
     const ListDesign &design = kLists[i];
-    m_lists[i] = new ChoiceListView(*models[i], m_client);
+    m_lists[i] = new ChoiceListView(*lists[i].first, lists[i].second, m_client);
     m_lists[i]->setObjectName(QString::fromUtf16(design.name));
     placeInTwips(*m_lists[i], design.left, design.top, design.width, design.height);
     const QString tooltip = QString::fromUtf16(design.tooltip);

@@ -5,9 +5,12 @@
 
 #include "core/session/choice_list.h"
 
-ChoiceListView::ChoiceListView(ChoiceList &list, QWidget *parent)
-    : QListView(parent), m_list(list) {
-  setModel(&list);
+ChoiceListView::ChoiceListView(const ChoiceList &list, std::function<void(int)> choose,
+                               QWidget *parent)
+    : QListView(parent), m_list(list), m_choose(std::move(choose)) {
+  // The view only reads its model, editing is off; Qt's API takes a model
+  // it could change, so the list's constness is set aside here alone.
+  setModel(const_cast<ChoiceList *>(&list));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setUniformItemSizes(true);
@@ -17,6 +20,9 @@ ChoiceListView::ChoiceListView(ChoiceList &list, QWidget *parent)
   showChosenRow(list.chosenRow());
 }
 
+ChoiceListView::ChoiceListView(ChoiceList &list, QWidget *parent)
+    : ChoiceListView(list, [&list](int row) { list.chooseFromView(row); }, parent) {}
+
 // A learner can move the choice but, as in any single-choice list box,
 // cannot take it away: a view left without selection shows the list's again.
 void ChoiceListView::takeLearnerChoice() {
@@ -24,7 +30,7 @@ void ChoiceListView::takeLearnerChoice() {
   if (selected.isEmpty())
     showChosenRow(m_list.chosenRow());
   else
-    m_list.chooseFromView(selected.first().row());
+    m_choose(selected.first().row());
 }
 
 void ChoiceListView::showChosenRow(int row) {

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QListView>
+#include <functional>
 
 class ChoiceList;
 
-// A list on screen: shows a ChoiceList, hands the learner's choices to it
-// and shows the choices made in code. A row too long for the list shows in
+// A list on screen: shows a ChoiceList and the choices made in code, and
+// hands the learner's choices to `choose`, which the list's owner routes to
+// the list. A row too long for the list shows in
 // full as the tooltip of that row; elsewhere the list's own tooltip shows.
 class ChoiceListView : public QListView {
   Q_OBJECT
 
  public:
+  ChoiceListView(const ChoiceList &list, std::function<void(int)> choose, QWidget *parent = nullptr);
+  // A list of the caller's own, which takes the choices itself.
   explicit ChoiceListView(ChoiceList &list, QWidget *parent = nullptr);
 
  protected:
@@ -20,5 +24,6 @@ class ChoiceListView : public QListView {
   void showChosenRow(int row);
   void takeLearnerChoice();
 
-  ChoiceList &m_list;
+  const ChoiceList &m_list;
+  std::function<void(int)> m_choose;
 };

@@ -115,7 +115,7 @@ class TestMatchingSession : public QObject {
   void recordingNeedsBothSides() {
     MatchingSession session(embeddedContent());
     recordPair(session, 0, 0);
-    session.phrases().choose(0);
+    session.choosePhrase(0);
     session.press(Button::Record);
     QCOMPARE(session.pairs().count(), 1);
     QCOMPARE(session.status(), u"Остават: 24"_s);
@@ -145,7 +145,7 @@ class TestMatchingSession : public QObject {
     QFETCH(QString, remaining);
     MatchingSession session(embeddedContent());
     recordPairs(session, u"1:1 4:5 8:3"_s);
-    session.pairs().choose(taken);
+    session.choosePair(taken);
     session.press(Button::TakeBack);
     QCOMPARE(recordedItems(session), remaining);
     QCOMPARE(session.pairs().chosenRow(), chosen);
@@ -162,7 +162,7 @@ class TestMatchingSession : public QObject {
   void takingBackTheOnlyPair() {
     MatchingSession session(embeddedContent());
     recordPair(session, 3, 4);
-    session.pairs().choose(0);
+    session.choosePair(0);
     const bool mark = session.markSaysRight();
     const int picture = session.pictureItem();
     session.press(Button::TakeBack);
@@ -186,10 +186,10 @@ class TestMatchingSession : public QObject {
   void choiceSurvivesATakeBack() {
     MatchingSession session(embeddedContent());
     recordPair(session, 24, 0);  // "плюя си на ръцете" sorts first
-    session.pairs().choose(0);
+    session.choosePair(0);
     const int row = session.phrases().rowOfKey(13);
-    session.phrases().choose(row);
-    session.meanings().choose(session.meanings().rowOfKey(13));
+    session.choosePhrase(row);
+    session.chooseMeaning(session.meanings().rowOfKey(13));
     session.press(Button::TakeBack);
     QCOMPARE(session.phrases().chosenRow(), row + 1);
     QCOMPARE(session.phrases().text(row + 1), phraseOf(13));
@@ -213,7 +213,7 @@ class TestMatchingSession : public QObject {
     QFETCH(bool, right);
     MatchingSession session(embeddedContent());
     recordPair(session, 5, meaning);
-    session.pairs().choose(0);
+    session.choosePair(0);
     QCOMPARE(session.markSaysRight(), right);
     QVERIFY(!session.isGraded());
     QCOMPARE(session.information(), QString());
@@ -227,7 +227,7 @@ class TestMatchingSession : public QObject {
     QVERIFY(!session.isEnabled(Button::Grade));
     session.press(Button::Record);  // nothing chosen: only the refresh
     QVERIFY(session.isEnabled(Button::Grade));
-    session.pairs().choose(18);
+    session.choosePair(18);
     session.press(Button::TakeBack);  // 18 pairs, 7 meanings: still enabled
     QVERIFY(session.isEnabled(Button::Grade));
     session.press(Button::Record);
@@ -313,7 +313,7 @@ class TestMatchingSession : public QObject {
   void gradingAfterALaggingTakeBack() {
     MatchingSession session(embeddedContent());
     recordPairs(session, rightPairs(0, 18));
-    session.pairs().choose(0);
+    session.choosePair(0);
     session.press(Button::TakeBack);
     QVERIFY(session.isEnabled(Button::Grade));
     session.press(Button::Grade);
@@ -329,10 +329,10 @@ class TestMatchingSession : public QObject {
     recordPairs(session, u"0:0 1:2 2:1 "_s + rightPairs(3, 19));
     gradeWhenDue(session);
     QCOMPARE(session.status(), u"Верни: 72%"_s);
-    session.pairs().choose(1);
+    session.choosePair(1);
     QVERIFY(!session.markSaysRight());
-    session.phrases().choose(0);
-    session.meanings().choose(0);
+    session.choosePhrase(0);
+    session.chooseMeaning(0);
     for (Button button : {Button::Record, Button::TakeBack, Button::Grade}) session.press(button);
     QCOMPARE(session.pairs().count(), 20);
     QCOMPARE(session.status(), u"Верни: 72%"_s);
@@ -346,8 +346,8 @@ class TestMatchingSession : public QObject {
   // phrase's own meaning; there is one hint only.
   void hintRecordsThePairAndNamesThePartner() {
     MatchingSession session(embeddedContent());
-    session.phrases().choose(session.phrases().rowOfKey(0));
-    session.meanings().choose(session.meanings().rowOfKey(8));
+    session.choosePhrase(session.phrases().rowOfKey(0));
+    session.chooseMeaning(session.meanings().rowOfKey(8));
     session.press(Button::Explain);
     QCOMPARE(session.information(), relationOf(0));
     QCOMPARE(recordedItems(session), u"0:8"_s);
@@ -361,7 +361,7 @@ class TestMatchingSession : public QObject {
   void hintNeedsBothSides() {
     MatchingSession session(embeddedContent());
     recordPair(session, 1, 1);  // leaves both lists without a choice
-    session.phrases().choose(0);
+    session.choosePhrase(0);
     const QString before = session.information();
     session.press(Button::Explain);
     QCOMPARE(session.pairs().count(), 1);
@@ -374,21 +374,21 @@ class TestMatchingSession : public QObject {
   // "Оцени" disabled.
   void explanationsAfterGrading() {
     MatchingSession session(embeddedContent());
-    session.phrases().choose(session.phrases().rowOfKey(3));
-    session.meanings().choose(session.meanings().rowOfKey(3));
+    session.choosePhrase(session.phrases().rowOfKey(3));
+    session.chooseMeaning(session.meanings().rowOfKey(3));
     session.press(Button::Explain);  // the hint
     recordPairs(session, rightPairs(4, 22) + u" 23:24"_s);
     gradeWhenDue(session);
     QCOMPARE(session.status(), u"Верни: 80%"_s);
     QVERIFY(session.isEnabled(Button::Explain));
-    session.pairs().choose(20);
+    session.choosePair(20);
     QCOMPARE(session.information(), QString());
     session.press(Button::Explain);
     QCOMPARE(session.information(), relationOf(23));
     QCOMPARE(session.pairs().chosenRow(), 20);
     QVERIFY(!session.isEnabled(Button::Grade));
     QVERIFY(session.isEnabled(Button::Explain));
-    session.pairs().choose(0);
+    session.choosePair(0);
     session.press(Button::Explain);
     QCOMPARE(session.information(), relationOf(3));
   }
@@ -411,8 +411,8 @@ class TestMatchingSession : public QObject {
     Content content = contentWith(items);
     content.items[item].explanation = lines;
     MatchingSession session(content);
-    session.phrases().choose(session.phrases().rowOfKey(item));
-    session.meanings().choose(session.meanings().rowOfKey(0));
+    session.choosePhrase(session.phrases().rowOfKey(item));
+    session.chooseMeaning(session.meanings().rowOfKey(0));
     session.press(Button::Explain);
     QString expected = relationOf(item);
     for (const QString &line : lines) expected += u"\r\n"_s + line;
@@ -431,21 +431,21 @@ class TestMatchingSession : public QObject {
       QVERIFY(!shown.isEmpty());
       QCOMPARE(shown.takeLast().at(0).toInt(), item);
     };
-    session.phrases().choose(session.phrases().rowOfKey(5));
+    session.choosePhrase(session.phrases().rowOfKey(5));
     shows(5);
     recordPair(session, 5, 7);  // recording shows no other picture
     QCOMPARE(session.pictureItem(), 5);
     QVERIFY(shown.isEmpty());
-    session.phrases().choose(session.phrases().rowOfKey(2));
+    session.choosePhrase(session.phrases().rowOfKey(2));
     shows(2);
-    session.pairs().choose(0);
+    session.choosePair(0);
     shows(5);
-    session.meanings().choose(0);
+    session.chooseMeaning(0);
     session.press(Button::Explain);  // the hint on the chosen phrase
     shows(2);
-    session.pairs().choose(1);
+    session.choosePair(1);
     shows(2);
-    session.pairs().choose(0);
+    session.choosePair(0);
     shows(5);
     session.press(Button::TakeBack);  // the other pair is chosen
     shows(2);

@@ -20,7 +20,6 @@ MatchingSession::MatchingSession(const Content &content, QObject *parent)
   connect(&m_pairs, &ChoiceList::chosen, this, &MatchingSession::pairChosen);
   if (m_phrases.count() > 0) m_phrases.choose(0);
   if (m_meanings.count() > 0) m_meanings.choose(0);
-  refreshGradeButton();
 }
 
 QString MatchingSession::meaningText(int key) const {
@@ -29,11 +28,33 @@ QString MatchingSession::meaningText(int key) const {
   return m_content.distractors.value(key - items);
 }
 
-// Every press first refreshes "Оцени" from the lists as they are before the
-// press's own action, so that button lags one press behind.
+// Grading ends recording and taking back; the one hint is spent once used,
+// and after grading "Обясни" explains the chosen pair. "Оцени" is due once
+// the recorded pairs number at least three times the phrases still
+// unpaired, counted as they stood when the last press began. Without
+// distractors as many meanings as phrases stand unpaired; with them,
+// counting meanings would keep a quiz of few items from ever being graded,
+// as its distractors are never paired.
+bool MatchingSession::isEnabled(Button button) const {
+  switch (button) {
+    case Button::Record:
+    case Button::TakeBack:
+      return !m_graded;
+    case Button::Grade:
+      return !m_graded && m_pairsBeforePress >= 3 * (int(m_content.items.size()) - m_pairsBeforePress);
+    case Button::Explain:
+      return m_graded || !m_hintUsed;
+  }
+  return false;
+}
+
+void MatchingSession::choosePhrase(int row) { m_phrases.chooseFromView(row); }
+void MatchingSession::chooseMeaning(int row) { m_meanings.chooseFromView(row); }
+void MatchingSession::choosePair(int row) { m_pairs.chooseFromView(row); }
+
 void MatchingSession::press(Button button) {
   if (!isEnabled(button)) return;
-  refreshGradeButton();
+  m_pairsBeforePress = m_pairs.count();
   switch (button) {
     case Button::Record:
       recordPair();
@@ -49,14 +70,6 @@ void MatchingSession::press(Button button) {
       break;
   }
   emit changed();
-}
-
-// "Оцени" is due once the recorded pairs number at least three times the
-// phrases still unpaired. Without distractors as many meanings as phrases
-// stand unpaired; with them, counting meanings would keep a quiz of few
-// items from ever being graded, as its distractors are never paired.
-void MatchingSession::refreshGradeButton() {
-  m_enabled[int(Button::Grade)] = m_pairs.count() >= 3 * m_phrases.count();
 }
 
 // "Избрах": the chosen phrase and meaning become a recorded pair.
@@ -95,14 +108,10 @@ void MatchingSession::grade() {
                                    [](const Pair &pair) { return pair.isRight(); });
   const qsizetype items = m_content.items.size();
   const qint16 percent = items > 0 ? toInt16(double(right) * 100.0 / double(items)) : 0;
-  m_enabled[int(Button::Record)] = false;
-  m_enabled[int(Button::TakeBack)] = false;
   m_status = u"Верни: "_s + QString::number(percent) + u'%';
   m_pairs.choose(0);
   pairChosen(m_pairs.chosenRow());
   m_graded = true;
-  m_enabled[int(Button::Explain)] = true;
-  m_enabled[int(Button::Grade)] = false;
 }
 
 // "Обясни": one hint while the test runs; once it is graded, the
@@ -111,11 +120,10 @@ void MatchingSession::explain() {
   if (!m_graded) {
     if (m_phrases.chosenRow() == -1 || m_meanings.chosenRow() == -1) return;
     giveHint();
-    m_enabled[int(Button::Explain)] = false;
+    m_hintUsed = true;
   } else {
     if (m_pairs.chosenRow() == -1) return;
     explainItem(checkedAt(m_recorded, m_pairs.chosenRow()).phrase);
-    m_enabled[int(Button::Grade)] = false;
   }
 }
 

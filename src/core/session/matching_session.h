@@ -3,7 +3,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <array>
 
 #include "core/session/choice_list.h"
 #include "core/vocabulary/content.h"
@@ -37,16 +36,13 @@ class MatchingSession : public QObject {
 
   const Content &content() const { return m_content; }
 
-  ChoiceList &phrases() { return m_phrases; }
-  ChoiceList &meanings() { return m_meanings; }
-  ChoiceList &pairs() { return m_pairs; }
   const ChoiceList &phrases() const { return m_phrases; }
   const ChoiceList &meanings() const { return m_meanings; }
   const ChoiceList &pairs() const { return m_pairs; }
   // The recorded pairs, row for row of pairs().
   const QList<Pair> &recordedPairs() const { return m_recorded; }
 
-  bool isEnabled(Button button) const { return m_enabled[int(button)]; }
+  bool isEnabled(Button button) const;
   const QString &status() const { return m_status; }
   // Lines separated by CR LF; an explanation starts with an empty line.
   const QString &information() const { return m_information; }
@@ -58,6 +54,11 @@ class MatchingSession : public QObject {
   // The text of a meaning-list key: an item's meaning or a distractor.
   QString meaningText(int key) const;
 
+  // The learner chooses a row of a list, as a click on it does. Choosing
+  // the chosen row, or a row outside the list, does nothing.
+  void choosePhrase(int row);
+  void chooseMeaning(int row);
+  void choosePair(int row);
   // The learner presses a button. A disabled button does nothing.
   void press(Button button);
 
@@ -70,7 +71,6 @@ class MatchingSession : public QObject {
   void pictureShown(int item);
 
  private:
-  void refreshGradeButton();
   void recordPair();
   void takeBackPair();
   void grade();
@@ -88,7 +88,10 @@ class MatchingSession : public QObject {
   ChoiceList m_meanings{ChoiceList::Order::Sorted};
   ChoiceList m_pairs{ChoiceList::Order::Unsorted};
   QList<Pair> m_recorded;
-  std::array<bool, 4> m_enabled{true, true, false, true};
+  // The pairs recorded when the last press began, or at the start: "Оцени"
+  // follows them, so it lags one press behind the lists.
+  int m_pairsBeforePress = 0;
+  bool m_hintUsed = false;
   QString m_status = QStringLiteral("Оставащи:");
   QString m_information;
   bool m_markRight = true;
