@@ -97,6 +97,18 @@ class TestMatchingSession : public QObject {
     QCOMPARE(session.pictureItem(), -1);
   }
 
+  // --- the scenarios shared with the window's tests ---
+
+  void sharedScenarios_data() { addScenarioRows(); }
+  void sharedScenarios() {
+    QFETCH(QString, steps);
+    QFETCH(Outcome, expected);
+    SessionLearner learner;
+    play(learner, steps);
+    QCOMPARE(outcomeDifference(learner.seen(), expected), QString());
+    QCOMPARE(brokenLists(learner.session()), QString());
+  }
+
   // --- recording and taking back ---
 
   void recordingAPair() {
@@ -110,16 +122,6 @@ class TestMatchingSession : public QObject {
     QCOMPARE(session.meanings().chosenRow(), -1);
     QCOMPARE(session.status(), u"Остават: 24"_s);
     QCOMPARE(brokenLists(session), QString());
-  }
-
-  void recordingNeedsBothSides() {
-    MatchingSession session(embeddedContent());
-    recordPair(session, 0, 0);
-    session.choosePhrase(0);
-    session.press(Button::Record);
-    QCOMPARE(session.pairs().count(), 1);
-    QCOMPARE(session.status(), u"Остават: 24"_s);
-    QCOMPARE(session.phrases().count(), 24);
   }
 
   // 6 phrases and 8 meanings: after one pair, 5 phrases are left.
@@ -174,13 +176,6 @@ class TestMatchingSession : public QObject {
     QCOMPARE(brokenLists(session), QString());
   }
 
-  void takingBackNeedsAChosenPair() {
-    MatchingSession session(embeddedContent());
-    recordPair(session, 3, 4);
-    session.press(Button::TakeBack);  // the pair is recorded but not chosen
-    QCOMPARE(recordedItems(session), u"3:4"_s);
-  }
-
   // The chosen phrase and meaning stay on their texts when the returned
   // ones sort before them, and the next pair takes them.
   void choiceSurvivesATakeBack() {
@@ -218,20 +213,6 @@ class TestMatchingSession : public QObject {
     QVERIFY(!session.isGraded());
     QCOMPARE(session.information(), QString());
     QCOMPARE(session.pictureItem(), 5);
-  }
-
-  // "Оцени" follows the lists as they were before each press.
-  void gradeButtonLagsOnePress() {
-    MatchingSession session(embeddedContent());
-    recordPairs(session, rightPairs(0, 18));
-    QVERIFY(!session.isEnabled(Button::Grade));
-    session.press(Button::Record);  // nothing chosen: only the refresh
-    QVERIFY(session.isEnabled(Button::Grade));
-    session.choosePair(18);
-    session.press(Button::TakeBack);  // 18 pairs, 7 meanings: still enabled
-    QVERIFY(session.isEnabled(Button::Grade));
-    session.press(Button::Record);
-    QVERIFY(!session.isEnabled(Button::Grade));
   }
 
   // --- grading ---
@@ -308,38 +289,6 @@ class TestMatchingSession : public QObject {
     QVERIFY(!session.isGraded());
   }
 
-  // Enabled, then a take-back below the threshold: the refresh at the
-  // start of the press would disable "Оцени", yet grading runs.
-  void gradingAfterALaggingTakeBack() {
-    MatchingSession session(embeddedContent());
-    recordPairs(session, rightPairs(0, 18));
-    session.choosePair(0);
-    session.press(Button::TakeBack);
-    QVERIFY(session.isEnabled(Button::Grade));
-    session.press(Button::Grade);
-    QCOMPARE(session.status(), u"Верни: 72%"_s);
-    QVERIFY(!session.isEnabled(Button::Grade));
-    QVERIFY(session.isEnabled(Button::Explain));
-  }
-
-  // Once graded, choosing pairs changes the mark, and nothing records,
-  // takes back or grades again.
-  void theGradedStateStays() {
-    MatchingSession session(embeddedContent());
-    recordPairs(session, u"0:0 1:2 2:1 "_s + rightPairs(3, 19));
-    gradeWhenDue(session);
-    QCOMPARE(session.status(), u"Верни: 72%"_s);
-    session.choosePair(1);
-    QVERIFY(!session.markSaysRight());
-    session.choosePhrase(0);
-    session.chooseMeaning(0);
-    for (Button button : {Button::Record, Button::TakeBack, Button::Grade}) session.press(button);
-    QCOMPARE(session.pairs().count(), 20);
-    QCOMPARE(session.status(), u"Верни: 72%"_s);
-    QVERIFY(!session.isEnabled(Button::Record) && !session.isEnabled(Button::TakeBack));
-    QVERIFY(session.isGraded());
-  }
-
   // --- explanations ---
 
   // The hint records the chosen pair, right or wrong, and names the
@@ -356,41 +305,6 @@ class TestMatchingSession : public QObject {
     QCOMPARE(session.pictureItem(), 0);
     QVERIFY(!session.isEnabled(Button::Explain));
     QCOMPARE(brokenLists(session), QString());
-  }
-
-  void hintNeedsBothSides() {
-    MatchingSession session(embeddedContent());
-    recordPair(session, 1, 1);  // leaves both lists without a choice
-    session.choosePhrase(0);
-    const QString before = session.information();
-    session.press(Button::Explain);
-    QCOMPARE(session.pairs().count(), 1);
-    QCOMPARE(session.information(), before);
-    QVERIFY(session.isEnabled(Button::Explain));
-  }
-
-  // The hint costs nothing in the grade. After grading "Обясни" names the
-  // own meaning of the chosen pair's phrase, as often as asked, and keeps
-  // "Оцени" disabled.
-  void explanationsAfterGrading() {
-    MatchingSession session(embeddedContent());
-    session.choosePhrase(session.phrases().rowOfKey(3));
-    session.chooseMeaning(session.meanings().rowOfKey(3));
-    session.press(Button::Explain);  // the hint
-    recordPairs(session, rightPairs(4, 22) + u" 23:24"_s);
-    gradeWhenDue(session);
-    QCOMPARE(session.status(), u"Верни: 80%"_s);
-    QVERIFY(session.isEnabled(Button::Explain));
-    session.choosePair(20);
-    QCOMPARE(session.information(), QString());
-    session.press(Button::Explain);
-    QCOMPARE(session.information(), relationOf(23));
-    QCOMPARE(session.pairs().chosenRow(), 20);
-    QVERIFY(!session.isEnabled(Button::Grade));
-    QVERIFY(session.isEnabled(Button::Explain));
-    session.choosePair(0);
-    session.press(Button::Explain);
-    QCOMPARE(session.information(), relationOf(3));
   }
 
   // An item's further lines follow the relation, each on a line of its

@@ -57,7 +57,7 @@ class TestLearnerPath : public QObject {
     // The rest, with items 0 and 1 swapped.
     for (int item = 0; item < 25; ++item) {
       if (item == 6) continue;
-      recordPair(*window, item, item == 0 ? 1 : item == 1 ? 0 : item);
+      clickPair(*window, item, item == 0 ? 1 : item == 1 ? 0 : item);
       const int remaining = 25 - control<QListView>(*window, u"pairsList"_s).model()->rowCount();
       QCOMPARE(status.text(), u"Остават: "_s + QString::number(remaining));
     }

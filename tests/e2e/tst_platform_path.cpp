@@ -63,7 +63,7 @@ class TestPlatformPath : public QObject {
     clickButton(window, Button::TakeBack);
     QCOMPARE(window.session().pairs().count(), 0);
 
-    for (int item = 0; item < 25; ++item) recordPair(window, item, item);
+    for (int item = 0; item < 25; ++item) clickPair(window, item, item);
     clickButton(window, Button::Grade);
     QCOMPARE(control<QLabel>(window, u"statusLabel"_s).text(), u"Верни: 100%"_s);
     QVERIFY(control<TextBox>(window, u"markBox"_s).isVisible());

@@ -76,7 +76,7 @@ class TestAppearance : public QObject {
 
   void quizWindowStaysUsable() {
     openDialog();
-    recordPair(*window, 0, 0);
+    clickPair(*window, 0, 0);
     QCOMPARE(control<QListView>(*window, u"pairsList"_s).model()->rowCount(), 1);
     QVERIFY(window->appearanceDialog()->isVisible());
   }

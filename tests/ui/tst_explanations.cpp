@@ -37,31 +37,6 @@ class TestExplanations : public QObject {
     QVERIFY(!button(*window, Button::Explain).isEnabled());
   }
 
-  // After grading: a chosen pair empties the box, "Обясни" fills it and
-  // "Оцени" stays off.
-  void explanationsAfterGrading() {
-    const auto window = openWindow();
-    clickRow(*window, u"phraseList"_s, window->session().phrases().rowOfKey(3));
-    clickRow(*window, u"meaningList"_s, window->session().meanings().rowOfKey(3));
-    clickButton(*window, Button::Explain);  // the hint
-    for (int item = 4; item <= 22; ++item) recordPair(*window, item, item);
-    recordPair(*window, 23, 24);
-    clickButton(*window, Button::Record);
-    clickButton(*window, Button::Grade);
-    QCOMPARE(control<QLabel>(*window, u"statusLabel"_s).text(), u"Верни: 80%"_s);
-    QVERIFY(button(*window, Button::Explain).isEnabled());
-    clickRow(*window, u"pairsList"_s, 20);
-    QCOMPARE(infoBox(*window).text(), QString());
-    QCOMPARE(control<TextBox>(*window, u"markBox"_s).text(), u"НЕ"_s);
-    clickButton(*window, Button::Explain);
-    QCOMPARE(infoBox(*window).text(), relationOf(23));
-    QCOMPARE(control<QListView>(*window, u"pairsList"_s).currentIndex().row(), 20);
-    QVERIFY(!button(*window, Button::Grade).isEnabled());
-    QVERIFY(button(*window, Button::Explain).isEnabled());
-    clickRow(*window, u"pairsList"_s, 0);
-    clickButton(*window, Button::Explain);
-    QCOMPARE(infoBox(*window).text(), relationOf(3));
-  }
 };
 
 QTEST_MAIN(TestExplanations)

@@ -19,7 +19,7 @@ class TestGrading : public QObject {
   void theGradedStateStays() {
     const auto window = openWindow();
     const int partner[] = {0, 2, 1};
-    for (int item = 0; item < 20; ++item) recordPair(*window, item, item < 3 ? partner[item] : item);
+    for (int item = 0; item < 20; ++item) clickPair(*window, item, item < 3 ? partner[item] : item);
     clickButton(*window, Button::Record);  // nothing chosen: "Оцени" comes on
     clickButton(*window, Button::Grade);
     const QLabel &status = control<QLabel>(*window, u"statusLabel"_s);
@@ -48,15 +48,6 @@ class TestGrading : public QObject {
     QVERIFY(!button(*window, Button::TakeBack).isEnabled());
   }
 
-  // A disabled "Оцени" does nothing when clicked.
-  void disabledGradeButton() {
-    const auto window = openWindow();
-    recordPair(*window, 0, 0);
-    clickButton(*window, Button::Grade);
-    QCOMPARE(control<QLabel>(*window, u"statusLabel"_s).text(), u"Остават: 24"_s);
-    QVERIFY(!control<TextBox>(*window, u"markBox"_s).isVisible());
-    QVERIFY(button(*window, Button::Record).isEnabled());
-  }
 };
 
 QTEST_MAIN(TestGrading)

@@ -175,7 +175,7 @@ class TestLayout : public QObject {
     QFETCH(bool, graded);
     QFETCH(QList<QString>, stops);
     if (graded) {
-      for (int item = 0; item < 25; ++item) recordPair(*window, item, item);
+      for (int item = 0; item < 25; ++item) clickPair(*window, item, item);
       clickButton(*window, Button::Grade);
       QVERIFY(control<TextBox>(*window, u"markBox"_s).isVisible());
     }

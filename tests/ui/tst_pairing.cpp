@@ -24,8 +24,19 @@ class TestPairing : public QObject {
   void init() { window = openWindow(); }
   void cleanup() { window.reset(); }
 
+  // The scenarios shared with the session's tests, by clicks.
+  void sharedScenarios_data() { addScenarioRows(); }
+  void sharedScenarios() {
+    QFETCH(QString, steps);
+    QFETCH(Outcome, expected);
+    window.reset();
+    WindowLearner learner;
+    play(learner, steps);
+    QCOMPARE(outcomeDifference(learner.seen(), expected), QString());
+  }
+
   void recordingAPair() {
-    recordPair(*window, 2, 6);
+    clickPair(*window, 2, 6);
     QCOMPARE(list(u"pairsList"_s).model()->rowCount(), 1);
     QCOMPARE(shownRow(*window, u"pairsList"_s, 0), phraseOf(2) + u' ' + meaningOf(6));
     QCOMPARE(list(u"phraseList"_s).model()->rowCount(), 24);
@@ -48,7 +59,7 @@ class TestPairing : public QObject {
     QFETCH(int, meaning);
     QFETCH(QString, text);
     QFETCH(QColor, colour);
-    recordPair(*window, 5, meaning);
+    clickPair(*window, 5, meaning);
     clickRow(list(u"pairsList"_s), 0);
     QCOMPARE(markBox().text(), text);
     QCOMPARE(markBox().palette().color(QPalette::Base), colour);
@@ -59,7 +70,7 @@ class TestPairing : public QObject {
   // The phrase list shows its choice on the same phrase when a phrase taken
   // back sorts before it, and "Избрах" pairs that phrase.
   void choiceSurvivesATakeBack() {
-    recordPair(*window, 24, 0);  // "плюя си на ръцете" sorts first
+    clickPair(*window, 24, 0);  // "плюя си на ръцете" sorts first
     clickRow(list(u"pairsList"_s), 0);
     const int row = window->session().phrases().rowOfKey(13);
     clickRow(list(u"phraseList"_s), row);
@@ -72,19 +83,6 @@ class TestPairing : public QObject {
     QCOMPARE(shownRow(*window, u"pairsList"_s, 0), phraseOf(13) + u' ' + meaningOf(13));
   }
 
-  // "Оцени" comes on one click late: each click first brings it up to date
-  // with the lists as they were.
-  void gradeButtonLagsOneClick() {
-    for (int item = 0; item < 19; ++item) recordPair(*window, item, item);
-    QVERIFY(!button(*window, Button::Grade).isEnabled());
-    clickButton(*window, Button::Record);  // nothing chosen: only the refresh
-    QVERIFY(button(*window, Button::Grade).isEnabled());
-    clickRow(list(u"pairsList"_s), 18);
-    clickButton(*window, Button::TakeBack);  // 18 pairs, 7 meanings: still enabled
-    QVERIFY(button(*window, Button::Grade).isEnabled());
-    clickButton(*window, Button::Record);
-    QVERIFY(!button(*window, Button::Grade).isEnabled());
-  }
 };
 
 QTEST_MAIN(TestPairing)

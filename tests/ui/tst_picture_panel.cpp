@@ -143,9 +143,9 @@ class TestPicturePanel : public QObject {
   // Grading and explanations show the picture of the pair's phrase.
   void gradingAndExplanationsShowPictures() {
     start(contentWithPictures());
-    recordPair(*window, 2, 0);
-    recordPair(*window, 4, 4);
-    for (int item = 5; item <= 21; ++item) recordPair(*window, item, item);
+    clickPair(*window, 2, 0);
+    clickPair(*window, 4, 4);
+    for (int item = 5; item <= 21; ++item) clickPair(*window, item, item);
     clickButton(*window, Button::Record);  // nothing chosen: "Оцени" comes on
     clickButton(*window, Button::Grade);
     QCOMPARE(window->session().pictureItem(), 2);
@@ -162,7 +162,7 @@ class TestPicturePanel : public QObject {
   // picture the panel shows.
   void hintShowsAndOpensTheHintedPicture() {
     start(contentWithPictures());
-    recordPair(*window, 3, 0);
+    clickPair(*window, 3, 0);
     clickPhrase(2);
     QCOMPARE(panelColour(), QColor(Qt::red));
     clickRow(*window, u"pairsList"_s, 0);
