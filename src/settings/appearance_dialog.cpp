@@ -27,7 +27,7 @@ AppearanceDialog::AppearanceDialog(Appearance &appearance) : m_appearance(appear
   setWindowTitle(u"Формиране на цвят/избор на шрифт"_s);
   buildControls();
   buildMenu();
-  setTabOrder();
+  chainTabOrder();
   load();
 }
 

@@ -34,7 +34,7 @@ class AppearanceDialog : public QMainWindow {
   void buildColourMixer();
   void buildFontSizes();
   void buildMenu();
-  void setTabOrder();
+  void chainTabOrder();
 
   void load();
   void showGroupColours();

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "core/session/appearance.h"
 #include "core/session/choice_list.h"
 #include "core/vocabulary/numbers.h"
 #include "settings/appearance_dialog.h"
@@ -77,7 +78,7 @@ const char16_t *const kOptionTooltips[] = {
 constexpr int kFontSizes[] = {8, 9, 10, 11, 12, 13, 14};
 
 QFont labelFont() {
-  QFont font(u"Times New Roman"_s);
+  QFont font(QString::fromUtf16(StartingLook::kFontFamily));
   font.setPointSizeF(9.75);
   return font;
 }
@@ -100,7 +101,8 @@ QLabel *makeLabel(const LabelDesign &design, QWidget &parent) {
 }  // namespace
 
 void AppearanceDialog::buildControls() {
-  m_client = makeClientArea(*this, kClientWidth, kClientHeight, QColor(128, 128, 128));
+  m_client = makeClientArea(*this, kClientWidth, kClientHeight, QColor(128, 128, 128),
+                            QFont(QString::fromUtf16(StartingLook::kFontFamily), StartingLook::kPointSize));
 
   QList<QLabel *> labels;
   for (const LabelDesign &design : kLabels) labels << makeLabel(design, *m_client);
@@ -181,7 +183,7 @@ void AppearanceDialog::buildMenu() {
   connect(cancel, &QAction::triggered, this, &QWidget::close);
 }
 
-void AppearanceDialog::setTabOrder() {
+void AppearanceDialog::chainTabOrder() {
   QWidget *const chain[] = {m_swatch,     m_sliders[0], m_sliders[1], m_sliders[2],
                             m_sizeList,   m_sample,     m_options[0], m_options[1],
                             m_options[2]};

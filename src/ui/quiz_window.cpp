@@ -23,13 +23,13 @@ const QColor kWrong(255, 0, 0);
 }  // namespace
 
 QuizWindow::QuizWindow(const Content &content) : m_session(content) {
-  buildWindow();
+  buildWindow(content.layout);
   buildMenu();
-  setTabOrder();
+  chainTabOrder();
   connect(&m_session, &MatchingSession::changed, this, &QuizWindow::showSession);
   connect(&m_session, &MatchingSession::pictureShown, this, &QuizWindow::showPicture);
   setWindowTitle(content.title);
-  applyLayout(content.layout);
+  keepOuterWidth(content.layout.outerWidth);
   showSession();
   showPicture(m_session.pictureItem());
   centreOnScreen();

@@ -50,13 +50,13 @@ class QuizWindow : public QMainWindow {
 
  private:
   // Building, in quiz_window_layout.cpp.
-  void buildWindow();
-  void buildLists();
+  void buildWindow(const WindowLayout &layout);
+  void buildLists(const WindowLayout &layout);
   void buildButtons();
   void buildBoxes();
   void buildMenu();
-  void setTabOrder();
-  void applyLayout(const WindowLayout &layout);
+  void chainTabOrder();
+  void keepOuterWidth(int width);
   void centreOnScreen();
 
   void showSession();

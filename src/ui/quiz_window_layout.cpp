@@ -41,16 +41,19 @@ const ButtonDesign kButtons[] = {
 
 struct ListDesign {
   const char16_t *name;
-  int left, top, width, height;
+  int top, height;
   const char16_t *tooltip;
 };
 
-// Phrases, meanings, recorded pairs. The quiz's layout moves the first two.
+// Phrases, meanings, recorded pairs. The quiz's layout sets the left edges
+// and widths of the first two; the pairs list spans the window below them.
 const ListDesign kLists[] = {
-    {u"phraseList", 240, 480, 6105, 2055, u"Посочете елемента в релацията"},
-    {u"meaningList", 6360, 480, 3375, 2055, u"Посочете елемента в релацията"},
-    {u"pairsList", 840, 2640, 9375, 1485, u"Набор от вече въведени отговори"},
+    {u"phraseList", 480, 2055, u"Посочете елемента в релацията"},
+    {u"meaningList", 480, 2055, u"Посочете елемента в релацията"},
+    {u"pairsList", 2640, 1485, u"Набор от вече въведени отговори"},
 };
+constexpr int kPairsListLeft = 840;
+constexpr int kPairsListWidth = 9375;
 
 // A button face drawn in its own colour whatever the style.
 QString buttonStyle(const QColor &face) {
@@ -70,8 +73,10 @@ QIcon zorvaIcon() {
 
 }  // namespace
 
-void QuizWindow::buildWindow() {
-  m_client = makeClientArea(*this, kClientWidth, kClientHeight, QColor(0, 128, 0));
+void QuizWindow::buildWindow(const WindowLayout &layout) {
+  m_client = makeClientArea(*this, kClientWidth, kClientHeight,
+                            m_appearance.colours[Appearance::WindowBackground],
+                            QFont(m_appearance.fontFamily, m_appearance.pointSize));
   setWindowIcon(zorvaIcon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -80,26 +85,29 @@ void QuizWindow::buildWindow() {
   m_statusLabel->setObjectName(u"statusLabel"_s);
   placeInTwips(*m_statusLabel, 4440, 0, 1455, 375);
   m_statusLabel->setAlignment(Qt::AlignCenter);
-  setBackground(*m_statusLabel, QColor(255, 192, 128));
+  setBackground(*m_statusLabel, StartingLook::kStatusBackground);
   m_statusLabel->setToolTip(u"Извежда резултатите в края на теста"_s);
 
-  buildLists();
+  buildLists(layout);
   buildButtons();
   buildBoxes();
 }
 
-void QuizWindow::buildLists() {
+void QuizWindow::buildLists(const WindowLayout &layout) {
   MatchingSession *const session = &m_session;
   const std::array<std::pair<const ChoiceList *, std::function<void(int)>>, 3> lists{{
       {&session->phrases(), [session](int row) { session->choosePhrase(row); }},
       {&session->meanings(), [session](int row) { session->chooseMeaning(row); }},
       {&session->pairs(), [session](int row) { session->choosePair(row); }},
   }};
+  const std::pair<int, int> spans[] = {{layout.leftListLeft, layout.leftListWidth},
+                                       {layout.rightListLeft, layout.rightListWidth},
+                                       {kPairsListLeft, kPairsListWidth}};
   for (int i = 0; i < 3; ++i) {
     const ListDesign &design = kLists[i];
     m_lists[i] = new ChoiceListView(*lists[i].first, lists[i].second, m_client);
     m_lists[i]->setObjectName(QString::fromUtf16(design.name));
-    placeInTwips(*m_lists[i], design.left, design.top, design.width, design.height);
+    placeInTwips(*m_lists[i], spans[i].first, design.top, spans[i].second, design.height);
     const QString tooltip = QString::fromUtf16(design.tooltip);
     describe(*m_lists[i], tooltip, tooltip);
   }
@@ -128,7 +136,7 @@ void QuizWindow::buildBoxes() {
   m_infoBox = new TextBox(m_client);
   m_infoBox->setObjectName(u"infoBox"_s);
   placeInTwips(*m_infoBox, 1800, 4680, 9135, 1935);
-  setBackground(*m_infoBox, QColor(224, 224, 224));
+  setBackground(*m_infoBox, StartingLook::kInfoBackground);
   m_infoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   describe(*m_infoBox, u"Указания и обяснения"_s);
 
@@ -154,7 +162,7 @@ void QuizWindow::buildMenu() {
 
 // Phrases, meanings, pairs, "Избрах", "Върни", "Оцени", the mark, the
 // information box, "Обясни", the picture panel.
-void QuizWindow::setTabOrder() {
+void QuizWindow::chainTabOrder() {
   QWidget *const chain[] = {m_lists[0],   m_lists[1],  m_lists[2],
                             m_buttons[0], m_buttons[1], m_buttons[2],
                             m_markBox,    m_infoBox,   m_buttons[3], m_picturePanel};
@@ -162,24 +170,13 @@ void QuizWindow::setTabOrder() {
   m_lists[0]->setFocus();
 }
 
-// The window's outer width, frame included, and the places of the phrase
-// lists come from the quiz.
-void QuizWindow::applyLayout(const WindowLayout &layout) {
-  m_outerWidth = new OuterSizeKeeper(*this, [this, width = layout.outerWidth](QSize frame) {
+// The window's outer width, frame included, comes from the quiz.
+void QuizWindow::keepOuterWidth(int width) {
+  m_outerWidth = new OuterSizeKeeper(*this, [this, width](QSize frame) {
     m_client->setFixedWidth(twipsToPixels(width) - frame.width());
     adjustSize();
   });
   m_outerWidth->apply();
-  const std::pair<int, int> lists[] = {{layout.leftListLeft, layout.leftListWidth},
-                                       {layout.rightListLeft, layout.rightListWidth}};
-  for (int i = 0; i < 2; ++i) {
-    ChoiceListView &view = *m_lists[i];
-    view.setGeometry(twipsToPixels(lists[i].first), view.y(), twipsToPixels(lists[i].second),
-                     view.height());
-    // The rows were laid out for the view's first size; the scroll bar
-    // follows the size it has now.
-    view.doItemsLayout();
-  }
 }
 
 void QuizWindow::centreOnScreen() {

@@ -7,8 +7,6 @@
 #include "core/vocabulary/numbers.h"
 #include "widgets/palette_colours.h"
 
-using namespace Qt::Literals::StringLiterals;
-
 void placeInTwips(QWidget &widget, int left, int top, int width, int height) {
   widget.setGeometry(twipsRect(left, top, width, height));
 }
@@ -18,12 +16,13 @@ void describe(QWidget &widget, const QString &name, const QString &tooltip) {
   widget.setAccessibleName(name);
 }
 
-QWidget *makeClientArea(QMainWindow &window, int width, int height, const QColor &background) {
+QWidget *makeClientArea(QMainWindow &window, int width, int height, const QColor &background,
+                        const QFont &font) {
   auto *client = new QWidget(&window);
   client->setFixedSize(twipsToPixels(width), twipsToPixels(height));
   window.setCentralWidget(client);
   setBackground(*client, background);
-  client->setFont(QFont(u"Times New Roman"_s, 12));
+  client->setFont(font);
   window.layout()->setSizeConstraint(QLayout::SetFixedSize);
   return client;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QColor;
+class QFont;
 class QMainWindow;
 class QWidget;
 
@@ -13,5 +14,6 @@ void placeInTwips(QWidget &widget, int left, int top, int width, int height);
 void describe(QWidget &widget, const QString &name, const QString &tooltip = {});
 
 // The client area of a window of fixed size: width and height in twips, its
-// background colour, and the font its controls take, Times New Roman 12.
-QWidget *makeClientArea(QMainWindow &window, int width, int height, const QColor &background);
+// background colour, and the font its controls take.
+QWidget *makeClientArea(QMainWindow &window, int width, int height, const QColor &background,
+                        const QFont &font);

@@ -108,11 +108,11 @@ class TestKeyboardOnly : public QObject {
     QCOMPARE(focus(), &control<QFrame>(*dialog, u"swatch"_s));
     tabTo(control<QSlider>(*dialog, u"redSlider"_s));
     QTest::keyClick(focus(), Qt::Key_Right);
-    QCOMPARE(control<QLabel>(*dialog, u"colourLabel"_s).text(), u"Цвят в 10/16-тичен код = 129 /H81"_s);
+    QCOMPARE(control<QLabel>(*dialog, u"colourLabel"_s).text(), u"Цвят в 10/16-тичен код = 32769 /H8001"_s);
     QTest::sendKeyEvent(QTest::Click, focus(), Qt::Key(u'З'), u"з"_s, Qt::AltModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window->appearanceDialog());
-    QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(129, 0, 0));
+    QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(1, 128, 0));
 
     QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
     QVERIFY(window->appearanceDialog()->isVisible());

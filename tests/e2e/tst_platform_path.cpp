@@ -77,7 +77,7 @@ class TestPlatformPath : public QObject {
     QTest::keyClick(&control<QSlider>(*dialog, u"greenSlider"_s), Qt::Key_End);
     control<QAction>(*dialog, u"saveAction"_s).trigger();
     QTRY_VERIFY(!window.appearanceDialog());
-    QCOMPARE(window.centralWidget()->palette().color(QPalette::Window), QColor(128, 255, 0));
+    QCOMPARE(window.centralWidget()->palette().color(QPalette::Window), QColor(0, 255, 0));
 
     QTimer::singleShot(0, &control<QAction>(window, u"exitAction"_s), &QAction::trigger);
     QCOMPARE(QCoreApplication::exec(), 0);

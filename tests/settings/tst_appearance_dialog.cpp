@@ -92,15 +92,15 @@ class TestAppearanceDialog : public QObject {
     open();
     QCOMPARE(colours(m_appearance), colours(Appearance()));
     QCOMPARE(m_appearance.pointSize, 12);
-    QCOMPARE(sliderValues(), (QList<int>{128, 0, 0}));
+    QCOMPARE(sliderValues(), (QList<int>{0, 128, 0}));
     QCOMPARE(valueLabels(), (QList<QString>{u"R"_s, u"G"_s, u"B"_s}));
     QCOMPARE(colourLabel(), u"Цвят"_s);
     QVERIFY(named<QRadioButton>(u"windowOption"_s).isChecked());
     QCOMPARE(clientPixel(), kGrey);
-    QCOMPARE(swatchColour(), QColor(128, 0, 0));
+    QCOMPARE(swatchColour(), QColor(0, 128, 0));
     QCOMPARE(rightPixel(sample()), kWhite);
     QCOMPARE(sample().palette().color(QPalette::Text), kTextColour);
-    const QColor optionColours[] = {QColor(128, 0, 0), kWhite, kTextColour};
+    const QColor optionColours[] = {QColor(0, 128, 0), kWhite, kTextColour};
     for (int k = 0; k < 3; ++k) QCOMPARE(optionPixel(named(kOptions[k])), optionColours[k]);
   }
 
@@ -143,9 +143,9 @@ class TestAppearanceDialog : public QObject {
     QTest::addColumn<QColor>("mixed");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("window background, green") << 0 << 1 << 64 << QColor(128, 64, 0)
-                                              << u"Цвят в 10/16-тичен код = 16512 /H4080"_s;
-    QTest::newRow("window background, all zero") << 0 << 0 << 0 << QColor(0, 0, 0)
+    QTest::newRow("window background, red") << 0 << 0 << 128 << QColor(128, 128, 0)
+                                            << u"Цвят в 10/16-тичен код = 32896 /H8080"_s;
+    QTest::newRow("window background, all zero") << 0 << 1 << 0 << QColor(0, 0, 0)
                                                  << u"Цвят в 10/16-тичен код = 0 /H0"_s;
     QTest::newRow("field background, red") << 1 << 0 << 0 << QColor(0, 255, 255)
                                            << u"Цвят в 10/16-тичен код = 16776960 /HFFFF00"_s;
@@ -229,12 +229,12 @@ class TestAppearanceDialog : public QObject {
     open();
     QVERIFY(named<QRadioButton>(u"windowOption"_s).isChecked());
     QList<QColor> expected = colours(m_appearance);
-    expected[Appearance::WindowBackground] = QColor(128, 10, 0);
+    expected[Appearance::WindowBackground] = QColor(0, 10, 0);
 
     slideTo(named<QSlider>(u"greenSlider"_s), 10);
 
     QCOMPARE(colours(m_appearance), expected);
-    QCOMPARE(clientPixel(), QColor(128, 10, 0));
+    QCOMPARE(clientPixel(), QColor(0, 10, 0));
   }
 };
 

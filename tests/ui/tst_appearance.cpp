@@ -71,7 +71,7 @@ class TestAppearance : public QObject {
     control<QAction>(*window, u"colorAction"_s).trigger();
     QCOMPARE(window->appearanceDialog(), &first);
     QCOMPARE(openDialogs(), 1);
-    QCOMPARE(control<QSlider>(first, u"redSlider"_s).value(), 129);  // not loaded again
+    QCOMPARE(control<QSlider>(first, u"redSlider"_s).value(), 1);  // not loaded again
   }
 
   void quizWindowStaysUsable() {
@@ -81,12 +81,12 @@ class TestAppearance : public QObject {
     QVERIFY(window->appearanceDialog()->isVisible());
   }
 
-  // "Запис" right after start: dark red window, white fields, text colour
-  // (8, 0, 0), Times New Roman 12; the buttons keep their colours.
+  // "Запис" right after start: the window stays green; white fields, text
+  // colour (8, 0, 0), Times New Roman 12; the buttons keep their colours.
   void applyRightAfterStart() {
     openDialog();
     chooseAndClose(u"saveAction"_s);
-    QCOMPARE(windowColour(), QColor(128, 0, 0));
+    QCOMPARE(windowColour(), kGreen);
     QCOMPARE(pixel(*control<QListView>(*window, u"pairsList"_s).viewport(), {5, 5}), kWhite);
     for (const QString &name : kAppearanceFields) {
       QWidget &field = control<QWidget>(*window, name);
@@ -100,7 +100,7 @@ class TestAppearance : public QObject {
   }
 
   // The size chosen reaches the lists and the information box with
-  // "Запис" only; the status label keeps its own.
+  // "Запис" only; the status label keeps its own, and the window its green.
   void sizeReachesTheWindowOnlyWithSave() {
     AppearanceDialog &dialog = openDialog();
     QListView &sizes = control<QListView>(dialog, u"sizeList"_s);
@@ -111,6 +111,7 @@ class TestAppearance : public QObject {
     for (const QString &name : fontFields())
       QCOMPARE(control<QWidget>(*window, name).font().pointSize(), 9);
     QCOMPARE(control<QWidget>(*window, u"statusLabel"_s).font().pointSize(), 12);
+    QCOMPARE(windowColour(), kGreen);
   }
 
   // Closed without "Запис", the dialog leaves the window as it was but
@@ -138,9 +139,9 @@ class TestAppearance : public QObject {
     AppearanceDialog &again = openDialog();
     QCOMPARE(control<QSlider>(again, u"redSlider"_s).value(), red);
     QFrame &swatch = control<QFrame>(again, u"swatch"_s);
-    QCOMPARE(pixel(swatch, swatch.rect().center()), QColor(red, 0, 0));
+    QCOMPARE(pixel(swatch, swatch.rect().center()), QColor(red, 128, 0));
     chooseAndClose(u"saveAction"_s);
-    QCOMPARE(windowColour(), QColor(red, 0, 0));
+    QCOMPARE(windowColour(), QColor(red, 128, 0));
   }
 };
 
