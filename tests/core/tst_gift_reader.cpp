@@ -96,6 +96,8 @@ class TestGiftReader : public QObject {
     QTest::addColumn<QString>("advice");
     QTest::newRow("no matching question") << "::MC::{=да ~не}\n\n::TF::{F}"_ba << 0
                                           << u"напишете поне един, с двойки „=израз -> значение“"_s;
+    QTest::newRow("pairs mixed with a ~ answer") << "::Q::{=а -> А =б -> Б ~в}"_ba << 0
+                                                 << u"напишете поне един, с двойки"_s;
     QTest::newRow("brace not closed") << "::Q::\nТекст {\n=а -> А\n\n=б -> Б}"_ba << 2 << u"затворете отговорите"_s;
     QTest::newRow("name not closed") << "::Q\n{=а -> А =б -> Б}"_ba << 1 << u"допишете „::“"_s;
     QTest::newRow("answer without arrow") << "{\n=а -> А\n=б -> Б\n=в\n}"_ba << 4 << u"Отговорът „=в“ няма „->“"_s;

@@ -1,6 +1,9 @@
 #include <QTest>
 
+#include "core/vocabulary/counted_noun.h"
 #include "core/vocabulary/numbers.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 class TestNumbers : public QObject {
   Q_OBJECT
@@ -23,6 +26,22 @@ class TestNumbers : public QObject {
     QFETCH(double, value);
     QFETCH(int, rounded);
     QCOMPARE(int(toInt16(value)), rounded);
+  }
+
+  // The noun agrees with the numeral's last word: "двадесет и един израз",
+  // but "единадесет израза".
+  void countedNouns_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    for (const auto &[count, text] : {std::pair{0, u"0 израза"_s}, {1, u"1 израз"_s}, {2, u"2 израза"_s},
+                                      {11, u"11 израза"_s}, {21, u"21 израз"_s}, {101, u"101 израз"_s},
+                                      {111, u"111 израза"_s}, {1011, u"1011 израза"_s}})
+      QTest::newRow(qPrintable(QString::number(count))) << count << text;
+  }
+  void countedNouns() {
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QCOMPARE(counted(count, u"израз"_s, u"израза"_s), text);
   }
 
   void twips() {

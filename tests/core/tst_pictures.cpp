@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QImage>
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +35,7 @@ class TestPictures : public QObject {
     QVERIFY(QFile::link(u"kotka.png"_s, inFolder(u"inside-link.png"_s)));
     QVERIFY(QFile::link(u"../outside.png"_s, inFolder(u"outside-link.png"_s)));
     QVERIFY(QFile::link(u".."_s, inFolder(u"up"_s)));
+    QVERIFY(writeFile(u"turned.jpg"_s, jpegTurnedByExif(picture(40, 20))));
   }
 
   void checksPictures_data() {
@@ -92,6 +94,8 @@ class TestPictures : public QObject {
     QTest::newRow("no box: own size") << u"kotka.png"_s << QSize() << QSize(40, 20);
     QTest::newRow("empty box: own size") << u"kotka.png"_s << QSize(0, 0) << QSize(40, 20);
     QTest::newRow("a line stays a pixel high") << u"wide.png"_s << QSize(100, 100) << QSize(100, 1);
+    QTest::newRow("EXIF orientation 6: turned upright") << u"turned.jpg"_s << QSize() << QSize(20, 40);
+    QTest::newRow("EXIF orientation 6: upright in the box") << u"turned.jpg"_s << QSize(10, 20) << QSize(10, 20);
     QTest::newRow("not a picture") << u"text.png"_s << QSize(100, 100) << QSize();
     QTest::newRow("another format") << u"picture.ppm"_s << QSize(100, 100) << QSize();
   }
@@ -110,6 +114,24 @@ class TestPictures : public QObject {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     return image;
+  }
+  // The picture as a JPEG whose EXIF orientation is 6: stored as it is,
+  // shown turned a quarter clockwise. Qt's writer turns the pixels instead,
+  // so the EXIF segment is put in after the JPEG's start marker by hand.
+  static QByteArray jpegTurnedByExif(const QImage &image) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    const QByteArray tiff("MM\0*\0\0\0\x08"        // big-endian, first directory at 8
+                          "\0\x01"                    // one entry:
+                          "\x01\x12\0\x03\0\0\0\x01\0\x06\0\0"  // Orientation, SHORT, 6
+                          "\0\0\0\0",                 // no next directory
+                          26);
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(exif.size()) + 2;
+    const QByteArray segment = QByteArray("\xff\xe1") + char(length >> 8) + char(length & 0xff) + exif;
+    return jpeg.left(2) + segment + jpeg.mid(2);
   }
   QString inFolder(const QString &name) const { return m_folder + u'/' + name; }
   bool writeFile(const QString &name, const QByteArray &bytes) const {

@@ -56,6 +56,13 @@ class TestTableReader : public QObject {
     QTest::newRow("empty cells a spreadsheet adds at the end")
         << "Заглавие\tT\t\t\nа\tА\t\t\t\t\t\nб\tБ\tобяснение\t\n"_ba
         << QStringList{u"Заглавие: T"_s, u"Указания: вградените"_s, u"а = А"_s, u"б = Б | обяснение"_s};
+    QTest::newRow("a cell of exactly 300 characters")
+        << withItems("в\t"_ba + QByteArray(300, 'x') + "\n"_ba)
+        << QStringList{u"Заглавие: T"_s, u"Указания: вградените"_s, u"а = А"_s, u"б = Б"_s,
+                       u"в = "_s + QString(300, u'x')};
+    QTest::newRow("blanks after a closing quote")
+        << withItems("\"в\"  \t\"В\" \n"_ba)
+        << QStringList{u"Заглавие: T"_s, u"Указания: вградените"_s, u"а = А"_s, u"б = Б"_s, u"в = В"_s};
     QTest::newRow("distractors: a meaning without a phrase")
         << "Заглавие\tT\nа\tА\n\tизлишно\n  \tдруго излишно\nб\tБ\n"_ba
         << QStringList{u"Заглавие: T"_s, u"Указания: вградените"_s, u"а = А"_s, u"б = Б"_s, u"- излишно"_s,
@@ -106,6 +113,8 @@ class TestTableReader : public QObject {
     QTest::newRow("line break in a picture name") << withItems("в\tВ\t\t\"а\nб.png\"\n"_ba) << 4 << u"нов ред"_s;
     QTest::newRow("cell over 300 characters") << withItems("в\t"_ba + QByteArray(301, 'x') + "\n"_ba) << 4
                                               << u"има 301 знак, а може да има най-много 300 знака"_s;
+    QTest::newRow("control character on the third line of a quoted cell")
+        << withItems("в\tВ\t\"едно\nдве\nт\x01ри\"\n"_ba) << 6 << u"управляващ знак U+0001"_s;
     QTest::newRow("line counted past a cell of three lines")
         << withItems("в\tВ\t\"едно\nдве\nтри\"\nг\n"_ba) << 7 << u"„г“ няма значение"_s;
     QTest::newRow("items past 200") << "Заглавие\tT\n"_ba + manyRows(201, "фразаN\tзначениеN\n") << 202
@@ -122,6 +131,17 @@ class TestTableReader : public QObject {
     QCOMPARE(read.problems.first().line, line);
     QVERIFY2(read.problems.first().message.contains(advice), qPrintable(read.problems.first().message));
     QVERIFY(read.quizzes.isEmpty());
+  }
+
+  // Problems of one line keep the order they were found in: here the
+  // control character, then the length of the same cell.
+  void problemsOfOneLineInTheOrderFound() {
+    const QuizFile read = readTable(withItems("в\x01"_ba + QByteArray(299, 'x') + "\tВ\n"_ba));
+    QCOMPARE(read.problems.size(), 2);
+    QCOMPARE(read.problems.at(0).line, 4);
+    QCOMPARE(read.problems.at(1).line, 4);
+    QVERIFY(read.problems.at(0).message.contains(u"управляващ знак"_s));
+    QVERIFY(read.problems.at(1).message.contains(u"301 знак"_s));
   }
 
   void reportsEveryProblemInLineOrder() {

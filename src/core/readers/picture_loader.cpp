@@ -3,10 +3,15 @@
 #include <QImageReader>
 
 #include "core/readers/picture_check.h"
+#include "core/vocabulary/limits.h"
 
 namespace {
 
-constexpr int kAllocationLimitMiB = 128;
+// The largest picture at 4 bytes a pixel, twice: a reader may hold the
+// picture once more while it converts or turns it.
+constexpr qint64 kLargestPictureBytes =
+    qint64(QuizFileLimits::kMaxPictureSide) * QuizFileLimits::kMaxPictureSide * 4;
+constexpr int kAllocationLimitMiB = int(2 * kLargestPictureBytes / (1024 * 1024));
 
 }  // namespace
 

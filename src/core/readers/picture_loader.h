@@ -4,10 +4,10 @@
 #include <QSize>
 #include <QString>
 
-// Caps the memory Qt's image readers may take for one image. The largest
-// picture a quiz may have, 4096 x 4096 pixels at 4 bytes, takes 64 MiB; the
-// cap leaves room for that and stops a file whose header lies about its
-// size. Called once, before any picture is read.
+// Caps the memory Qt's image readers may take for one image at twice the
+// largest picture a quiz may have (QuizFileLimits::kMaxPictureSide squared,
+// at 4 bytes a pixel): room for that picture, and a stop for a file whose
+// header lies about its size. Called once, before any picture is read.
 void configureImageLimits();
 
 // The picture at `path`, scaled down, keeping its proportions, to fit in

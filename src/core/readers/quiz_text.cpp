@@ -20,8 +20,6 @@ int firstInvalidLine(const QByteArray &bytes) {
   }
 }
 
-const QByteArray kByteOrderMark("\xef\xbb\xbf");
-
 }  // namespace
 
 std::optional<QString> decodeQuizText(const QByteArray &bytes, ProblemList &problems) {
@@ -29,14 +27,14 @@ std::optional<QString> decodeQuizText(const QByteArray &bytes, ProblemList &prob
     problems.add(0, fileTooLargeMessage());
     return std::nullopt;
   }
-  const QByteArray body = bytes.startsWith(kByteOrderMark) ? bytes.mid(kByteOrderMark.size()) : bytes;
-  if (const int line = firstInvalidLine(body)) {
+  if (const int line = firstInvalidLine(bytes)) {
     problems.add(line,
                  u"Файлът не е записан в UTF-8 (първият непознат байт е на този ред): запишете го "
                  "отново с набор от знаци „Unicode (UTF-8)“."_s);
     return std::nullopt;
   }
-  QString text = QString::fromUtf8(body);
+  // A byte order mark at the start is valid UTF-8, and fromUtf8 drops it.
+  QString text = QString::fromUtf8(bytes);
   if (text.trimmed().isEmpty()) {
     problems.add(0, u"Файлът е празен: напишете теста в него."_s);
     return std::nullopt;

@@ -10,8 +10,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr qsizetype kMaxCells = 4;
-
 enum Column { PhraseColumn, MeaningColumn, ExplanationColumn, PictureColumn };
 
 const TableCell &cellAt(const TableRow &row, qsizetype column) {
@@ -75,10 +73,10 @@ Content TableReader::readRows(const QString &text) {
 }
 
 void TableReader::readRow(const TableRow &row) {
-  if (row.cellCount > kMaxCells) {
+  if (row.cellCount > TableRows::kMaxCells) {
     m_problems.add(row.line, u"Редът има %1 клетки, а може да има най-много %2 (израз, значение, обяснение, "
                              "картинка): махнете излишните клетки или слейте текста им."_s.arg(
-                                 QString::number(row.cellCount), QString::number(kMaxCells)));
+                                 QString::number(row.cellCount), QString::number(TableRows::kMaxCells)));
     return;
   }
   const TableCell &first = cellAt(row, 0);

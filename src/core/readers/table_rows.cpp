@@ -27,7 +27,7 @@ bool TableRows::readRow(TableRow &row) {
     whole = readCell(cell) && whole;
     if (!cell.text.isEmpty())
       row.cellCount = index + 1;
-    if (index < kKeptCells)
+    if (index < kMaxCells)
       row.cells.append(cell);
     if (m_pos >= m_text.size())
       break;

@@ -12,8 +12,8 @@ struct TableCell {
 
 struct TableRow {
   int line;
-  // The first cells, at most kKeptCells of them, so that a row of endless
-  // TABs costs no more than a short one.
+  // The first cells, at most TableRows::kMaxCells of them, so that a row of
+  // endless TABs costs no more than a short one.
   QList<TableCell> cells;
   // The number of cells up to the last one that is not empty: the empty
   // cells a spreadsheet writes at the end of a row do not count.
@@ -28,7 +28,8 @@ struct TableRow {
 // a cell's closing quote, is reported and passed over too.
 class TableRows {
  public:
-  static constexpr qsizetype kKeptCells = 5;
+  // The cells a row may have: phrase, meaning, explanation, picture.
+  static constexpr qsizetype kMaxCells = 4;
 
   // `text` with LF line ends.
   TableRows(const QString &text, ProblemList &problems);
