@@ -108,6 +108,9 @@ void QuizWindow::buildLists(const WindowLayout &layout) {
     m_lists[i] = new ChoiceListView(*lists[i].first, lists[i].second, m_client);
     m_lists[i]->setObjectName(QString::fromUtf16(design.name));
     placeInTwips(*m_lists[i], spans[i].first, design.top, spans[i].second, design.height);
+    // The view laid out its rows when it took its list, at its first size;
+    // the scroll bar follows the size it has now.
+    m_lists[i]->doItemsLayout();
     const QString tooltip = QString::fromUtf16(design.tooltip);
     describe(*m_lists[i], tooltip, tooltip);
   }
