@@ -123,6 +123,33 @@ class TestGiftReader : public QObject {
       many += "{=а -> А =б -> Б}\n\n";
     QTest::newRow("questions past 100") << many << 201 << u"повече от 100"_s;
   }
+  // Every problem names the line of the file it stands on, whatever the
+  // escapes, comment lines or text after "}" before it.
+  void namesTheLineOfEachProblem_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::newRow("escaped line breaks before a control character")
+        << "x\\n\\n\x01{=a->b=c->d}"_ba << QList<int>{1};
+    QTest::newRow("a control character after the braces, an escape before them")
+        << "\\n{->}\x01"_ba << QList<int>{1, 1, 1};
+    QTest::newRow("comment lines inside the question")
+        << "Свържете\n// едно\n// две\nиз\x01разите {=а -> А =б -> Б}"_ba << QList<int>{4};
+    QTest::newRow("text after the braces on a line of its own")
+        << "Свържете {=а -> А =б -> Б}\nкрай\x01"_ba << QList<int>{2};
+    QTest::newRow("a meaning on the line after its phrase")
+        << "{=а -> А =б ->\nБ\x01 =в -> В}"_ba << QList<int>{2};
+    QTest::newRow("HTML text: the line of the control character")
+        << "[html]<p>Свържете</p>\n<p>из&#1;разите</p>{=а -> А =б -> Б}"_ba << QList<int>{2};
+  }
+  void namesTheLineOfEachProblem() {
+    QFETCH(QByteArray, file);
+    QFETCH(QList<int>, lines);
+    QList<int> found;
+    for (const Problem &problem : readGift(file).problems)
+      found << problem.line;
+    QCOMPARE(found, lines);
+  }
+
   void reportsProblems() {
     QFETCH(QByteArray, file);
     QFETCH(int, line);

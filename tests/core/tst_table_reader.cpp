@@ -119,6 +119,9 @@ class TestTableReader : public QObject {
         << withItems("в\tВ\t\"едно\nдве\nтри\"\nг\n"_ba) << 7 << u"„г“ няма значение"_s;
     QTest::newRow("items past 200") << "Заглавие\tT\n"_ba + manyRows(201, "фразаN\tзначениеN\n") << 202
                                     << u"Изразите със значение стават повече от 200"_s;
+    QTest::newRow("reading stops at the limit: no picture past it is checked")
+        << "Заглавие\tT\n"_ba + manyRows(200, "фразаN\tзначениеN\n") + manyRows(5, "другаN\tдругоN\t\tN.png\n")
+        << 202 << u"Изразите със значение стават повече от 200"_s;
     QTest::newRow("distractors past 50") << withItems(manyRows(51, "\tизлишноN\n")) << 54
                                          << u"Подвеждащите значения стават повече от 50"_s;
   }

@@ -8,25 +8,30 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+bool ContentBuilder::roomForItem(int line) {
+  return hasRoom(m_content.items.size(), QuizFileLimits::kMaxItems, line, u"Изразите със значение"_s);
+}
+
+bool ContentBuilder::roomForDistractor(int line) {
+  return hasRoom(m_content.distractors.size(), QuizFileLimits::kMaxDistractors, line,
+                 u"Подвеждащите значения"_s);
+}
+
 void ContentBuilder::addItem(int line, const QuizItem &item) {
-  if (isOverLimit(++m_itemCount, QuizFileLimits::kMaxItems, line, u"Изразите със значение"_s))
-    return;
   checkUnique(m_phraseLines, line, item.phrase, u"Изразът"_s);
   checkUnique(m_meaningLines, line, item.meaning, u"Значението"_s);
   m_content.items.append(item);
 }
 
 void ContentBuilder::addDistractor(int line, const QString &meaning) {
-  if (isOverLimit(++m_distractorCount, QuizFileLimits::kMaxDistractors, line, u"Подвеждащите значения"_s))
-    return;
   checkUnique(m_meaningLines, line, meaning, u"Значението"_s);
   m_content.distractors.append(meaning);
 }
 
 Content ContentBuilder::finish(int line) {
-  if (m_itemCount < QuizFileLimits::kMinItems)
+  if (m_content.items.size() < QuizFileLimits::kMinItems)
     m_problems.add(line, u"В теста има %1 със значение, а трябват поне %2: добавете още."_s.arg(
-                             counted(m_itemCount, u"израз"_s, u"израза"_s),
+                             counted(m_content.items.size(), u"израз"_s, u"израза"_s),
                              QString::number(QuizFileLimits::kMinItems)));
   if (m_instructionLines.isEmpty()) {
     m_content.instructions = embeddedContent().instructions;
@@ -49,9 +54,13 @@ void ContentBuilder::checkUnique(QHash<QString, int> &seen, int line, const QStr
                            what, quoted(text), QString::number(found.value())));
 }
 
-bool ContentBuilder::isOverLimit(qsizetype count, int limit, int line, const QString &what) {
-  if (count == limit + 1)
-    m_problems.add(line, u"%1 стават повече от %2 от този ред нататък: махнете излишните или разделете "
-                         "теста на два."_s.arg(what, QString::number(limit)));
-  return count > limit;
+bool ContentBuilder::hasRoom(qsizetype count, int limit, int line, const QString &what) {
+  if (m_limitPassed || count >= limit) {
+    if (!m_limitPassed)
+      m_problems.add(line, u"%1 стават повече от %2 от този ред нататък: махнете излишните или разделете "
+                           "теста на два."_s.arg(what, QString::number(limit)));
+    m_limitPassed = true;
+    return false;
+  }
+  return true;
 }

@@ -19,8 +19,15 @@ class ContentBuilder {
 
   void setTitle(const QString &title) { m_content.title = title; }
   void addInstructionLine(const QString &line) { m_instructionLines.append(line); }
-  // Past QuizFileLimits::kMaxItems (kMaxDistractors) the first one too many
-  // is reported and the rest only counted.
+  // Whether one more item (distractor) on `line` keeps within
+  // QuizFileLimits::kMaxItems (kMaxDistractors). The first one past a limit
+  // is reported, and limitPassed() holds from then on: the reader stops
+  // there, before it spends anything on the row, its picture above all.
+  bool roomForItem(int line);
+  bool roomForDistractor(int line);
+  bool limitPassed() const { return m_limitPassed; }
+  // Adds an item or distractor that roomForItem (roomForDistractor)
+  // allowed.
   void addItem(int line, const QuizItem &item);
   void addDistractor(int line, const QString &meaning);
 
@@ -30,13 +37,12 @@ class ContentBuilder {
 
  private:
   void checkUnique(QHash<QString, int> &seen, int line, const QString &text, const QString &what);
-  bool isOverLimit(qsizetype count, int limit, int line, const QString &what);
+  bool hasRoom(qsizetype count, int limit, int line, const QString &what);
 
   ProblemList &m_problems;
   Content m_content;
   QStringList m_instructionLines;
   QHash<QString, int> m_phraseLines;
   QHash<QString, int> m_meaningLines;
-  qsizetype m_itemCount = 0;
-  qsizetype m_distractorCount = 0;
+  bool m_limitPassed = false;
 };

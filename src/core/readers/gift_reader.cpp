@@ -33,12 +33,15 @@ qsizetype skipFormatMarker(QStringView text, qsizetype pos, bool &html) {
   return pos;
 }
 
-// A phrase or meaning as the learner sees it: on one line (a line break in
-// the file is a blank; only \n breaks the line), escapes resolved.
-QString pairText(QStringView raw, bool html) {
-  const QString text = unescapeGift(raw.toString().replace(u'\n', u' '));
-  return (html ? plainTextFromHtml(text) : text).trimmed();
+// GIFT text as the learner sees it: escapes resolved, and HTML made plain.
+QString shownText(QStringView raw, bool html) {
+  const QString text = unescapeGift(raw);
+  return html ? plainTextFromHtml(text) : text;
 }
+
+// A phrase or meaning as the learner sees it: on one line (a line break in
+// the file is a blank; only \n breaks the line).
+QString pairText(QStringView raw, bool html) { return shownText(raw.toString().replace(u'\n', u' '), html).trimmed(); }
 
 // Names for the quizzes, distinct so that the learner can tell them apart:
 // a question's own name, else the file's base name, numbered when the file
@@ -169,12 +172,15 @@ void GiftReader::readInstructions(const Block &block, qsizetype from, qsizetype 
   const QStringView after = text.mid(close + 1).trimmed();
   if (!after.isEmpty())
     raw += u' ' + after.toString();
-  const QString plain = html ? plainTextFromHtml(unescapeGift(raw)) : unescapeGift(raw);
-  QStringList lines = plain.split(u'\n');
-  const int firstLine = block.lineAt(from);
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    lines[i] = lines.at(i).trimmed();
-    checkField(m_problems, html ? firstLine : firstLine + int(i), Field::QuestionText, lines.at(i));
+  QStringList lines = shownText(raw, html).split(u'\n');
+  // HTML flows its lines together: the lengths are those of the lines the
+  // learner sees, reported on the line where the question text begins.
+  checkFileLines(block, from, open, Field::QuestionText, html, !html);
+  checkFileLines(block, close + 1, text.size(), Field::QuestionText, html, !html);
+  for (QString &line : lines) {
+    line = line.trimmed();
+    if (html)
+      checkLength(m_problems, block.lineAt(from), Field::QuestionText, line);
   }
   while (!lines.isEmpty() && lines.first().isEmpty())
     lines.removeFirst();
@@ -182,6 +188,31 @@ void GiftReader::readInstructions(const Block &block, qsizetype from, qsizetype 
     lines.removeLast();
   for (const QString &line : std::as_const(lines))
     builder.addInstructionLine(line);
+}
+
+// Checks the raw text from `from` to `to` one line of the file at a time,
+// each line as the field shows it: control characters, and the lengths when
+// `lengths`. So an escaped line break, a comment line left out of the block,
+// or text after "}" never moves a problem off the line it stands on.
+bool GiftReader::checkFileLines(const Block &block, qsizetype from, qsizetype to, Field field, bool html,
+                                bool lengths) {
+  bool passed = true;
+  for (qsizetype start = from; start < to;) {
+    const qsizetype lineEnd = block.text.indexOf(u'\n', start);
+    const qsizetype end = lineEnd < 0 || lineEnd > to ? to : lineEnd;
+    const int line = block.lineAt(start);
+    const QString shown = shownText(QStringView(block.text).mid(start, end - start), html);
+    // An escaped line break in text that may have several lines starts a
+    // line the learner sees, not a line of the file.
+    const QStringList parts = allowsLineBreaks(field) ? shown.split(u'\n') : QStringList{shown};
+    for (const QString &part : parts) {
+      passed = checkControlCharacters(m_problems, line, field, part) && passed;
+      if (lengths)
+        passed = checkLength(m_problems, line, field, part.trimmed()) && passed;
+    }
+    start = end + 1;
+  }
+  return passed;
 }
 
 void GiftReader::readPairs(const Block &block, qsizetype open, qsizetype close, bool html, ContentBuilder &builder) {
@@ -193,7 +224,7 @@ void GiftReader::readPairs(const Block &block, qsizetype open, qsizetype close, 
     m_problems.add(block.lineAt(skipBlanks(text, open + 1)),
                    u"Текстът %1 в „{ }“ не е двойка: всяка двойка започва със „=“, например „=израз -> "
                    "значение“."_s.arg(quoted(preamble.toString())));
-  while (equals >= 0) {
+  while (equals >= 0 && !builder.limitPassed()) {
     const qsizetype next = findUnescaped(text, u"=", equals + 1);
     readPair(block, equals, next < 0 ? close : next, html, builder);
     equals = next;
@@ -218,16 +249,23 @@ void GiftReader::readPair(const Block &block, qsizetype equals, qsizetype end, b
   const qsizetype phraseStart = skipFormatMarker(left, skipBlanks(left, 0), phraseHtml);
   const QString phrase = pairText(left.mid(phraseStart), phraseHtml);
   const QString meaning = pairText(answer.mid(arrow + 2), html);
-  const bool phraseOk = checkField(m_problems, line, Field::Phrase, phrase);
-  if (!checkField(m_problems, line, Field::Meaning, meaning) || !phraseOk)
+  const qsizetype answerStart = equals + 1;
+  const qsizetype meaningStart = answerStart + arrow + 2;
+  const bool phraseOk = checkFileLines(block, answerStart + phraseStart, answerStart + arrow, Field::Phrase,
+                                       phraseHtml, false) &&
+                        checkLength(m_problems, line, Field::Phrase, phrase);
+  const bool meaningOk = checkFileLines(block, meaningStart, answerStart + answer.size(), Field::Meaning, html,
+                                        false) &&
+                         checkLength(m_problems, line, Field::Meaning, meaning);
+  if (!phraseOk || !meaningOk)
     return;
   if (meaning.isEmpty() && phrase.isEmpty())
     m_problems.add(line, u"Празна двойка „= ->“: махнете я или напишете израз и значение."_s);
   else if (meaning.isEmpty())
     m_problems.add(line, u"Изразът %1 няма значение: напишете го след „->“."_s.arg(quoted(phrase)));
-  else if (phrase.isEmpty())
+  else if (phrase.isEmpty() && builder.roomForDistractor(line))
     builder.addDistractor(line, meaning);
-  else
+  else if (!phrase.isEmpty() && builder.roomForItem(line))
     builder.addItem(line, {phrase, meaning, {}, {}});
 }
 

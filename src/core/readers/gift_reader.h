@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/readers/quiz_file.h"
+#include "core/readers/text_rules.h"
 
 class ContentBuilder;
 class ProblemList;
@@ -58,6 +59,7 @@ class GiftReader {
   bool isMatching(const Block &block, qsizetype open, qsizetype close) const;
   void readInstructions(const Block &block, qsizetype from, qsizetype open, qsizetype close, bool html,
                         ContentBuilder &builder);
+  bool checkFileLines(const Block &block, qsizetype from, qsizetype to, Field field, bool html, bool lengths);
   void readPairs(const Block &block, qsizetype open, qsizetype close, bool html, ContentBuilder &builder);
   void readPair(const Block &block, qsizetype equals, qsizetype end, bool html, ContentBuilder &builder);
   void reportStrayBraces(const Block &block, qsizetype from, qsizetype to, QStringView braces);

@@ -64,7 +64,7 @@ TableReader::TableReader(const QString &folder, ProblemList &problems)
 Content TableReader::readRows(const QString &text) {
   TableRows rows(text, m_problems);
   TableRow row;
-  while (rows.next(row))
+  while (!m_builder.limitPassed() && rows.next(row))
     readRow(row);
   if (m_titleLine == 0)
     m_problems.add(0, u"Липсва заглавие: добавете ред с „Заглавие“ в първата клетка и името на теста във "
@@ -122,9 +122,12 @@ void TableReader::readItem(const TableRow &row) {
   if (!phraseOk || !meaningOk || !hasPhraseAndMeaning(row))
     return;
   if (phrase.text.isEmpty()) {
-    m_builder.addDistractor(row.line, meaning.text);
+    if (m_builder.roomForDistractor(row.line))
+      m_builder.addDistractor(row.line, meaning.text);
     return;
   }
+  if (!m_builder.roomForItem(row.line))
+    return;
   const QString picturePath = pictureOk ? pictureOf(picture) : QString();
   m_builder.addItem(row.line, {phrase.text, meaning.text, linesOf(explanation.text), picturePath});
 }

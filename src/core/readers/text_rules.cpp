@@ -54,26 +54,34 @@ constexpr qsizetype kQuotedChars = 40;
 }  // namespace
 
 bool checkField(ProblemList &problems, int line, Field field, const QString &text) {
+  const bool controlsPassed = checkControlCharacters(problems, line, field, text);
+  return checkLength(problems, line, field, text) && controlsPassed;
+}
+
+bool checkControlCharacters(ProblemList &problems, int line, Field field, const QString &text) {
   const FieldNames names = namesOf(field);
-  bool passed = true;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     if (!isControl(c) || (c == u'\n' && names.multiline))
       continue;
     const int lineOfChar = line + int(QStringView(text).left(i).count(u'\n'));
     problems.add(lineOfChar, u"В %1 %2 има %3: махнете го."_s.arg(names.inside, quoted(text), describeControl(c)));
-    passed = false;
-    break;
+    return false;
   }
-  const qsizetype length = characterCount(text);
-  if (length > QuizFileLimits::kMaxCellChars) {
-    problems.add(line, u"%1 %2 има %3, а може да има най-много %4 знака: съкратете го."_s.arg(
-                           names.subject, quoted(text), counted(length, u"знак"_s, u"знака"_s),
-                           QString::number(QuizFileLimits::kMaxCellChars)));
-    passed = false;
-  }
-  return passed;
+  return true;
 }
+
+bool checkLength(ProblemList &problems, int line, Field field, const QString &text) {
+  const qsizetype length = characterCount(text);
+  if (length <= QuizFileLimits::kMaxCellChars)
+    return true;
+  problems.add(line, u"%1 %2 има %3, а може да има най-много %4 знака: съкратете го."_s.arg(
+                         namesOf(field).subject, quoted(text), counted(length, u"знак"_s, u"знака"_s),
+                         QString::number(QuizFileLimits::kMaxCellChars)));
+  return false;
+}
+
+bool allowsLineBreaks(Field field) { return namesOf(field).multiline; }
 
 QString quoted(const QString &text) {
   QString shown = text.size() > kQuotedChars ? text.left(kQuotedChars) + u'…' : text;

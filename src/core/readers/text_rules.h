@@ -12,6 +12,11 @@ enum class Field { Title, Instruction, QuestionName, QuestionText, Phrase, Meani
 // explanations) and a text longer than QuizFileLimits::kMaxCellChars
 // characters. Returns whether the text passed.
 bool checkField(ProblemList &problems, int line, Field field, const QString &text);
+// The two halves of checkField: control characters, then the length.
+bool checkControlCharacters(ProblemList &problems, int line, Field field, const QString &text);
+bool checkLength(ProblemList &problems, int line, Field field, const QString &text);
+// Whether the field may hold line breaks.
+bool allowsLineBreaks(Field field);
 
 // `text` in Bulgarian quotes for a message, cut short when long, control
 // characters shown as visible symbols so that a message stays one line.
