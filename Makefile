@@ -5,7 +5,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= 2
 
-.PHONY: setup build run test test-sanitize soak bench package clean
+.PHONY: setup build run test test-sanitize soak bench fuzz package clean
 
 setup:
 	bash scripts/setup.sh
@@ -42,8 +42,14 @@ soak: build
 bench: setup
 	bash bench/run.sh
 
+# Every fuzz target under libFuzzer for FUZZ_SECONDS each (60 unless set):
+# make fuzz FUZZ_SECONDS=600
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	bash tests/fuzz/run_libfuzzer.sh $(FUZZ_SECONDS)
+
 package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-release
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-release build-fuzz

@@ -9,6 +9,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool
   desktop-file-utils dpkg-dev file libbenchmark-dev
+  # libFuzzer, for make fuzz.
+  clang libclang-rt-14-dev
   # Wayland: Qt's platform plugin and a headless compositor to run under.
   qt6-wayland weston
   # Checks of the Debian package, its metadata, MIME type and manual page.

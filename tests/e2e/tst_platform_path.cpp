@@ -5,6 +5,10 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include "core/vocabulary/numbers.h"
 #include "fixtures/contents.h"
@@ -85,5 +89,21 @@ class TestPlatformPath : public QObject {
   }
 };
 
-QTEST_MAIN(TestPlatformPath)
+// Qt's Wayland client has been seen, once in hundreds of runs beside a
+// build, to hang as the program ended after every test had passed. The end
+// is bounded: what the tests check is settled by then.
+int main(int argc, char **argv) {
+  int status = 0;
+  {
+    QApplication application(argc, argv);
+    TestPlatformPath test;
+    status = QTest::qExec(&test, argc, argv);
+    std::thread([status] {
+      std::this_thread::sleep_for(std::chrono::seconds(10));
+      std::fprintf(stderr, "gave up waiting for Qt to close down after 10 seconds\n");
+      std::_Exit(status);
+    }).detach();
+  }
+  return status;
+}
 #include "tst_platform_path.moc"

@@ -1,0 +1,63 @@
+#include "promises.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/vocabulary/limits.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString brokenProblems(const QByteArray &input, const QList<Problem> &problems) {
+  const int lines = int(input.count('\n')) + 1;
+  // A last note at line 0 counts the problems left out.
+  const bool countsTheRest = problems.size() == QuizFileLimits::kMaxProblems + 1;
+  if (problems.size() > QuizFileLimits::kMaxProblems + 1) return u"%1 problems"_s.arg(problems.size());
+  for (qsizetype i = 0; i < problems.size(); ++i) {
+    const int line = problems.at(i).line;
+    if (line < 0 || line > lines) return u"a problem on line %1 of %2"_s.arg(line).arg(lines);
+    const bool last = i + 1 == problems.size();
+    if (i > 0 && line < problems.at(i - 1).line && !(last && countsTheRest && line == 0))
+      return u"a problem on line %1 after one on line %2"_s.arg(line).arg(problems.at(i - 1).line);
+    if (problems.at(i).message.isEmpty()) return u"a problem without a message"_s;
+  }
+  return {};
+}
+
+QString brokenQuiz(const Content &quiz, const QString &folder) {
+  if (quiz.items.size() < QuizFileLimits::kMinItems || quiz.items.size() > QuizFileLimits::kMaxItems ||
+      quiz.distractors.size() > QuizFileLimits::kMaxDistractors)
+    return u"%1 items, %2 distractors"_s.arg(quiz.items.size()).arg(quiz.distractors.size());
+  const QString inside = QDir(folder).canonicalPath() + u'/';
+  for (const QuizItem &item : quiz.items) {
+    if (!item.picture.isEmpty() && !QFileInfo(item.picture).canonicalFilePath().startsWith(inside))
+      return u"a picture outside the folder: "_s + item.picture;
+  }
+  return {};
+}
+
+}  // namespace
+
+QString brokenPromise(const QByteArray &input, const QuizFile &file, const QString &folder) {
+  if (const QString broken = brokenProblems(input, file.problems); !broken.isEmpty()) return broken;
+  if (!file.isUsable()) return file.quizzes.isEmpty() ? QString() : u"quizzes beside problems"_s;
+  if (file.quizzes.isEmpty()) return u"neither quizzes nor problems"_s;
+  if (file.quizzes.size() > QuizFileLimits::kMaxQuestions) return u"%1 quizzes"_s.arg(file.quizzes.size());
+  if (file.names.size() != file.quizzes.size() ||
+      QSet<QString>(file.names.cbegin(), file.names.cend()).size() != file.names.size())
+    return u"names not one for each quiz"_s;
+  for (const Content &quiz : file.quizzes)
+    if (const QString broken = brokenQuiz(quiz, folder); !broken.isEmpty()) return broken;
+  return {};
+}
+
+void failOn(const QString &brokenPromise, const QByteArray &input) {
+  if (brokenPromise.isEmpty()) return;
+  std::fprintf(stderr, "broken promise: %s\ninput: %s\n", qPrintable(brokenPromise),
+               input.toPercentEncoding().constData());
+  std::abort();
+}

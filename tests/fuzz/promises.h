@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "core/readers/quiz_file.h"
+
+// What every reader promises for any input, checked on every input the
+// fuzz targets get: every problem's line lies within the file, problems come
+// in line order, the limits hold, every picture lies inside the quiz's
+// folder, and a file gives either quizzes or problems, never neither. The
+// broken promise, or the empty text.
+QString brokenPromise(const QByteArray &input, const QuizFile &file, const QString &folder);
+
+// Prints the broken promise with the input and stops the program, so that
+// libFuzzer keeps the input as a crash and a replay fails.
+void failOn(const QString &brokenPromise, const QByteArray &input);
