@@ -6,7 +6,9 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run &run : runs) {
     if (run.run_type != Run::RT_Aggregate) continue;
-    Figure &figure = m_figures[run.run_name.function_name];
+    // A benchmark of several arguments is one figure for each: "Name/0".
+    const std::string &arguments = run.run_name.args;
+    Figure &figure = m_figures[run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments)];
     const double nanoseconds = run.GetAdjustedRealTime() *
                                (run.time_unit == benchmark::kMillisecond   ? 1e6
                                 : run.time_unit == benchmark::kMicrosecond ? 1e3

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QStringEncoder>
 #include <QTest>
 
 #include "content_digest.h"
@@ -12,6 +13,12 @@ QuizFile readTable(const QByteArray &bytes) { return TableReader::read(bytes, QD
 
 // A good test whose lines 2 and 3 are items, with `rows` from line 4 on.
 QByteArray withItems(const QByteArray &rows) { return "Заглавие\tT\nа\tА\nб\tБ\n"_ba + rows; }
+
+// `text` as a Windows program saves it: in `encoding`, after `mark`.
+QByteArray encoded(const char *encoding, const QString &text, const QByteArray &mark = {}) {
+  QStringEncoder encoder(encoding);
+  return mark + QByteArray(encoder.encode(text));
+}
 
 QByteArray manyRows(int count, const char *pattern) {
   QByteArray rows;
@@ -36,6 +43,13 @@ class TestTableReader : public QObject {
         << "\xef\xbb\xbf  Заглавие :\t  Идиоми  \r\n дума \t значение \r\nдруга\tдруго"_ba
         << QStringList{u"Заглавие: Идиоми"_s, u"Указания: вградените"_s, u"дума = значение"_s,
                        u"друга = друго"_s};
+    const QString windowsText = u"Заглавие\tИдиоми\r\nдума\tзначение\r\nдруга\tдруго\r\n"_s;
+    const QStringList windowsDigest{u"Заглавие: Идиоми"_s, u"Указания: вградените"_s, u"дума = значение"_s,
+                                    u"друга = друго"_s};
+    QTest::newRow("UTF-16 LE with its mark (Unicode Text)")
+        << encoded("UTF-16LE", windowsText, "\xff\xfe") << windowsDigest;
+    QTest::newRow("UTF-16 BE with its mark") << encoded("UTF-16BE", windowsText, "\xfe\xff") << windowsDigest;
+    QTest::newRow("Windows-1251 (ANSI)") << encoded("windows-1251", windowsText) << windowsDigest;
     QTest::newRow("English keys, any case, colon")
         << "TITLE:\tIdioms\ninstructions:\tPair them.\nPHRASE\tMeaning\na\tA\nb\tB\n"_ba
         << QStringList{u"Заглавие: Idioms"_s, u"Указания: Pair them.⏎"_s, u"a = A"_s, u"b = B"_s};
@@ -85,6 +99,10 @@ class TestTableReader : public QObject {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("advice");
     QTest::newRow("not UTF-8") << withItems("в\t\xc2\xe8\xf1\n"_ba) << 4 << u"„Unicode (UTF-8)“"_s;
+    QTest::newRow("UTF-8 with a Windows-1251 word") << withItems("в\tВ\nг\t\xc2\xe8\xf1\n"_ba) << 5
+                                                     << u"„Unicode (UTF-8)“"_s;
+    QTest::newRow("UTF-16 of an odd number of bytes")
+        << encoded("UTF-16LE", u"Заглавие\tT\nа\tА\nб\tБ\n"_s, "\xff\xfe") + "\0"_ba.left(1) << 0 << u"UTF-16"_s;
     QTest::newRow("overlong UTF-8") << withItems("в\t\xc0\xafВ\n"_ba) << 4 << u"„Unicode (UTF-8)“"_s;
     QTest::newRow("UTF-16 surrogate") << withItems("в\t\xed\xa0\x80\n"_ba) << 4 << u"UTF-8"_s;
     QTest::newRow("empty") << QByteArray() << 0 << u"Файлът е празен"_s;

@@ -1,5 +1,7 @@
 #include "core/readers/quiz_text.h"
 
+#include <QStringDecoder>
+
 #include "core/vocabulary/limits.h"
 #include "core/vocabulary/problem_list.h"
 
@@ -20,6 +22,86 @@ int firstInvalidLine(const QByteArray &bytes) {
   }
 }
 
+// How the bytes above 127 fall: in well-formed UTF-8 sequences, or
+// outside them. Text saved as UTF-8 has hardly any of the second kind; text
+// in a one-byte encoding such as Windows-1251 hardly any of the first.
+struct HighBytes {
+  qsizetype inSequences = 0;
+  qsizetype stray = 0;
+};
+
+// The length of the well-formed UTF-8 sequence of more than one byte at
+// `at`, or 0.
+qsizetype utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
+  const auto lead = uchar(bytes.at(at));
+  const qsizetype length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3
+                           : lead >= 0xf0 && lead <= 0xf4                                 ? 4
+                                                                                          : 0;
+  if (length == 0 || at + length > bytes.size())
+    return 0;
+  return bytes.sliced(at, length).isValidUtf8() ? length : 0;
+}
+
+HighBytes highBytesOf(QByteArrayView bytes) {
+  HighBytes high;
+  for (qsizetype at = 0; at < bytes.size();) {
+    if (uchar(bytes.at(at)) < 0x80) {
+      ++at;
+    } else if (const qsizetype length = utf8SequenceAt(bytes, at)) {
+      high.inSequences += length;
+      at += length;
+    } else {
+      ++high.stray;
+      ++at;
+    }
+  }
+  return high;
+}
+
+// The bytes are the whole text: a sequence cut short at the end is an
+// error, not the start of more to come.
+constexpr QStringConverter::Flags kWhole = QStringConverter::Flag::Stateless;
+
+std::optional<QString> decodedWith(QStringDecoder decoder, QByteArrayView bytes, ProblemList &problems,
+                                   const QString &encoding) {
+  QString text = decoder.decode(bytes);
+  if (!decoder.hasError())
+    return text;
+  problems.add(0, u"Файлът започва като записан в %1, но има байтове, които не са %1: запишете го "
+                  "отново с набор от знаци „Unicode (UTF-8)“."_s.arg(encoding));
+  return std::nullopt;
+}
+
+// UTF-16 has two bytes to a unit: an odd last byte is half of one, cut off.
+std::optional<QString> decodedUtf16(QStringConverter::Encoding encoding, QByteArrayView bytes, ProblemList &problems) {
+  if (bytes.size() % 2 == 0)
+    return decodedWith(QStringDecoder(encoding, kWhole), bytes, problems, u"UTF-16"_s);
+  problems.add(0, u"Файлът е записан в UTF-16, но последният му знак е отрязан наполовина: запишете го отново "
+                  "с набор от знаци „Unicode (UTF-8)“."_s);
+  return std::nullopt;
+}
+
+// The text of the bytes in the encoding they were saved in: UTF-16 with its
+// byte order mark (Notepad's "Unicode", Excel's "Unicode Text"), UTF-8,
+// or Windows-1251 (Notepad's "ANSI" and Excel's text on a Bulgarian
+// Windows), told apart by how the bytes above 127 fall in the whole file.
+std::optional<QString> decodedText(const QByteArray &bytes, ProblemList &problems) {
+  if (bytes.startsWith("\xff\xfe"))
+    return decodedUtf16(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2), problems);
+  if (bytes.startsWith("\xfe\xff"))
+    return decodedUtf16(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2), problems);
+  const int badLine = firstInvalidLine(bytes);
+  if (badLine == 0)
+    return QString::fromUtf8(bytes);  // it drops a byte order mark itself
+  const HighBytes high = highBytesOf(bytes);
+  QStringDecoder windows1251("windows-1251", kWhole);
+  if (high.stray > high.inSequences && windows1251.isValid())
+    return decodedWith(std::move(windows1251), bytes, problems, u"Windows-1251"_s);
+  problems.add(badLine, u"Файлът не е записан в UTF-8 (първият непознат байт е на този ред): запишете го "
+                        "отново с набор от знаци „Unicode (UTF-8)“."_s);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<QString> decodeQuizText(const QByteArray &bytes, ProblemList &problems) {
@@ -27,19 +109,14 @@ std::optional<QString> decodeQuizText(const QByteArray &bytes, ProblemList &prob
     problems.add(0, fileTooLargeMessage());
     return std::nullopt;
   }
-  if (const int line = firstInvalidLine(bytes)) {
-    problems.add(line,
-                 u"Файлът не е записан в UTF-8 (първият непознат байт е на този ред): запишете го "
-                 "отново с набор от знаци „Unicode (UTF-8)“."_s);
+  std::optional<QString> text = decodedText(bytes, problems);
+  if (!text)
     return std::nullopt;
-  }
-  // A byte order mark at the start is valid UTF-8, and fromUtf8 drops it.
-  QString text = QString::fromUtf8(bytes);
-  if (text.trimmed().isEmpty()) {
+  if (text->trimmed().isEmpty()) {
     problems.add(0, u"Файлът е празен: напишете теста в него."_s);
     return std::nullopt;
   }
-  text.replace(u"\r\n"_s, u"\n"_s);
+  text->replace(u"\r\n"_s, u"\n"_s);
   return text;
 }
 

@@ -8,7 +8,10 @@ class ProblemList;
 
 // The text of a quiz file's bytes, or nothing, with the problem reported,
 // when they cannot hold a quiz: more than QuizFileLimits::kMaxFileBytes,
-// nothing but blanks, or not UTF-8. A byte order mark at the start is
+// nothing but blanks, or in no encoding the program reads. It reads UTF-8,
+// UTF-16 with a byte order mark, and Windows-1251 when most bytes above 127
+// stand outside UTF-8 sequences; a UTF-8 file with a few bad bytes is
+// refused on the line of the first. A byte order mark at the start is
 // dropped and CR LF line ends become LF, so that the readers see one kind
 // of line break and count lines alike for both.
 std::optional<QString> decodeQuizText(const QByteArray &bytes, ProblemList &problems);
