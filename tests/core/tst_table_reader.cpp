@@ -176,7 +176,7 @@ class TestTableReader : public QObject {
   // A file of nothing but faults gives the problems of its first lines and
   // a count of the rest, not a list as long as the file.
   void keepsTheFirstHundredProblems() {
-    const QuizFile read = readTable(manyRows(150, "фразаN\n"));
+    const QuizFile read = readTable(manyRows(150, "фразаN\t\tобяснениеN\n"));
     QCOMPARE(read.problems.size(), 101);
     QCOMPARE(read.problems.at(0).line, 0);  // no title
     QCOMPARE(read.problems.at(1).line, 0);  // no item

@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/readers/foreign_file.h"
 #include "core/readers/gift_reader.h"
 #include "core/readers/table_reader.h"
 #include "core/readers/quiz_text.h"
+#include "core/vocabulary/problem_list.h"
 #include "core/vocabulary/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -14,9 +16,18 @@ namespace {
 
 QuizFile failed(const QString &message) { return {{}, {{0, message}}, {}}; }
 
-bool isGift(const QFileInfo &info) {
+// A GIFT file by its name, a table by its name, or, for .txt, .tsv and
+// other endings, by what it holds: a table opens with its title row.
+enum class Kind { Gift, TabTable, CommaTable, AnyTable };
+
+Kind kindOf(const QFileInfo &info, const QByteArray &bytes) {
   const QString suffix = info.suffix().toLower();
-  return suffix == u"gift"_s || suffix == u"txt"_s;
+  if (suffix == u"gift"_s) return Kind::Gift;
+  if (suffix == u"zorva"_s) return Kind::TabTable;
+  if (suffix == u"csv"_s) return Kind::CommaTable;
+  ProblemList ignored;
+  const std::optional<QString> text = decodeQuizText(bytes, ignored);
+  return text && !TableReader::opensWithTitleRow(*text) ? Kind::Gift : Kind::AnyTable;
 }
 
 }  // namespace
@@ -37,7 +48,17 @@ QuizFile readQuizFile(const QString &path) {
   const QByteArray bytes = file.read(QuizFileLimits::kMaxFileBytes + 1);
   if (file.error() != QFileDevice::NoError)
     return failed(u"Файлът не може да се прочете докрай: проверете носителя и опитайте отново."_s);
-  if (isGift(info))
-    return GiftReader::read(bytes, info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName());
-  return TableReader::read(bytes, info.absolutePath());
+  if (const QString foreign = foreignFileMessage(bytes, info.suffix()); !foreign.isEmpty())
+    return failed(foreign);
+  switch (kindOf(info, bytes)) {
+    case Kind::Gift:
+      return GiftReader::read(bytes, info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName());
+    case Kind::TabTable:
+      return TableReader::read(bytes, info.absolutePath(), u"\t");
+    case Kind::CommaTable:
+      return TableReader::read(bytes, info.absolutePath(), u",;\t");
+    case Kind::AnyTable:
+      break;
+  }
+  return TableReader::read(bytes, info.absolutePath(), u"\t;,");
 }

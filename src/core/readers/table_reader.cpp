@@ -45,24 +45,59 @@ QStringList linesOf(const QString &text) {
   return lines;
 }
 
+// Whether no row has a second cell: the cells are separated by something
+// the program does not read as a separator.
+bool holdsOneCellARow(const QString &text, QChar separator) {
+  ProblemList ignored;
+  TableRows rows(text, ignored, separator);
+  TableRow row;
+  while (rows.next(row))
+    if (row.cellCount > 1)
+      return false;
+  return true;
+}
+
+QString oneCellMessage(QStringView separators) {
+  QStringList names;
+  for (QChar separator : separators)
+    names << (separator == u'\t' ? u"TAB"_s : u"„"_s + separator + u'“');
+  const QString listed = names.size() == 1 ? names.first() : names.mid(0, names.size() - 1).join(u", "_s) +
+                                                                   u" или "_s + names.last();
+  return u"Всеки ред на таблицата е една клетка: разделяйте клетките с %1 (изберете го като разделител, "
+         "когато записвате таблицата като текст)."_s.arg(listed);
+}
+
 }  // namespace
 
-QuizFile TableReader::read(const QByteArray &bytes, const QString &folder) {
+QuizFile TableReader::read(const QByteArray &bytes, const QString &folder, QStringView separators) {
   ProblemList problems;
   const std::optional<QString> text = decodeQuizText(bytes, problems);
   if (!text)
     return {{}, problems.sorted(), {}};
-  const Content content = TableReader(folder, problems).readRows(*text);
+  const QChar separator = TableRows::separatorOf(*text, separators);
+  if (holdsOneCellARow(*text, separator)) {
+    problems.add(0, oneCellMessage(separators));
+    return {{}, problems.sorted(), {}};
+  }
+  const Content content = TableReader(folder, problems).readRows(*text, separator);
   if (!problems.isEmpty())
     return {{}, problems.sorted(), {}};
   return {{content}, {}, {content.title}};
 }
 
+bool TableReader::opensWithTitleRow(const QString &text) {
+  ProblemList ignored;
+  const QChar separator = TableRows::separatorOf(text, u"\t;,");
+  TableRows rows(text, ignored, separator);
+  TableRow row;
+  return rows.next(row) && row.cellCount > 1 && isKey(cellAt(row, 0), kTitleWords);
+}
+
 TableReader::TableReader(const QString &folder, ProblemList &problems)
     : m_folder(folder), m_problems(problems), m_builder(problems) {}
 
-Content TableReader::readRows(const QString &text) {
-  TableRows rows(text, m_problems);
+Content TableReader::readRows(const QString &text, QChar separator) {
+  TableRows rows(text, m_problems, separator);
   TableRow row;
   while (!m_builder.limitPassed() && rows.next(row))
     readRow(row);

@@ -10,8 +10,8 @@ class ProblemList;
 struct TableRow;
 struct TableCell;
 
-// Reads a quiz written as a table, one row a line, cells separated by TABs
-// (a spreadsheet saved as text):
+// Reads a quiz written as a table, one row a line, cells separated by one
+// of `separators` (a spreadsheet saved as text), the one the file uses:
 //   Заглавие     the quiz's title (exactly one such row)
 //   Указание     a line of the instructions (any number, in order)
 //   Израз  Значение  Обяснение  Картинка   a heading, passed over
@@ -23,12 +23,15 @@ struct TableCell;
 // named relative to `folder`, the quiz file's folder.
 class TableReader {
  public:
-  static QuizFile read(const QByteArray &bytes, const QString &folder);
+  static QuizFile read(const QByteArray &bytes, const QString &folder, QStringView separators = u"\t");
+  // Whether the first line that is neither empty nor a comment is a title
+  // row: the word Заглавие (or Title), then a TAB, semicolon or comma.
+  static bool opensWithTitleRow(const QString &text);
 
  private:
   TableReader(const QString &folder, ProblemList &problems);
 
-  Content readRows(const QString &text);
+  Content readRows(const QString &text, QChar separator);
   void readRow(const TableRow &row);
   void readTitle(const TableRow &row);
   void readInstruction(const TableRow &row);

@@ -4,7 +4,24 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TableRows::TableRows(const QString &text, ProblemList &problems) : m_text(text), m_problems(problems) {}
+TableRows::TableRows(const QString &text, ProblemList &problems, QChar separator)
+    : m_text(text), m_problems(problems), m_separator(separator) {}
+
+QChar TableRows::separatorOf(const QString &text, QStringView candidates) {
+  for (QStringView line : QStringView(text).tokenize(u'\n')) {
+    if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+      continue;
+    bool quoted = false;
+    for (QChar c : line) {
+      if (c == u'"')
+        quoted = !quoted;
+      else if (!quoted && candidates.contains(c))
+        return c;
+    }
+    break;
+  }
+  return candidates.first();
+}
 
 bool TableRows::next(TableRow &row) {
   while (m_pos < m_text.size()) {
@@ -90,7 +107,7 @@ void TableRows::skipBlanks() {
 }
 
 bool TableRows::atCellEnd() const {
-  return m_pos >= m_text.size() || m_text.at(m_pos) == u'\t' || m_text.at(m_pos) == u'\n';
+  return m_pos >= m_text.size() || m_text.at(m_pos) == m_separator || m_text.at(m_pos) == u'\n';
 }
 
 // Moves to `position`, counting the line breaks passed.

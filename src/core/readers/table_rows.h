@@ -20,8 +20,8 @@ struct TableRow {
   qsizetype cellCount;
 };
 
-// The rows of a table text, cut at TABs and line breaks, as a spreadsheet
-// saves them: a cell that begins with a double quote ends at the next lone
+// The rows of a table text, cut at a separator (TAB, semicolon or comma)
+// and line breaks, as a spreadsheet saves them: a cell that begins with a double quote ends at the next lone
 // double quote, holds TABs and line breaks, and has a doubled quote for
 // each quote in its text. Empty rows and rows whose first character is '#'
 // are passed over. A row whose quotes do not close, or that has text after
@@ -32,7 +32,12 @@ class TableRows {
   static constexpr qsizetype kMaxCells = 4;
 
   // `text` with LF line ends.
-  TableRows(const QString &text, ProblemList &problems);
+  TableRows(const QString &text, ProblemList &problems, QChar separator = u'\t');
+
+  // The separator of a table text, one of `candidates`: the first of them
+  // that stands, outside quotes, in the first line that is neither empty
+  // nor a comment; the first candidate when none does.
+  static QChar separatorOf(const QString &text, QStringView candidates);
 
   // The next row, or false at the end.
   bool next(TableRow &row);
@@ -50,6 +55,7 @@ class TableRows {
 
   const QString m_text;
   ProblemList &m_problems;
+  const QChar m_separator;
   qsizetype m_pos = 0;
   int m_line = 1;
 };

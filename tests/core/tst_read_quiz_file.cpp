@@ -1,0 +1,66 @@
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/readers/read_quiz_file.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+// A file as a teacher's program saves it, read by its name and what it
+// holds: the quiz it gives, or the one problem that says what it is.
+class TestReadQuizFile : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void readsWhatTeachersSave_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");  // "title: first phrase", or a part of the problem
+    QTest::newRow("CSV with commas (Calc)")
+        << u"тест.csv"_s << "Заглавие,Идиоми\nдума,значение\n\"друга, още\",друго\n"_ba << u"Идиоми: дума"_s;
+    QTest::newRow("CSV with semicolons (Excel in Bulgarian)")
+        << u"тест.csv"_s << "Заглавие;Идиоми\r\nдума;\"значение; още\"\r\nдруга;друго\r\n"_ba << u"Идиоми: дума"_s;
+    QTest::newRow("CSV: doubled quotes and a line break in a cell")
+        << u"тест.csv"_s << "Заглавие,Идиоми\n\"\"\"да\"\"\",съгласие,\"ред 1\nред 2\"\nб,Б\n"_ba
+        << u"Идиоми: \"да\""_s;
+    QTest::newRow("a tab table named .txt") << u"тест.txt"_s << "Заглавие\tT\nа\tА\nб\tБ\n"_ba << u"T: а"_s;
+    QTest::newRow("a tab table named .tsv") << u"тест.tsv"_s << "Заглавие\tT\nа\tА\nб\tБ\n"_ba << u"T: а"_s;
+    QTest::newRow("GIFT named .txt") << u"въпроси.txt"_s << "::Q::{=а -> А =б -> Б}\n"_ba << u"Q: а"_s;
+    QTest::newRow("GIFT named .txt, opening with a comment")
+        << u"въпроси.txt"_s << "// Заглавие\tне\n::Q::{=а -> А =б -> Б}\n"_ba << u"Q: а"_s;
+    QTest::newRow("Windows-1251 .txt") << u"тест.txt"_s
+                                       << QByteArray("\xc7\xe0\xe3\xeb\xe0\xe2\xe8\xe5\tT\n\xe0\t\xc0\n\xe1\t\xc1\n")
+                                       << u"T: а"_s;
+    QTest::newRow("one cell a row") << u"тест.csv"_s << "Заглавие|T\nа|А\nб|Б\n"_ba
+                                    << u"разделяйте клетките с „,“, „;“ или TAB"_s;
+    QTest::newRow(".zorva keeps to TABs") << u"тест.zorva"_s << "Заглавие;T\nа;А\nб;Б\n"_ba
+                                          << u"разделяйте клетките с TAB"_s;
+    QTest::newRow("a Word document") << u"тест.docx"_s << "PK\x03\x04\x14\0\0\0"_ba << u"документ на Word"_s;
+    QTest::newRow("a Writer document") << u"тест.odt"_s << "PK\x03\x04\x14\0\0\0"_ba << u"документ на Word или Writer"_s;
+    QTest::newRow("an old Word document") << u"тест.doc"_s << "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\0\0"_ba
+                                          << u"стар Word или Excel"_s;
+    QTest::newRow("RTF") << u"тест.rtf"_s << "{\\rtf1\\ansi Заглавие}"_ba << u"RTF"_s;
+    QTest::newRow("PDF") << u"тест.pdf"_s << "%PDF-1.4\n"_ba << u"документ PDF"_s;
+    QTest::newRow("a picture named .zorva") << u"тест.zorva"_s << "\x89PNG\r\n\x1a\n\0\0"_ba << u"картинка"_s;
+    QTest::newRow("a binary file") << u"тест.txt"_s << "ELF\0\0\x01"_ba << u"двоичен файл"_s;
+  }
+  void readsWhatTeachersSave() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QFile file(folder.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const QuizFile read = readQuizFile(file.fileName());
+    if (read.isUsable()) {
+      const Content &quiz = read.quizzes.first();
+      QCOMPARE(quiz.title + u": "_s + quiz.items.value(0).phrase, expected);
+    } else {
+      QCOMPARE(read.problems.size(), 1);
+      QVERIFY2(read.problems.first().message.contains(expected), qPrintable(read.problems.first().message));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TestReadQuizFile)
+#include "tst_read_quiz_file.moc"
