@@ -174,14 +174,14 @@ class TestTableReader : public QObject {
   }
 
   // A file of nothing but faults gives the problems of its first lines and
-  // a count of the rest, not a list as long as the file.
+  // a note that there are more, not a list as long as the file.
   void keepsTheFirstHundredProblems() {
     const QuizFile read = readTable(manyRows(150, "фразаN\t\tобяснениеN\n"));
     QCOMPARE(read.problems.size(), 101);
     QCOMPARE(read.problems.at(0).line, 0);  // no title
     QCOMPARE(read.problems.at(1).line, 0);  // no item
     QCOMPARE(read.problems.at(99).line, 98);
-    QVERIFY2(read.problems.last().message.contains(u"и още 52 проблема"_s), qPrintable(read.problems.last().message));
+    QVERIFY2(read.problems.last().message.contains(u"и още проблеми"_s), qPrintable(read.problems.last().message));
   }
 };
 

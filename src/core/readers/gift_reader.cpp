@@ -87,7 +87,7 @@ QuizFile GiftReader::read(const QByteArray &bytes, const QString &fallbackTitle)
 void GiftReader::readBlocks(const QString &text) {
   Block block;
   int line = 1;
-  for (qsizetype pos = 0; pos <= text.size() && !m_tooManyQuestions; ++line) {
+  for (qsizetype pos = 0; pos <= text.size() && !m_tooManyQuestions && !m_problems.isFull(); ++line) {
     const qsizetype lineEnd = text.indexOf(u'\n', pos);
     const qsizetype end = lineEnd < 0 ? text.size() : lineEnd;
     const QStringView lineText = QStringView(text).mid(pos, end - pos);
@@ -224,7 +224,7 @@ void GiftReader::readPairs(const Block &block, qsizetype open, qsizetype close, 
     m_problems.add(block.lineAt(skipBlanks(text, open + 1)),
                    u"Текстът %1 в „{ }“ не е двойка: всяка двойка започва със „=“, например „=израз -> "
                    "значение“."_s.arg(quoted(preamble.toString())));
-  while (equals >= 0 && !builder.limitPassed()) {
+  while (equals >= 0 && !builder.limitPassed() && !m_problems.isFull()) {
     const qsizetype next = findUnescaped(text, u"=", equals + 1);
     readPair(block, equals, next < 0 ? close : next, html, builder);
     equals = next;

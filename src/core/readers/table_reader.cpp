@@ -99,7 +99,7 @@ TableReader::TableReader(const QString &folder, ProblemList &problems)
 Content TableReader::readRows(const QString &text, QChar separator) {
   TableRows rows(text, m_problems, separator);
   TableRow row;
-  while (!m_builder.limitPassed() && rows.next(row))
+  while (!m_builder.limitPassed() && !m_problems.isFull() && rows.next(row))
     readRow(row);
   if (m_titleLine == 0)
     m_problems.add(0, u"Липсва заглавие: добавете ред с „Заглавие“ в първата клетка и името на теста във "

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/vocabulary/counted_noun.h"
 #include "core/vocabulary/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -38,9 +37,7 @@ QList<Problem> ProblemList::sorted() const {
   QList<Problem> problems;
   for (const Entry &entry : entries)
     problems.append(entry.problem);
-  const qsizetype dropped = m_found - m_kept.size();
-  if (dropped > 0)
-    problems.append({0, u"… и още %1: поправете горните и проверете файла отново."_s.arg(
-                            counted(dropped, u"проблем"_s, u"проблема"_s))});
+  if (isFull())
+    problems.append({0, u"… и още проблеми: поправете горните и проверете файла отново."_s});
   return problems;
 }
