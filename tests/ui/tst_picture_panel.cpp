@@ -81,7 +81,7 @@ class TestPicturePanel : public QObject {
     clickPanel();
     QVERIFY(viewerIsOpen());
     PictureViewer &viewer = *window->pictureViewer();
-    QCOMPARE(viewer.windowTitle(), u"http://www.zorva.example - Zorva picture"_s);
+    QCOMPARE(viewer.windowTitle(), contentWithPictures().title);
     const QSize outer = viewer.outerSizeInTwips();
     QVERIFY2(nearTwips(outer.width(), size.width() * 15 + 100) &&
                  nearTwips(outer.height(), size.height() * 15 + 250),
