@@ -109,6 +109,8 @@ class TestPicturePanel : public QObject {
     panel().setFocus();
     QTest::keyClick(&panel(), key);
     QVERIFY(viewerIsOpen());
+    QTest::keyClick(window->pictureViewer(), Qt::Key_Escape);  // and Esc closes it
+    QVERIFY(!viewerIsOpen());
   }
 
   // Whatever item has a picture shows it; an item whose picture cannot be
