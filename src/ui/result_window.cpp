@@ -73,7 +73,9 @@ void ResultWindow::buildTable(const QuizResult &result) {
   }
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-  table->resizeRowsToContents();
+  // Rows grow to their wrapped text whenever the columns change width.
+  connect(table->horizontalHeader(), &QHeaderView::sectionResized, table,
+          &QTableView::resizeRowsToContents);
   if (table->rowCount() > 0) table->selectRow(0);
   layout()->addWidget(table);
   table->setFocus();
