@@ -119,6 +119,7 @@ const LearnerName kLearner{QStringLiteral("Иван Петров"), QStringLiter
 void SaveResultLarge(benchmark::State &state) {
   const QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("result.pdf"));
+  gradedLargeQuiz();
   for (auto _ : state) {
     const ResultDocument document(QuizResult::of(gradedLargeQuiz()), kLearner);
     if (!document.writePdf(path)) state.SkipWithError("the PDF was not written");

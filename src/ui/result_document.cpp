@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <array>
+#include <numeric>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,10 +23,13 @@ constexpr std::array<qreal, 4> kColumnShares{0.3, 0.3, 0.1, 0.3};
 const std::array<QString, 4> kColumnHeads{u"Израз"_s, u"Избрано значение"_s, u"Оценка"_s,
                                           u"Вярно значение"_s};
 
-// Lays `text` out in lines no wider than `width`; returns the height.
+// Lays `text` out in lines no wider than `width`; returns the height. The
+// layout keeps its glyphs for drawing, which would otherwise shape the text
+// a second time.
 qreal layOut(QTextLayout &layout, const QString &text, const QFont &font, qreal width) {
   layout.setText(text);
   layout.setFont(font);
+  layout.setCacheEnabled(true);
   layout.beginLayout();
   qreal height = 0;
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -47,7 +51,7 @@ class PageWriter {
 
   void line(const QString &text, const QFont &font) {
     QTextLayout layout;
-    const qreal height = layOut(layout, text, QFont(font, &m_device), m_width);
+    const qreal height = layOut(layout, text, font, m_width);
     makeRoom(height);
     m_painter.setPen(Qt::black);
     layout.draw(&m_painter, QPointF(0, m_top));
@@ -56,18 +60,15 @@ class PageWriter {
 
   // A row of cells, the mark in its colour; a rule below it.
   void row(const std::array<QString, 4> &cells, const QFont &font, const QColor &markColour) {
-    const QFont deviceFont(font, &m_device);
     std::array<QTextLayout, 4> layouts;
     qreal height = 0;
     for (size_t c = 0; c < cells.size(); ++c)
-      height = std::max(height, layOut(layouts[c], cells[c], deviceFont, columnWidth(c) - m_gap));
+      height = std::max(height, layOut(layouts[c], cells[c], font, columnWidth(c) - m_gap));
     makeRoom(height + m_gap);
-    qreal left = 0;
-    for (size_t c = 0; c < cells.size(); ++c) {
-      m_painter.setPen(c == 2 ? markColour : Qt::black);
-      layouts[c].draw(&m_painter, QPointF(left, m_top));
-      left += columnWidth(c);
-    }
+    m_painter.setPen(Qt::black);
+    for (size_t c : {0, 1, 3}) layouts[c].draw(&m_painter, QPointF(columnLeft(c), m_top));
+    m_painter.setPen(markColour);
+    layouts[2].draw(&m_painter, QPointF(columnLeft(2), m_top));
     m_top += height + m_gap / 2;
     m_painter.setPen(Qt::gray);
     m_painter.drawLine(QPointF(0, m_top), QPointF(m_width, m_top));
@@ -78,6 +79,9 @@ class PageWriter {
 
  private:
   qreal columnWidth(size_t column) const { return kColumnShares[column] * m_width; }
+  qreal columnLeft(size_t column) const {
+    return std::accumulate(kColumnShares.begin(), kColumnShares.begin() + column, 0.0) * m_width;
+  }
 
   void makeRoom(qreal height) {
     if (m_top > 0 && m_top + height > m_device.height()) {
@@ -143,20 +147,22 @@ void ResultDocument::paint(QPagedPaintDevice &device) const {
   device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
   QPainter painter(&device);
   PageWriter pages(device, painter);
-  const QFont body(u"DejaVu Sans"_s, 10);
+  // One face in three sizes: each further face would be embedded in the
+  // file as well. The fonts are made for the device, whose resolution is
+  // not the screen's.
+  const QFont body(QFont(u"DejaVu Sans"_s, 10), &device);
   QFont heading(body);
   heading.setPointSize(14);
-  heading.setBold(true);
-  QFont bold(body);
-  bold.setBold(true);
+  QFont grade(body);
+  grade.setPointSize(12);
 
   pages.line(m_result.title, heading);
   pages.line(u"Ученик: "_s + m_learner.shown(), body);
   pages.line(u"Дата: "_s + m_result.dateLine(), body);
-  pages.line(m_result.gradeLine(), bold);
+  pages.line(m_result.gradeLine(), grade);
   if (m_result.hintUsed) pages.line(u"Подсказката („Обясни“) е използвана."_s, body);
   pages.space();
-  pages.row(kColumnHeads, bold, Qt::black);
+  pages.row(kColumnHeads, body, Qt::black);
   for (const ResultRow &row : m_result.rows)
     pages.row({row.phrase, row.pairedMeaning, row.right ? u"ДА"_s : u"НЕ"_s, row.rightMeaning},
               body, row.right ? kRight : kWrong);
