@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -13,6 +14,7 @@
 #include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
 #include "fixtures/session_steps.h"
+#include "ui/learner_name_dialog.h"
 #include "ui/quiz_window.h"
 #include "ui/result_window.h"
 
@@ -45,6 +47,12 @@ QString pdfInfo(const QString &file, const QString &key) {
 // The file's XMP metadata, as pdfinfo -meta prints it.
 QString pdfMetadata(const QString &file) {
   return poppler(u"pdfinfo"_s, {u"-meta"_s, file});
+}
+
+// Types `text` into `widget` a key at a time, Cyrillic letters included.
+void type(QWidget *widget, const QString &text) {
+  for (const QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }
 
 // Item 0 and 1 swapped, 2 with the distractor, 3 unpaired.
@@ -227,6 +235,27 @@ class TestResult : public QObject {
     QCOMPARE(answers.asked, asked);
     QCOMPARE(written(), QStringList());
     QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  }
+
+  // The name dialog by keys: "Напред" waits for a name that is more than
+  // blanks; Enter takes it, trimmed, with the class.
+  void nameDialogWaitsForAName() {
+    LearnerNameDialog dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit &name = control<QLineEdit>(dialog, u"learnerName"_s);
+    QCOMPARE(QApplication::focusWidget(), &name);
+    type(&name, u"   "_s);
+    QTest::keyClick(&name, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    type(&name, u"Мария Иванова "_s);
+    QTest::keyClick(&name, Qt::Key_Tab);
+    type(QApplication::focusWidget(), u"5 а"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.learnerName().shown(), u"Мария Иванова, 5 а"_s);
+    QVERIFY(!control<QLineEdit>(dialog, u"learnerClass"_s).accessibleName().isEmpty());
   }
 
   // "Запази…" and "Печат…" in the result window are the menu's commands.
