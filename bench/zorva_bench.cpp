@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -9,9 +11,11 @@
 #include "app/check_command.h"
 #include "core/session/matching_session.h"
 #include "core/readers/read_quiz_file.h"
+#include "core/session/quiz_result.h"
 #include "core/vocabulary/embedded_content.h"
 #include "ratio_reporter.h"
 #include "ui/quiz_window.h"
+#include "ui/result_document.h"
 #include "whole_quiz.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -163,6 +167,58 @@ void ReadLargeFileBytes(benchmark::State &state) {
     }
 }
 
+// The 200-item quiz taken whole and graded.
+const MatchingSession &gradedLargeQuiz() {
+  static MatchingSession session(readQuizFile(largeQuiz().path()).quizzes.value(0));
+  if (!session.isGraded()) takeWholeQuiz(session);
+  return session;
+}
+
+const LearnerName kLearner{QStringLiteral("Иван Петров"), QStringLiteral("7 б")};
+
+// Saving the result: the result made from the session, its pages laid out
+// and written as a PDF file.
+void SaveResultLarge(benchmark::State &state) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("result.pdf"));
+  gradedLargeQuiz();
+  for (auto _ : state) {
+    const ResultDocument document(QuizResult::of(gradedLargeQuiz()), kLearner);
+    if (!document.writePdf(path)) state.SkipWithError("the PDF was not written");
+  }
+}
+
+// The floor: a PDF of the same texts, in the same font on the same pages,
+// each put at a place fixed in advance, one row a line, with no wrapping,
+// colour or rule.
+void WritePdfFloor(benchmark::State &state) {
+  const QuizResult result = QuizResult::of(gradedLargeQuiz());
+  QStringList texts{result.title, kLearner.shown(), result.dateLine(), result.gradeLine()};
+  for (const ResultRow &row : result.rows)
+    texts << row.phrase << row.pairedMeaning << (row.right ? QStringLiteral("ДА") : QStringLiteral("НЕ"))
+          << row.rightMeaning;
+  const QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("floor.pdf"));
+  for (auto _ : state) {
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    QPainter painter(&writer);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    const int line = painter.fontMetrics().height();
+    const int column = writer.width() / 4;
+    int top = line;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      painter.drawText(int(i % 4) * column, top, texts.at(i));
+      if (i % 4 == 3 && (top += line) > writer.height()) {
+        writer.newPage();
+        top = line;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -174,6 +230,8 @@ BENCHMARK(CheckLargeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLargeFileBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckPlainTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckHostile)->Unit(benchmark::kMillisecond)->DenseRange(0, 6);
+BENCHMARK(SaveResultLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(WritePdfFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -203,6 +261,7 @@ int main(int argc, char *argv[]) {
   reporter.printRatio("CheckLargeFile", "ReadLargeFileBytes", 3.0);
   for (int i = 0; i < HostileInputs::hostileNames().size(); ++i)
     reporter.printRatio("CheckHostile/" + std::to_string(i), "CheckPlainTable", 2.0);
+  reporter.printRatio("SaveResultLarge", "WritePdfFloor", 1.2);
   benchmark::Shutdown();
   return 0;
 }

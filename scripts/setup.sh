@@ -6,11 +6,15 @@ set -euo pipefail
 packages=(
   g++ cmake make
   qt6-base-dev libgl-dev
+  # Qt's own dialogs in Bulgarian (qtbase_bg).
+  qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool
   desktop-file-utils dpkg-dev file libbenchmark-dev
   # libFuzzer, for make fuzz.
   clang libclang-rt-14-dev
+  # The tests read the saved result with a real PDF reader.
+  poppler-utils
   # Wayland: Qt's platform plugin and a headless compositor to run under.
   qt6-wayland weston
   # Checks of the Debian package, its metadata, MIME type and manual page.

@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <algorithm>
 
+#include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,14 +55,6 @@ bool checkFolder(const QString &folder, QTextStream &out) {
 }
 
 }  // namespace
-
-QStringList problemLines(const QString &file, const QList<Problem> &problems) {
-  QStringList lines;
-  for (const Problem &problem : problems)
-    lines << (problem.line > 0 ? u"%1:%2: %3"_s.arg(file, QString::number(problem.line), problem.message)
-                               : u"%1: %2"_s.arg(file, problem.message));
-  return lines;
-}
 
 int checkFiles(const QStringList &files, QTextStream &out) {
   bool usable = true;

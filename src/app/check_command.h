@@ -4,11 +4,6 @@
 #include <QStringList>
 
 class QTextStream;
-struct Problem;
-
-// The problems of `file` as the teacher reads them: "FILE:LINE: message",
-// or "FILE: message" for one about the whole file.
-QStringList problemLines(const QString &file, const QList<Problem> &problems);
 
 // zorva --check: reads each quiz file and writes to `out`, for a usable
 // file, one line "FILE: N items, M distractors, K pictures" (one per

@@ -4,6 +4,7 @@
 
 #include "app/check_command.h"
 #include "app/command_line.h"
+#include "app/qt_translations.h"
 #include "app/quiz_launcher.h"
 #include "core/readers/picture_loader.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char *argv[]) {
     return answerOption(parseCommandLine(app.arguments()));
   }
   QApplication app(argc, argv);
+  installQtTranslations(app);
   const CommandLine command = parseCommandLine(app.arguments());
   if (command.mode != CommandLine::Mode::Run) return answerOption(command);
   return runQuiz(command.files.value(0));

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTextStream>
 
-#include "app/check_command.h"
+#include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
 #include "core/vocabulary/embedded_content.h"
 #include "ui/error_window.h"

@@ -176,6 +176,7 @@ void AppearanceDialog::buildMenu() {
   save->setObjectName(u"saveAction"_s);
   QAction *cancel = menuBar()->addAction(u"&Отказ"_s);
   cancel->setObjectName(u"cancelAction"_s);
+  cancel->setShortcut(QKeySequence::Cancel);  // Esc, as in any dialog
   connect(save, &QAction::triggered, this, [this] {
     emit applied();
     close();

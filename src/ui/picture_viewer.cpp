@@ -1,5 +1,6 @@
 #include "ui/picture_viewer.h"
 
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "core/vocabulary/numbers.h"
@@ -18,8 +19,6 @@ constexpr QSize kMarginTwips(100, 250);
 PictureViewer::PictureViewer()
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(u"http://www.zorva.example - Zorva picture"_s);
-  setAccessibleName(windowTitle());
   m_display = new PictureBox(this);
   m_display->setObjectName(u"enlargedPicture"_s);
   m_display->setAccessibleName(u"Картина"_s);
@@ -30,6 +29,18 @@ PictureViewer::PictureViewer()
     const QSize margin(twipsToPixels(kMarginTwips.width()), twipsToPixels(kMarginTwips.height()));
     setFixedSize((m_display->size() + margin - frame).expandedTo(m_display->size()));
   });
+}
+
+void PictureViewer::setTitle(const QString &title) {
+  setWindowTitle(title);
+  setAccessibleName(title);
+}
+
+void PictureViewer::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape)
+    close();
+  else
+    QWidget::keyPressEvent(event);
 }
 
 // A picture larger than the screen is scaled down to fit it, keeping its

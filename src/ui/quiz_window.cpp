@@ -10,6 +10,7 @@
 #include "ui/picture_box.h"
 #include "ui/picture_viewer.h"
 #include "widgets/choice_list_view.h"
+#include "widgets/outer_size_keeper.h"
 #include "widgets/palette_colours.h"
 #include "widgets/text_box.h"
 
@@ -22,32 +23,60 @@ const QColor kWrong(255, 0, 0);
 
 }  // namespace
 
-QuizWindow::QuizWindow(const Content &content) : m_session(content) {
-  buildWindow(content.layout);
+QuizWindow::QuizWindow(const Content &content)
+    : m_session(std::make_unique<MatchingSession>(content)) {
+  buildWindow();
   buildMenu();
   chainTabOrder();
-  connect(&m_session, &MatchingSession::changed, this, &QuizWindow::showSession);
-  connect(&m_session, &MatchingSession::pictureShown, this, &QuizWindow::showPicture);
-  setWindowTitle(content.title);
-  keepOuterWidth(content.layout.outerWidth);
-  showSession();
-  showPicture(m_session.pictureItem());
+  keepOuterWidth();
+  setAcceptDrops(true);
+  showNewSession();
   centreOnScreen();
 }
 
-QuizWindow::~QuizWindow() { delete m_dialog; }
+QuizWindow::~QuizWindow() {
+  delete m_dialog;
+  delete m_resultWindow;
+}
+
+// A new session on `content`, which may be the present session's own: the
+// views take its lists before the session they showed goes.
+void QuizWindow::startSession(const Content &content) {
+  const std::unique_ptr<MatchingSession> previous =
+      std::exchange(m_session, std::make_unique<MatchingSession>(content));
+  m_lists[0]->setList(m_session->phrases());
+  m_lists[1]->setList(m_session->meanings());
+  m_lists[2]->setList(m_session->pairs());
+  placeLists(m_session->content().layout);
+  m_outerWidth->apply();
+  m_panelPictures.clear();
+  delete m_resultWindow;
+  showNewSession();
+  m_lists[0]->setFocus();
+}
+
+// The session as at start-up: title, status, information, buttons, mark and
+// picture.
+void QuizWindow::showNewSession() {
+  connect(m_session.get(), &MatchingSession::changed, this, &QuizWindow::showSession);
+  connect(m_session.get(), &MatchingSession::pictureShown, this, &QuizWindow::showPicture);
+  setWindowTitle(m_session->content().title);
+  showSession();
+  showPicture(m_session->pictureItem());
+}
 
 // The information box keeps its text, and the learner's place in it, until
 // the text itself changes.
 void QuizWindow::showSession() {
-  m_statusLabel->setText(m_session.status());
-  if (m_infoBox->text() != m_session.information()) m_infoBox->setText(m_session.information());
-  const bool right = m_session.markSaysRight();
+  m_statusLabel->setText(m_session->status());
+  if (m_infoBox->text() != m_session->information()) m_infoBox->setText(m_session->information());
+  const bool right = m_session->markSaysRight();
   setBackground(*m_markBox, right ? kRight : kWrong);
   m_markBox->setText(right ? u"ДА"_s : u"НЕ"_s);
-  m_markBox->setVisible(m_session.isGraded());
+  m_markBox->setVisible(m_session->isGraded());
   for (int button = 0; button < 4; ++button)
-    m_buttons[button]->setEnabled(m_session.isEnabled(Button(button)));
+    m_buttons[button]->setEnabled(m_session->isEnabled(Button(button)));
+  for (QAction *action : std::as_const(m_resultActions)) action->setEnabled(m_session->isGraded());
 }
 
 // The panel shows the item's picture, or stays blank; an open enlarged view
@@ -59,7 +88,7 @@ void QuizWindow::showPicture(int item) {
 
 // Pictures are decoded when first shown, to the size of the panel.
 QPixmap QuizWindow::panelPicture(int item) {
-  const QString file = m_session.content().items.value(item).picture;
+  const QString file = m_session->content().items.value(item).picture;
   if (file.isEmpty()) return {};
   auto cached = m_panelPictures.constFind(item);
   if (cached == m_panelPictures.cend())
@@ -68,11 +97,12 @@ QPixmap QuizWindow::panelPicture(int item) {
 }
 
 void QuizWindow::openPicture() {
-  const QString file = m_session.content().items.value(m_session.pictureItem()).picture;
+  const QString file = m_session->content().items.value(m_session->pictureItem()).picture;
   if (file.isEmpty()) return;
   const QImage picture = loadPicture(file, QSize());
   if (picture.isNull()) return;
   if (!m_viewer) m_viewer = std::make_unique<PictureViewer>();
+  m_viewer->setTitle(m_session->content().title);
   m_viewer->showPicture(picture);
 }
 

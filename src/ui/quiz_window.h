@@ -6,12 +6,16 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "core/session/appearance.h"
-#include "core/vocabulary/content.h"
+#include "core/session/learner_name.h"
 #include "core/session/matching_session.h"
+#include "core/vocabulary/content.h"
 #include "core/vocabulary/embedded_content.h"
 #include "settings/appearance_dialog.h"
+#include "ui/quiz_dialogs.h"
+#include "ui/result_window.h"
 
 class ChoiceListView;
 class OuterSizeKeeper;
@@ -19,12 +23,14 @@ class PictureBox;
 class PictureViewer;
 class QLabel;
 class QPushButton;
+class ResultDocument;
 class TextBox;
 
 // The quiz window: the learner's session on screen. Two sorted phrase
 // lists, the recorded pairs, four buttons, the status label, the
 // information box, the right/wrong mark and the picture panel; the menu
-// commands "Exit" and "Color".
+// commands "Exit" and "Color", and the menu "Тест", which opens another
+// quiz, starts this one again, and shows, saves and prints the result.
 class QuizWindow : public QMainWindow {
   Q_OBJECT
 
@@ -32,11 +38,15 @@ class QuizWindow : public QMainWindow {
   explicit QuizWindow(const Content &content = embeddedContent());
   ~QuizWindow() override;
 
-  MatchingSession &session() { return m_session; }
-  const MatchingSession &session() const { return m_session; }
-  // The appearance dialog while it is open, the picture viewer once opened.
+  MatchingSession &session() { return *m_session; }
+  const MatchingSession &session() const { return *m_session; }
+  // The appearance dialog while it is open, the picture viewer once opened,
+  // the result window while it is open.
   AppearanceDialog *appearanceDialog() const { return m_dialog; }
   PictureViewer *pictureViewer() const { return m_viewer.get(); }
+  ResultWindow *resultWindow() const { return m_resultWindow; }
+  // The dialogs the window asks its questions in.
+  QuizDialogs &dialogs() { return m_dialogs; }
 
   // "Exit": every window closes and the program ends with status 0.
   void exitProgram();
@@ -45,27 +55,53 @@ class QuizWindow : public QMainWindow {
   // A click on the picture panel: the shown picture, enlarged.
   void openPicture();
 
+  // "Отвори тест…": asks for a quiz file and opens it.
+  void openQuiz();
+  // Opens the quiz in `path`, as from the menu or dropped on the window: a
+  // file with problems shows them and the quiz on screen stays; one with
+  // several questions asks which.
+  void openQuizFile(const QString &path);
+  // "Нов опит": the same quiz from the beginning.
+  void startAgain();
+  // "Резултат…", "Запази резултата…", "Печат…": once graded.
+  void showResult();
+  void saveResult();
+  void printResult();
+
  protected:
   void closeEvent(QCloseEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
  private:
   // Building, in quiz_window_layout.cpp.
-  void buildWindow(const WindowLayout &layout);
-  void buildLists(const WindowLayout &layout);
+  void buildWindow();
+  void buildLists();
+  void placeLists(const WindowLayout &layout);
   void buildButtons();
   void buildBoxes();
   void buildMenu();
+  void buildQuizMenu();
   void chainTabOrder();
-  void keepOuterWidth(int width);
+  void keepOuterWidth();
   void centreOnScreen();
 
+  void startSession(const Content &content);
+  void showNewSession();
   void showSession();
   void showPicture(int item);
   QPixmap panelPicture(int item);
   void applyAppearance();
 
-  MatchingSession m_session;
+  // The menu "Тест", in quiz_window_commands.cpp.
+  bool mayDropPairs();
+  std::optional<ResultDocument> resultDocument();
+
+  std::unique_ptr<MatchingSession> m_session;
   Appearance m_appearance;
+  QuizDialogs m_dialogs = QuizDialogs::standard();
+  // Asked once a run, at the first result saved or printed.
+  std::optional<LearnerName> m_learner;
   QWidget *m_client = nullptr;
   QLabel *m_statusLabel = nullptr;
   std::array<ChoiceListView *, 3> m_lists{};
@@ -74,7 +110,10 @@ class QuizWindow : public QMainWindow {
   TextBox *m_markBox = nullptr;
   PictureBox *m_picturePanel = nullptr;
   OuterSizeKeeper *m_outerWidth = nullptr;
+  // "Резултат…", "Запази резултата…" and "Печат…", on once graded.
+  QList<QAction *> m_resultActions;
   QHash<int, QPixmap> m_panelPictures;
   std::unique_ptr<PictureViewer> m_viewer;
   QPointer<AppearanceDialog> m_dialog;
+  QPointer<ResultWindow> m_resultWindow;
 };

@@ -1,6 +1,7 @@
 // How the quiz window is built: its controls, their places in twips,
 // colours, tooltips, names, the menu and the tab order.
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -73,7 +74,7 @@ QIcon zorvaIcon() {
 
 }  // namespace
 
-void QuizWindow::buildWindow(const WindowLayout &layout) {
+void QuizWindow::buildWindow() {
   m_client = makeClientArea(*this, kClientWidth, kClientHeight,
                             m_appearance.colours[Appearance::WindowBackground],
                             QFont(m_appearance.fontFamily, m_appearance.pointSize));
@@ -88,31 +89,37 @@ void QuizWindow::buildWindow(const WindowLayout &layout) {
   setBackground(*m_statusLabel, StartingLook::kStatusBackground);
   m_statusLabel->setToolTip(u"Извежда резултатите в края на теста"_s);
 
-  buildLists(layout);
+  buildLists();
   buildButtons();
   buildBoxes();
 }
 
-void QuizWindow::buildLists(const WindowLayout &layout) {
-  MatchingSession *const session = &m_session;
+// The views send the learner's choices to whichever session is on screen.
+void QuizWindow::buildLists() {
   const std::array<std::pair<const ChoiceList *, std::function<void(int)>>, 3> lists{{
-      {&session->phrases(), [session](int row) { session->choosePhrase(row); }},
-      {&session->meanings(), [session](int row) { session->chooseMeaning(row); }},
-      {&session->pairs(), [session](int row) { session->choosePair(row); }},
+      {&m_session->phrases(), [this](int row) { m_session->choosePhrase(row); }},
+      {&m_session->meanings(), [this](int row) { m_session->chooseMeaning(row); }},
+      {&m_session->pairs(), [this](int row) { m_session->choosePair(row); }},
   }};
-  const std::pair<int, int> spans[] = {{layout.leftListLeft, layout.leftListWidth},
-                                       {layout.rightListLeft, layout.rightListWidth},
-                                       {kPairsListLeft, kPairsListWidth}};
   for (int i = 0; i < 3; ++i) {
     const ListDesign &design = kLists[i];
     m_lists[i] = new ChoiceListView(*lists[i].first, lists[i].second, m_client);
     m_lists[i]->setObjectName(QString::fromUtf16(design.name));
-    placeInTwips(*m_lists[i], spans[i].first, design.top, spans[i].second, design.height);
+    const QString tooltip = QString::fromUtf16(design.tooltip);
+    describe(*m_lists[i], tooltip, tooltip);
+  }
+  placeLists(m_session->content().layout);
+}
+
+void QuizWindow::placeLists(const WindowLayout &layout) {
+  const std::pair<int, int> spans[] = {{layout.leftListLeft, layout.leftListWidth},
+                                       {layout.rightListLeft, layout.rightListWidth},
+                                       {kPairsListLeft, kPairsListWidth}};
+  for (int i = 0; i < 3; ++i) {
+    placeInTwips(*m_lists[i], spans[i].first, kLists[i].top, spans[i].second, kLists[i].height);
     // The view laid out its rows when it took its list, at its first size;
     // the scroll bar follows the size it has now.
     m_lists[i]->doItemsLayout();
-    const QString tooltip = QString::fromUtf16(design.tooltip);
-    describe(*m_lists[i], tooltip, tooltip);
   }
 }
 
@@ -125,7 +132,7 @@ void QuizWindow::buildButtons() {
     m_buttons[i]->setStyleSheet(buttonStyle(design.face));
     m_buttons[i]->setAutoDefault(true);  // Enter presses it, as Space does
     describe(*m_buttons[i], m_buttons[i]->text(), QString::fromUtf16(design.tooltip));
-    connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { m_session.press(Button(i)); });
+    connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { m_session->press(Button(i)); });
   }
 }
 
@@ -161,6 +168,30 @@ void QuizWindow::buildMenu() {
   colour->setObjectName(u"colorAction"_s);
   connect(exit, &QAction::triggered, this, &QuizWindow::exitProgram);
   connect(colour, &QAction::triggered, this, &QuizWindow::openAppearanceDialog);
+  buildQuizMenu();
+}
+
+// After "Exit" and "Color", which keep their places.
+void QuizWindow::buildQuizMenu() {
+  QMenu *menu = menuBar()->addMenu(u"&Тест"_s);
+  menu->setObjectName(u"quizMenu"_s);
+  menu->menuAction()->setObjectName(u"quizMenuAction"_s);
+  const auto add = [this, menu](const QString &name, const QString &caption, QKeySequence keys,
+                                void (QuizWindow::*command)()) {
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, command);
+    return action;
+  };
+  add(u"openQuizAction"_s, u"&Отвори тест…"_s, QKeySequence::Open, &QuizWindow::openQuiz);
+  add(u"startAgainAction"_s, u"&Нов опит"_s, QKeySequence::New, &QuizWindow::startAgain);
+  menu->addSeparator();
+  m_resultActions = {
+      add(u"showResultAction"_s, u"&Резултат…"_s, QKeySequence(), &QuizWindow::showResult),
+      add(u"saveResultAction"_s, u"&Запази резултата…"_s, QKeySequence::Save, &QuizWindow::saveResult),
+      add(u"printResultAction"_s, u"&Печат…"_s, QKeySequence::Print, &QuizWindow::printResult),
+  };
 }
 
 // Phrases, meanings, pairs, "Избрах", "Върни", "Оцени", the mark, the
@@ -173,10 +204,10 @@ void QuizWindow::chainTabOrder() {
   m_lists[0]->setFocus();
 }
 
-// The window's outer width, frame included, comes from the quiz.
-void QuizWindow::keepOuterWidth(int width) {
-  m_outerWidth = new OuterSizeKeeper(*this, [this, width](QSize frame) {
-    m_client->setFixedWidth(twipsToPixels(width) - frame.width());
+// The window's outer width, frame included, comes from the quiz on screen.
+void QuizWindow::keepOuterWidth() {
+  m_outerWidth = new OuterSizeKeeper(*this, [this](QSize frame) {
+    m_client->setFixedWidth(twipsToPixels(m_session->content().layout.outerWidth) - frame.width());
     adjustSize();
   });
   m_outerWidth->apply();

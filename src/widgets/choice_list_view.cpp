@@ -7,16 +7,27 @@
 
 ChoiceListView::ChoiceListView(const ChoiceList &list, std::function<void(int)> choose,
                                QWidget *parent)
-    : QListView(parent), m_list(list), m_choose(std::move(choose)) {
-  // The view only reads its model, editing is off; Qt's API takes a model
-  // it could change, so the list's constness is set aside here alone.
-  setModel(const_cast<ChoiceList *>(&list));
+    : QListView(parent), m_choose(std::move(choose)) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setUniformItemSizes(true);
+  setList(list);
+}
+
+void ChoiceListView::setList(const ChoiceList &list) {
+  disconnect(m_followsList);
+  // Each model comes with a selection model of its own; the view keeps the
+  // old one unless told.
+  QItemSelectionModel *previous = selectionModel();
+  if (previous) previous->disconnect(this);
+  m_list = &list;
+  // The view only reads its model, editing is off; Qt's API takes a model
+  // it could change, so the list's constness is set aside here alone.
+  setModel(const_cast<ChoiceList *>(&list));
+  delete previous;
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &ChoiceListView::takeLearnerChoice);
-  connect(&list, &ChoiceList::chosenRowChanged, this, &ChoiceListView::showChosenRow);
+  m_followsList = connect(&list, &ChoiceList::chosenRowChanged, this, &ChoiceListView::showChosenRow);
   showChosenRow(list.chosenRow());
 }
 
@@ -28,13 +39,13 @@ ChoiceListView::ChoiceListView(ChoiceList &list, QWidget *parent)
 void ChoiceListView::takeLearnerChoice() {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   if (selected.isEmpty())
-    showChosenRow(m_list.chosenRow());
+    showChosenRow(m_list->chosenRow());
   else
     m_choose(selected.first().row());
 }
 
 void ChoiceListView::showChosenRow(int row) {
-  const QModelIndex index = m_list.index(row);
+  const QModelIndex index = m_list->index(row);
   if (!index.isValid()) {
     selectionModel()->clearSelection();
     return;

@@ -17,6 +17,10 @@ class ChoiceListView : public QListView {
   // A list of the caller's own, which takes the choices itself.
   explicit ChoiceListView(ChoiceList &list, QWidget *parent = nullptr);
 
+  // Shows another list, whose choices go to the same `choose`: the list
+  // shown before may be destroyed once this returns.
+  void setList(const ChoiceList &list);
+
  protected:
   bool viewportEvent(QEvent *event) override;
 
@@ -24,6 +28,7 @@ class ChoiceListView : public QListView {
   void showChosenRow(int row);
   void takeLearnerChoice();
 
-  const ChoiceList &m_list;
+  const ChoiceList *m_list = nullptr;
   std::function<void(int)> m_choose;
+  QMetaObject::Connection m_followsList;
 };

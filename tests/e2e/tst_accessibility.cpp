@@ -1,13 +1,17 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 #include "fixtures/contents.h"
+#include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
 #include "ui/picture_viewer.h"
 #include "ui/quiz_window.h"
+#include "ui/result_window.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace learner;
@@ -105,6 +109,56 @@ class TestAccessibility : public QObject {
     QVERIFY(viewer && viewer->isVisible());
     QCOMPARE(unnamed(viewer), QList<QString>());
     QCOMPARE(count(viewer, QAccessible::Graphic), 1);  // it shows a picture now
+  }
+
+  // The menu bar reads "Exit", "Color", "Тест"; the menu its five commands.
+  void quizMenu() {
+    const auto window = openWindow();
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(window->menuBar());
+    QCOMPARE(bar->role(), QAccessible::MenuBar);
+    QStringList items;
+    for (int i = 0; i < bar->childCount(); ++i) {
+      QCOMPARE(bar->child(i)->role(), QAccessible::MenuItem);
+      items << bar->child(i)->text(QAccessible::Name);
+    }
+    QCOMPARE(items, (QStringList{u"Exit"_s, u"Color"_s, u"Тест"_s}));
+
+    QAccessibleInterface *menu =
+        QAccessible::queryAccessibleInterface(&control<QMenu>(*window, u"quizMenu"_s));
+    QCOMPARE(menu->role(), QAccessible::PopupMenu);
+    QStringList commands;
+    for (int i = 0; i < menu->childCount(); ++i)
+      if (menu->child(i)->role() == QAccessible::MenuItem) commands << menu->child(i)->text(QAccessible::Name);
+    QCOMPARE(commands, (QStringList{u"Отвори тест…"_s, u"Нов опит"_s, u"Резултат…"_s,
+                                    u"Запази резултата…"_s, u"Печат…"_s}));
+  }
+
+  // The result window names every control; its table is read row by row,
+  // each cell by its text under its column's heading.
+  void resultWindow() {
+    const auto window = openWindow(contentWith(4, 1));
+    clickPairsAndGrade(*window, u"0:0 1:4 2:2"_s);
+    window->showResult();
+    ResultWindow *result = window->resultWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(result));
+    QCOMPARE(unnamed(result), QList<QString>());
+    QVERIFY(count(result, QAccessible::PushButton) >= 3);
+
+    QAccessibleInterface *table =
+        QAccessible::queryAccessibleInterface(&control<QWidget>(*result, u"resultTable"_s));
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), u"Отговори по редове"_s);
+    QAccessibleTableInterface *cells = table->tableInterface();
+    QCOMPARE(cells->rowCount(), 4);
+    QCOMPARE(cells->columnCount(), 4);
+    QCOMPARE(cells->columnDescription(2), u"Оценка"_s);
+    const QStringList rows[] = {{phraseOf(0), meaningOf(0), u"ДА"_s, meaningOf(0)},
+                                {phraseOf(1), meaningOf(4), u"НЕ"_s, meaningOf(1)},
+                                {phraseOf(2), meaningOf(2), u"ДА"_s, meaningOf(2)},
+                                {phraseOf(3), u"—"_s, u"НЕ"_s, meaningOf(3)}};
+    for (int row = 0; row < 4; ++row)
+      for (int column = 0; column < 4; ++column)
+        QCOMPARE(cells->cellAt(row, column)->text(QAccessible::Name), rows[row][column]);
   }
 };
 

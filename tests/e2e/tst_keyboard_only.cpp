@@ -2,15 +2,18 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
 
 #include "fixtures/contents.h"
+#include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
 #include "fixtures/session_steps.h"
 #include "settings/appearance_dialog.h"
 #include "ui/quiz_window.h"
+#include "ui/result_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -120,6 +123,38 @@ class TestKeyboardOnly : public QObject {
     QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
     QVERIFY(!window->isVisible());
     QVERIFY(!window->appearanceDialog() || !window->appearanceDialog()->isVisible());
+  }
+
+  // Alt+Т opens the menu "Тест"; its underlined letters choose: Р shows the
+  // result, whose table takes the arrows and Esc; Н starts again.
+  void quizMenuByKeys() {
+    DialogAnswers answers;
+    answers.answer(*window);
+    for (int item = 0; item < 25; ++item) recordPair(window->session(), item, item);
+    window->session().press(Button::Record);
+    window->session().press(Button::Grade);
+
+    const auto chooseInQuizMenu = [this](QChar letter) {
+      QTest::sendKeyEvent(QTest::Click, window.get(), Qt::Key(u'Т'), u"т"_s, Qt::AltModifier);
+      auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      QCOMPARE(menu->objectName(), u"quizMenu"_s);
+      QTest::sendKeyEvent(QTest::Click, menu, Qt::Key(letter.toUpper().unicode()), QString(letter),
+                          Qt::NoModifier);
+    };
+    chooseInQuizMenu(u'р');
+    ResultWindow *result = window->resultWindow();
+    QVERIFY(result && result->isVisible());
+    QApplication::setActiveWindow(result);
+    QCOMPARE(focus(), &control<QWidget>(*result, u"resultTable"_s));
+    QTest::keyClick(focus(), Qt::Key_Escape);
+    QVERIFY(!result->isVisible());
+
+    QApplication::setActiveWindow(window.get());
+    chooseInQuizMenu(u'н');
+    QVERIFY(window->session().recordedPairs().isEmpty());
+    QCOMPARE(control<QLabel>(*window, u"statusLabel"_s).text(), u"Оставащи:"_s);
+    QCOMPARE(answers.asked, QStringList());
   }
 };
 

@@ -118,16 +118,24 @@ class TestAppearance : public QObject {
   // keeps what was mixed: the next opening shows it and the next "Запис"
   // applies it.
   void closingKeepsTheMixedColour_data() {
-    QTest::addColumn<QString>("command");  // empty: the close box
+    QTest::addColumn<QString>("command");  // empty: the close box; "Esc": the key
     QTest::addColumn<int>("red");
     QTest::newRow("Отказ") << u"cancelAction"_s << 200;
     QTest::newRow("close box") << QString() << 255;
+    QTest::newRow("Esc") << u"Esc"_s << 90;
   }
   void closingKeepsTheMixedColour() {
     QFETCH(QString, command);
     QFETCH(int, red);
-    slideTo(control<QSlider>(openDialog(), u"redSlider"_s), red);
-    if (command.isEmpty()) {
+    QSlider &slider = control<QSlider>(openDialog(), u"redSlider"_s);
+    slideTo(slider, red);
+    if (command == u"Esc"_s) {
+      QApplication::setActiveWindow(window->appearanceDialog());
+      QVERIFY(QTest::qWaitForWindowActive(window->appearanceDialog()));
+      QTest::keyClick(&slider, Qt::Key_Escape);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(!window->appearanceDialog());
+    } else if (command.isEmpty()) {
       window->appearanceDialog()->close();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QVERIFY(!window->appearanceDialog());

@@ -120,14 +120,18 @@ class TestLayout : public QObject {
     QCOMPARE(shot.devicePixelRatio(), scale);
   }
 
+  // "Exit" and "Color" keep their places as commands; the menu "Тест"
+  // comes after them.
   void menuHasExitThenColor() {
     const QList<QAction *> actions = window->menuBar()->actions();
-    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions.size(), 3);
     QCOMPARE(actions[0], &control<QAction>(*window, u"exitAction"_s));
     QCOMPARE(actions[1], &control<QAction>(*window, u"colorAction"_s));
     QCOMPARE(actions[0]->text().remove(u'&'), u"Exit"_s);
     QCOMPARE(actions[1]->text().remove(u'&'), u"Color"_s);
     QVERIFY(!actions[0]->menu() && !actions[1]->menu());
+    QCOMPARE(actions[2]->text(), u"&Тест"_s);
+    QVERIFY(actions[2]->menu());
   }
 
   void colours_data() {

@@ -81,7 +81,7 @@ class TestPicturePanel : public QObject {
     clickPanel();
     QVERIFY(viewerIsOpen());
     PictureViewer &viewer = *window->pictureViewer();
-    QCOMPARE(viewer.windowTitle(), u"http://www.zorva.example - Zorva picture"_s);
+    QCOMPARE(viewer.windowTitle(), contentWithPictures().title);
     const QSize outer = viewer.outerSizeInTwips();
     QVERIFY2(nearTwips(outer.width(), size.width() * 15 + 100) &&
                  nearTwips(outer.height(), size.height() * 15 + 250),
@@ -109,6 +109,8 @@ class TestPicturePanel : public QObject {
     panel().setFocus();
     QTest::keyClick(&panel(), key);
     QVERIFY(viewerIsOpen());
+    QTest::keyClick(window->pictureViewer(), Qt::Key_Escape);  // and Esc closes it
+    QVERIFY(!viewerIsOpen());
   }
 
   // Whatever item has a picture shows it; an item whose picture cannot be

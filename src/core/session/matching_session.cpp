@@ -104,14 +104,21 @@ void MatchingSession::takeBackPair() {
 // taking back end, the first pair is chosen and the marks appear.
 void MatchingSession::grade() {
   if (m_pairs.count() == 0) return;
-  const auto right = std::count_if(m_recorded.cbegin(), m_recorded.cend(),
-                                   [](const Pair &pair) { return pair.isRight(); });
-  const qsizetype items = m_content.items.size();
-  const qint16 percent = items > 0 ? toInt16(double(right) * 100.0 / double(items)) : 0;
-  m_status = u"Верни: "_s + QString::number(percent) + u'%';
+  m_status = u"Верни: "_s + QString::number(percentRight()) + u'%';
   m_pairs.choose(0);
   pairChosen(m_pairs.chosenRow());
   m_graded = true;
+  m_gradedAt = QDateTime::currentDateTime();
+}
+
+int MatchingSession::rightPairs() const {
+  return int(std::count_if(m_recorded.cbegin(), m_recorded.cend(),
+                           [](const Pair &pair) { return pair.isRight(); }));
+}
+
+int MatchingSession::percentRight() const {
+  const qsizetype items = m_content.items.size();
+  return items > 0 ? toInt16(double(rightPairs()) * 100.0 / double(items)) : 0;
 }
 
 // "Обясни": one hint while the test runs; once it is graded, the

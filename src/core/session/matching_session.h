@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -49,6 +50,14 @@ class MatchingSession : public QObject {
   // The mark of the chosen recorded pair, shown once the quiz is graded.
   bool markSaysRight() const { return m_markRight; }
   bool isGraded() const { return m_graded; }
+  // When "Оцени" was pressed; invalid before.
+  const QDateTime &gradedAt() const { return m_gradedAt; }
+  bool hintUsed() const { return m_hintUsed; }
+  // The recorded pairs whose phrase and meaning belong to one item, and
+  // their share of the quiz's items in whole percent, an exact half rounded
+  // to the even number.
+  int rightPairs() const;
+  int percentRight() const;
   // The item whose picture the panel shows, or -1.
   int pictureItem() const { return m_pictureItem; }
   // The text of a meaning-list key: an item's meaning or a distractor.
@@ -96,5 +105,6 @@ class MatchingSession : public QObject {
   QString m_information;
   bool m_markRight = true;
   bool m_graded = false;
+  QDateTime m_gradedAt;
   int m_pictureItem = -1;
 };

@@ -1,0 +1,13 @@
+#include "core/readers/problem_lines.h"
+
+#include "core/vocabulary/problem.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QStringList problemLines(const QString &file, const QList<Problem> &problems) {
+  QStringList lines;
+  for (const Problem &problem : problems)
+    lines << (problem.line > 0 ? u"%1:%2: %3"_s.arg(file, QString::number(problem.line), problem.message)
+                               : u"%1: %2"_s.arg(file, problem.message));
+  return lines;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+struct Problem;
+
+// The problems of `file` as the teacher reads them: "FILE:LINE: message",
+// or "FILE: message" for one about the whole file.
+QStringList problemLines(const QString &file, const QList<Problem> &problems);

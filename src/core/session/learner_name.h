@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Who took the quiz, as the learner typed it before saving or printing the
+// result: a name, and a class that may stay empty.
+struct LearnerName {
+  QString name;
+  QString schoolClass;
+
+  // "Иван Петров, 7 б" or "Иван Петров".
+  QString shown() const {
+    const QString trimmedClass = schoolClass.trimmed();
+    return trimmedClass.isEmpty() ? name.trimmed() : name.trimmed() + QStringLiteral(", ") + trimmedClass;
+  }
+};

@@ -1,0 +1,28 @@
+#include "core/session/quiz_result.h"
+
+#include "core/session/matching_session.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QuizResult QuizResult::of(const MatchingSession &session) {
+  const Content &content = session.content();
+  QuizResult result{content.title,           session.gradedAt(), session.rightPairs(),
+                    int(content.items.size()), session.percentRight(), session.hintUsed(),
+                    {}};
+  for (const QuizItem &item : content.items)
+    result.rows.append(ResultRow{item.phrase, u"—"_s, false, item.meaning});
+  // A pair's phrase is an item of the quiz, its meaning an item's or a
+  // distractor's.
+  for (const Pair &pair : session.recordedPairs()) {
+    ResultRow &row = result.rows[pair.phrase];
+    row.pairedMeaning = session.meaningText(pair.meaning);
+    row.right = pair.isRight();
+  }
+  return result;
+}
+
+QString QuizResult::gradeLine() const {
+  return u"Верни: %1 от %2 (%3 %)"_s.arg(rightPairs).arg(items).arg(percent);
+}
+
+QString QuizResult::dateLine() const { return gradedAt.toString(u"dd.MM.yyyy HH:mm"_s); }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class MatchingSession;
+
+// One item of the quiz as the learner left it.
+struct ResultRow {
+  QString phrase;
+  // The meaning the learner paired the phrase with, which may be a
+  // distractor, or "—" when the phrase stayed unpaired.
+  QString pairedMeaning;
+  bool right = false;
+  QString rightMeaning;
+};
+
+// A graded quiz as the learner keeps it and hands it in: what the result
+// window, the saved PDF and the printed page show.
+struct QuizResult {
+  QString title;
+  QDateTime gradedAt;
+  int rightPairs = 0;
+  int items = 0;
+  int percent = 0;
+  bool hintUsed = false;
+  // In the order of the quiz's items.
+  QList<ResultRow> rows;
+
+  static QuizResult of(const MatchingSession &session);
+
+  // "Верни: 22 от 25 (88 %)".
+  QString gradeLine() const;
+  // "12.05.2025 10:31".
+  QString dateLine() const;
+};

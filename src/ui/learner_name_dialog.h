@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/session/learner_name.h"
+
+class QLineEdit;
+class QPushButton;
+
+// Asks who took the quiz before the result is saved or printed: a name,
+// which must not be blank, and a class, which may.
+class LearnerNameDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit LearnerNameDialog(QWidget *parent = nullptr);
+
+  LearnerName learnerName() const;
+
+ private:
+  QLineEdit *m_name = nullptr;
+  QLineEdit *m_class = nullptr;
+  QPushButton *m_accept = nullptr;
+};

@@ -1,0 +1,70 @@
+#include "ui/quiz_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "ui/error_window.h"
+#include "ui/learner_name_dialog.h"
+#include "ui/question_chooser.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Every kind of file the program reads: tables, whatever their extension,
+// and GIFT in .gift or .txt.
+const QString kQuizFilter =
+    u"Тестове (*.zorva *.gift *.txt *.csv *.tsv);;Всички файлове (*)"_s;
+
+QString askQuizFilePath(QWidget *parent) {
+  return QFileDialog::getOpenFileName(parent, u"Отвори тест"_s, QString(), kQuizFilter);
+}
+
+int askQuestion(QWidget *parent, const QStringList &names) {
+  QuestionChooser chooser(names, parent);
+  return chooser.exec() == QDialog::Accepted ? chooser.chosen() : -1;
+}
+
+void showFileProblems(QWidget *parent, const QStringList &problems) {
+  ErrorWindow window(problems, parent);
+  window.exec();
+}
+
+bool askDroppingPairs(QWidget *parent) {
+  QMessageBox box(QMessageBox::Question, u"Zorva"_s,
+                  u"Записаните двойки още не са оценени и ще се загубят. Да продължа ли?"_s,
+                  QMessageBox::NoButton, parent);
+  QAbstractButton *yes = box.addButton(u"Да"_s, QMessageBox::YesRole);
+  box.setDefaultButton(box.addButton(u"Не"_s, QMessageBox::NoRole));
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+std::optional<LearnerName> askLearnerName(QWidget *parent) {
+  LearnerNameDialog dialog(parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.learnerName();
+}
+
+QString askSavePath(QWidget *parent, const QString &proposed) {
+  return QFileDialog::getSaveFileName(parent, u"Запази резултата"_s, proposed, u"PDF (*.pdf)"_s);
+}
+
+bool askPrinter(QWidget *parent, QPrinter &printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void showWarning(QWidget *parent, const QString &message) {
+  QMessageBox::warning(parent, u"Zorva"_s, message);
+}
+
+}  // namespace
+
+QuizDialogs QuizDialogs::standard() {
+  return QuizDialogs{askQuizFilePath, askQuestion, showFileProblems, askDroppingPairs,
+                     askLearnerName,  askSavePath, askPrinter,       showWarning};
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "core/session/learner_name.h"
+
+class QPrinter;
+class QWidget;
+
+// The questions the quiz window asks the learner in dialogs of their own,
+// each a function that a test may replace so that no modal dialog waits for
+// an answer. standard() gives the real dialogs; `parent` is the quiz window.
+struct QuizDialogs {
+  // The quiz file to open, or empty.
+  std::function<QString(QWidget *parent)> quizFilePath;
+  // The row of the chosen question of a file with several, or -1.
+  std::function<int(QWidget *parent, const QStringList &names)> chooseQuestion;
+  // Why a quiz file cannot be run, one line per problem.
+  std::function<void(QWidget *parent, const QStringList &problems)> showProblems;
+  // Whether pairs recorded and not yet graded may be dropped.
+  std::function<bool(QWidget *parent)> confirmDroppingPairs;
+  // Who took the quiz, or nothing when the learner cancels.
+  std::function<std::optional<LearnerName>(QWidget *parent)> learnerName;
+  // Where to save the result, starting from `proposed`; empty to cancel.
+  std::function<QString(QWidget *parent, const QString &proposed)> savePath;
+  // Sets the printer up; false to cancel.
+  std::function<bool(QWidget *parent, QPrinter &printer)> setUpPrinter;
+  // A message about something that failed.
+  std::function<void(QWidget *parent, const QString &message)> warn;
+
+  static QuizDialogs standard();
+};

@@ -1,0 +1,275 @@
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/session/quiz_result.h"
+#include "fixtures/contents.h"
+#include "fixtures/dialog_answers.h"
+#include "fixtures/learner.h"
+#include "fixtures/session_steps.h"
+#include "ui/learner_name_dialog.h"
+#include "ui/quiz_window.h"
+#include "ui/result_window.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace learner;
+
+namespace {
+
+// What a poppler tool prints about a PDF file.
+QString poppler(const QString &tool, const QStringList &arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a PDF file, its white space made single blanks.
+QString pdfText(const QString &file) {
+  return poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, file, u"-"_s}).simplified();
+}
+
+// The value of one line of pdfinfo, as "Title" or "Pages".
+QString pdfInfo(const QString &file, const QString &key) {
+  for (const QString &line : poppler(u"pdfinfo"_s, {u"-enc"_s, u"UTF-8"_s, file}).split(u'\n'))
+    if (line.startsWith(key + u':')) return line.mid(key.size() + 1).trimmed();
+  return {};
+}
+
+// The file's XMP metadata, as pdfinfo -meta prints it.
+QString pdfMetadata(const QString &file) {
+  return poppler(u"pdfinfo"_s, {u"-meta"_s, file});
+}
+
+// Types `text` into `widget` a key at a time, Cyrillic letters included.
+void type(QWidget *widget, const QString &text) {
+  for (const QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+// Item 0 and 1 swapped, 2 with the distractor, 3 unpaired.
+const QString kMixedPairs = u"0:1 1:0 2:4"_s;
+
+}  // namespace
+
+// The graded quiz in the result window, saved as a PDF and printed through
+// a printer into a PDF, read back with poppler's tools.
+class TestResult : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QuizWindow> window;
+  DialogAnswers answers;
+  std::unique_ptr<QTemporaryDir> folder;
+
+  void start(const Content &content) {
+    window = openWindow(content);
+    answers = DialogAnswers();
+    answers.answer(*window);
+  }
+  void trigger(const QString &action) { control<QAction>(*window, action).trigger(); }
+  QStringList written() const { return QDir(folder->path()).entryList(QDir::Files); }
+
+ private slots:
+  void init() { folder = std::make_unique<QTemporaryDir>(); }
+  void cleanup() {
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Before grading the three commands are off and do nothing if reached.
+  void resultCommandsWaitForGrading() {
+    start(contentWith(4, 1));
+    const QStringList commands{u"showResultAction"_s, u"saveResultAction"_s, u"printResultAction"_s};
+    for (const QString &name : commands) QVERIFY(!control<QAction>(*window, name).isEnabled());
+    window->showResult();
+    window->saveResult();
+    window->printResult();
+    QVERIFY(!window->resultWindow());
+    QCOMPARE(answers.asked, QStringList());
+    clickPairsAndGrade(*window, kMixedPairs);
+    for (const QString &name : commands) QVERIFY(control<QAction>(*window, name).isEnabled());
+  }
+
+  // A row per item: phrase, paired meaning or "—", ДА or НЕ, the right
+  // meaning; the table takes the arrows, Esc closes the window.
+  void resultWindowShowsEveryItem() {
+    start(contentWith(4, 1));
+    clickPairsAndGrade(*window, kMixedPairs);
+    trigger(u"showResultAction"_s);
+    ResultWindow *shown = window->resultWindow();
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCOMPARE(control<QLabel>(*shown, u"resultTitle"_s).text(), contentWith(4).title);
+    QCOMPARE(control<QLabel>(*shown, u"resultGrade"_s).text(), u"Верни: 0 от 4 (0 %)"_s);
+    QCOMPARE(control<QLabel>(*shown, u"resultDate"_s).text(),
+             window->session().gradedAt().toString(u"dd.MM.yyyy HH:mm"_s));
+    QVERIFY(!shown->findChild<QLabel *>(u"resultHint"_s));
+
+    QTableWidget &table = control<QTableWidget>(*shown, u"resultTable"_s);
+    const QStringList paired{meaningOf(1), meaningOf(0), meaningOf(4), u"—"_s};
+    QCOMPARE(table.rowCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+      QCOMPARE(table.item(row, 0)->text(), phraseOf(row));
+      QCOMPARE(table.item(row, 1)->text(), paired[row]);
+      QCOMPARE(table.item(row, 2)->text(), u"НЕ"_s);
+      QCOMPARE(table.item(row, 3)->text(), meaningOf(row));
+    }
+
+    QApplication::setActiveWindow(shown);
+    QCOMPARE(QApplication::focusWidget(), &table);
+    QTest::keyClick(&table, Qt::Key_Down);
+    QCOMPARE(table.currentRow(), 1);
+    QTest::keyClick(&table, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window->resultWindow());
+  }
+
+  // The PDF holds the title, the learner, the date, the grade, the hint,
+  // every phrase with its mark; its information names quiz, learner and
+  // grade. It is proposed in the documents folder, named after them.
+  void savedPdfHoldsTheResult() {
+    start(contentWith(4, 1));
+    window->session().choosePhrase(window->session().phrases().rowOfKey(3));
+    window->session().chooseMeaning(window->session().meanings().rowOfKey(3));
+    clickButton(*window, Button::Explain);  // the hint records 3 with 3
+    clickPairsAndGrade(*window, u"0:0 1:2"_s);
+    answers.savePath = folder->filePath(u"резултат.pdf"_s);
+    trigger(u"saveResultAction"_s);
+    QCOMPARE(answers.asked, (QStringList{u"learner"_s, u"save path"_s}));
+
+    const QuizResult result = QuizResult::of(window->session());
+    const QString date = result.gradedAt.toString(u"yyyy-MM-dd"_s);
+    QCOMPARE(answers.proposedPath,
+             QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                 .filePath(u"Zorva по БЕЛ - идиоми - 01 – Иван Петров, 7 б – %1.pdf"_s.arg(date)));
+
+    const QString text = pdfText(answers.savePath);
+    for (const QString &expected : {result.title, u"Иван Петров, 7 б"_s, result.dateLine(),
+                                    u"Верни: 2 от 4 (50 %)"_s, u"Подсказката („Обясни“) е използвана."_s})
+      QVERIFY2(text.contains(expected), qPrintable(expected));
+    for (int item = 0; item < 4; ++item) QVERIFY(text.contains(phraseOf(item)));
+    QCOMPARE(text.count(u"ДА"_s), 2);
+    QCOMPARE(text.count(u"НЕ"_s), 2);
+
+    const QString title = pdfInfo(answers.savePath, u"Title"_s);
+    for (const QString &part : {result.title, u"Иван Петров"_s, u"Верни: 2 от 4 (50 %)"_s})
+      QVERIFY2(title.contains(part), qPrintable(title));
+    const QString metadata = pdfMetadata(answers.savePath);
+    QVERIFY(metadata.contains(u"<dc:creator><rdf:Seq><rdf:li>Иван Петров, 7 б</rdf:li>"_s));
+    QVERIFY(metadata.contains(u"<pdf:Keywords>"_s + result.title.toHtmlEscaped()));
+
+    // The name is asked once a run.
+    answers.savePath = folder->filePath(u"втори.pdf"_s);
+    trigger(u"saveResultAction"_s);
+    QCOMPARE(answers.asked.count(u"learner"_s), 1);
+    QCOMPARE(written().size(), 2);
+  }
+
+  // The printer takes the same pages.
+  void printedPagesAreTheSaved() {
+    start(contentWith(4, 1));
+    clickPairsAndGrade(*window, kMixedPairs);
+    answers.savePath = folder->filePath(u"запазен.pdf"_s);
+    answers.printFile = folder->filePath(u"отпечатан.pdf"_s);
+    trigger(u"saveResultAction"_s);
+    trigger(u"printResultAction"_s);
+    const QString printed = pdfText(answers.printFile);
+    QVERIFY(printed.contains(u"Верни: 0 от 4 (0 %)"_s));
+    QCOMPARE(printed, pdfText(answers.savePath));
+    QVERIFY(pdfInfo(answers.printFile, u"Title"_s).contains(u"Иван Петров"_s));
+  }
+
+  // Every item of the largest quiz reaches the pages.
+  void largeQuizRunsOverPages() {
+    start(contentWith(200));
+    QStringList pairs;
+    for (int item = 0; item < 200; ++item) pairs << u"%1:%1"_s.arg(item);
+    recordPairs(window->session(), pairs.join(u' '));
+    clickButton(*window, Button::Record);
+    clickButton(*window, Button::Grade);
+    answers.savePath = folder->filePath(u"голям.pdf"_s);
+    trigger(u"saveResultAction"_s);
+    QVERIFY(pdfInfo(answers.savePath, u"Pages"_s).toInt() > 1);
+    const QString text = pdfText(answers.savePath);
+    QCOMPARE(text.count(u"ДА"_s), 200);
+    for (int item = 0; item < 200; ++item)
+      QVERIFY2(text.contains(phraseOf(item) + u' '), qPrintable(phraseOf(item)));
+  }
+
+  // A learner who cancels any question gets no file; a file that cannot be
+  // written is reported and left out.
+  void cancelledOrFailedSavesWriteNothing_data() {
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("printFile");
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("no name") << false << u"r.pdf"_s << u"p.pdf"_s
+                             << QStringList{u"learner"_s, u"learner"_s};
+    QTest::newRow("no path, no printer")
+        << true << QString() << QString()
+        << QStringList{u"learner"_s, u"save path"_s, u"printer"_s};
+    QTest::newRow("a folder that is not there")
+        << true << u"липсва/r.pdf"_s << QString()
+        << QStringList{u"learner"_s, u"save path"_s, u"warning"_s, u"printer"_s};
+  }
+  void cancelledOrFailedSavesWriteNothing() {
+    QFETCH(bool, named);
+    QFETCH(QString, path);
+    QFETCH(QString, printFile);
+    QFETCH(QStringList, asked);
+    start(contentWith(4, 1));
+    clickPairsAndGrade(*window, kMixedPairs);
+    if (!named) answers.learner.reset();
+    answers.savePath = path.isEmpty() ? path : folder->filePath(path);
+    answers.printFile = printFile.isEmpty() ? printFile : folder->filePath(printFile);
+    trigger(u"saveResultAction"_s);
+    trigger(u"printResultAction"_s);
+    QCOMPARE(answers.asked, asked);
+    QCOMPARE(written(), QStringList());
+    QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  }
+
+  // The name dialog by keys: "Напред" waits for a name that is more than
+  // blanks; Enter takes it, trimmed, with the class.
+  void nameDialogWaitsForAName() {
+    LearnerNameDialog dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit &name = control<QLineEdit>(dialog, u"learnerName"_s);
+    QCOMPARE(QApplication::focusWidget(), &name);
+    type(&name, u"   "_s);
+    QTest::keyClick(&name, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    type(&name, u"Мария Иванова "_s);
+    QTest::keyClick(&name, Qt::Key_Tab);
+    type(QApplication::focusWidget(), u"5 а"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.learnerName().shown(), u"Мария Иванова, 5 а"_s);
+    QVERIFY(!control<QLineEdit>(dialog, u"learnerClass"_s).accessibleName().isEmpty());
+  }
+
+  // "Запази…" and "Печат…" in the result window are the menu's commands.
+  void resultWindowSavesAndPrints() {
+    start(contentWith(4, 1));
+    clickPairsAndGrade(*window, kMixedPairs);
+    answers.savePath = folder->filePath(u"r.pdf"_s);
+    answers.printFile = folder->filePath(u"p.pdf"_s);
+    window->showResult();
+    QTest::mouseClick(&control<QPushButton>(*window->resultWindow(), u"saveResultButton"_s), Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(*window->resultWindow(), u"printResultButton"_s), Qt::LeftButton);
+    QCOMPARE(written(), (QStringList{u"p.pdf"_s, u"r.pdf"_s}));
+  }
+};
+
+QTEST_MAIN(TestResult)
+#include "tst_result.moc"
