@@ -11,6 +11,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool
   desktop-file-utils dpkg-dev file libbenchmark-dev
+  # Spreadsheets (.ods, .xlsx) are zip archives.
+  libzip-dev pkg-config
   # libFuzzer, for make fuzz.
   clang libclang-rt-14-dev
   # The tests read the saved result with a real PDF reader.

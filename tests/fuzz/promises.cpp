@@ -12,8 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString brokenProblems(const QByteArray &input, const QList<Problem> &problems) {
-  const int lines = int(input.count('\n')) + 1;
+QString brokenProblems(const QList<Problem> &problems, int lines) {
   // A last note at line 0 counts the problems left out.
   const bool countsTheRest = problems.size() == QuizFileLimits::kMaxProblems + 1;
   if (problems.size() > QuizFileLimits::kMaxProblems + 1) return u"%1 problems"_s.arg(problems.size());
@@ -42,8 +41,9 @@ QString brokenQuiz(const Content &quiz, const QString &folder) {
 
 }  // namespace
 
-QString brokenPromise(const QByteArray &input, const QuizFile &file, const QString &folder) {
-  if (const QString broken = brokenProblems(input, file.problems); !broken.isEmpty()) return broken;
+QString brokenPromise(const QByteArray &input, const QuizFile &file, const QString &folder, int lastLine) {
+  const int lines = lastLine > 0 ? lastLine : int(input.count('\n')) + 1;
+  if (const QString broken = brokenProblems(file.problems, lines); !broken.isEmpty()) return broken;
   if (!file.isUsable()) return file.quizzes.isEmpty() ? QString() : u"quizzes beside problems"_s;
   if (file.quizzes.isEmpty()) return u"neither quizzes nor problems"_s;
   if (file.quizzes.size() > QuizFileLimits::kMaxQuestions) return u"%1 quizzes"_s.arg(file.quizzes.size());

@@ -9,8 +9,9 @@
 // fuzz targets get: every problem's line lies within the file, problems come
 // in line order, the limits hold, every picture lies inside the quiz's
 // folder, and a file gives either quizzes or problems, never neither. The
-// broken promise, or the empty text.
-QString brokenPromise(const QByteArray &input, const QuizFile &file, const QString &folder);
+// broken promise, or the empty text. A problem's line is a line of the
+// input's text, or, with `lastLine`, a number up to it: a row of a sheet.
+QString brokenPromise(const QByteArray &input, const QuizFile &file, const QString &folder, int lastLine = 0);
 
 // Prints the broken promise with the input and stops the program, so that
 // libFuzzer keeps the input as a crash and a replay fails.

@@ -1,7 +1,10 @@
 // Runs a fuzz target without libFuzzer, as every test run does in the
 // normal and the sanitizer build: each file of the folders given (the
 // target's corpus, the regression inputs), then fresh mutations of them
-// from a fixed seed, ZORVA_FUZZ_INPUTS of them (100000 unless set).
+// from a fixed seed, ZORVA_FUZZ_INPUTS of them (100000 unless set). Inputs
+// larger than kMaxMutatedBytes (a zip that unpacks to a gigabyte) are
+// replayed but not mutated: each mutation would cost as much as the input,
+// and libFuzzer under make fuzz reaches them all the same.
 //
 //   fuzz_TARGET FOLDER...
 #include <QDir>
@@ -15,6 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 namespace {
+
+constexpr qsizetype kMaxMutatedBytes = 64 * 1024;
 
 QList<QByteArray> filesIn(int argc, char **argv) {
   QList<QByteArray> inputs;
@@ -45,9 +50,13 @@ int main(int argc, char **argv) {
                                                                     : 100000;
   QElapsedTimer timer;
   timer.start();
-  for (const QByteArray &seed : seeds) run(seed);
+  QList<QByteArray> small;
+  for (const QByteArray &seed : seeds) {
+    run(seed);
+    if (seed.size() <= kMaxMutatedBytes) small << seed;
+  }
   std::mt19937 random(20261212);
-  for (int i = 0; i < fresh; ++i) run(mutated(seeds.at(random() % seeds.size()), seeds, random));
+  for (int i = 0; i < fresh && !small.isEmpty(); ++i) run(mutated(small.at(random() % small.size()), small, random));
   std::printf("%lld inputs replayed, %d fresh ones, in %lld ms\n", qlonglong(seeds.size()), fresh,
               qlonglong(timer.elapsed()));
   return 0;

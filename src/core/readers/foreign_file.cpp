@@ -18,8 +18,9 @@ QString zipMessage(const QString &suffix) {
   if (suffix == u"docx"_s || suffix == u"odt"_s)
     return documentMessage(u"документ на Word или Writer"_s);
   if (suffix == u"ods"_s || suffix == u"xlsx"_s)
-    return u"Таблиците .ods и .xlsx още не се четат направо: запишете таблицата от LibreOffice Calc или "
-           "Excel като текст, разделен с табулации (.txt) или със запетаи (.csv)."_s;
+    return u"Файлът е наречен като таблица (.%1), но не е таблица на LibreOffice Calc или Excel: повреден е "
+           "или е друг архив. Отворете таблицата в програмата ѝ и я запишете отново като .ods или .xlsx."_s.arg(
+               suffix);
   return documentMessage(u"архив (ZIP)"_s);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/readers/foreign_file.h"
 #include "core/readers/gift_reader.h"
+#include "core/readers/spreadsheet_reader.h"
 #include "core/readers/table_reader.h"
 #include "core/readers/quiz_text.h"
 #include "core/vocabulary/problem_list.h"
@@ -48,6 +49,10 @@ QuizFile readQuizFile(const QString &path) {
   const QByteArray bytes = file.read(QuizFileLimits::kMaxFileBytes + 1);
   if (file.error() != QFileDevice::NoError)
     return failed(u"Файлът не може да се прочете докрай: проверете носителя и опитайте отново."_s);
+  if (bytes.startsWith("PK\x03\x04")) {
+    if (std::optional<QuizFile> sheet = SpreadsheetReader::read(bytes, info.absolutePath()))
+      return *sheet;
+  }
   if (const QString foreign = foreignFileMessage(bytes, info.suffix()); !foreign.isEmpty())
     return failed(foreign);
   switch (kindOf(info, bytes)) {

@@ -79,7 +79,24 @@ QuizFile TableReader::read(const QByteArray &bytes, const QString &folder, QStri
     problems.add(0, oneCellMessage(separators));
     return {{}, problems.sorted(), {}};
   }
-  const Content content = TableReader(folder, problems).readRows(*text, separator);
+  TableRows rows(*text, problems, separator);
+  const Content content = TableReader(folder, problems).readRows([&rows](TableRow &row) { return rows.next(row); });
+  return resultOf(content, problems);
+}
+
+QuizFile TableReader::readSheet(const QList<TableRow> &rows, const QString &folder) {
+  ProblemList problems;
+  qsizetype index = 0;
+  const Content content = TableReader(folder, problems).readRows([&rows, &index](TableRow &row) {
+    if (index == rows.size())
+      return false;
+    row = rows.at(index++);
+    return true;
+  });
+  return resultOf(content, problems);
+}
+
+QuizFile TableReader::resultOf(const Content &content, const ProblemList &problems) {
   if (!problems.isEmpty())
     return {{}, problems.sorted(), {}};
   return {{content}, {}, {content.title}};
@@ -96,10 +113,9 @@ bool TableReader::opensWithTitleRow(const QString &text) {
 TableReader::TableReader(const QString &folder, ProblemList &problems)
     : m_folder(folder), m_problems(problems), m_builder(problems) {}
 
-Content TableReader::readRows(const QString &text, QChar separator) {
-  TableRows rows(text, m_problems, separator);
+Content TableReader::readRows(const std::function<bool(TableRow &)> &next) {
   TableRow row;
-  while (!m_builder.limitPassed() && !m_problems.isFull() && rows.next(row))
+  while (!m_builder.limitPassed() && !m_problems.isFull() && next(row))
     readRow(row);
   if (m_titleLine == 0)
     m_problems.add(0, u"Липсва заглавие: добавете ред с „Заглавие“ в първата клетка и името на теста във "

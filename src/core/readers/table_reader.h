@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <functional>
 
 #include "core/readers/content_builder.h"
 #include "core/readers/quiz_file.h"
@@ -24,6 +26,8 @@ struct TableCell;
 class TableReader {
  public:
   static QuizFile read(const QByteArray &bytes, const QString &folder, QStringView separators = u"\t");
+  // Reads the rows of a spreadsheet's sheet, each named by its row number.
+  static QuizFile readSheet(const QList<TableRow> &rows, const QString &folder);
   // Whether the first line that is neither empty nor a comment is a title
   // row: the word Заглавие (or Title), then a TAB, semicolon or comma.
   static bool opensWithTitleRow(const QString &text);
@@ -31,7 +35,9 @@ class TableReader {
  private:
   TableReader(const QString &folder, ProblemList &problems);
 
-  Content readRows(const QString &text, QChar separator);
+  // Reads the rows `next` gives until it gives none or a limit is passed.
+  Content readRows(const std::function<bool(TableRow &)> &next);
+  static QuizFile resultOf(const Content &content, const ProblemList &problems);
   void readRow(const TableRow &row);
   void readTitle(const TableRow &row);
   void readInstruction(const TableRow &row);

@@ -1,9 +1,10 @@
 // Reading any quiz file from disk: the input is written beside the pictures
 // under a name whose ending the input's first byte picks, then read as a
-// learner's quiz would be.
+// learner's quiz would be. A spreadsheet's problems name its rows.
 #include <QFile>
 
 #include "core/readers/read_quiz_file.h"
+#include "core/vocabulary/limits.h"
 #include "fuzz/environment.h"
 #include "fuzz/promises.h"
 
@@ -11,14 +12,16 @@ using namespace Qt::Literals::StringLiterals;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0) return 0;
-  static const QString kNames[] = {u"input.zorva"_s, u"input.gift"_s, u"input.txt"_s, u"input"_s};
+  static const QString kNames[] = {u"input.zorva"_s, u"input.gift"_s, u"input.txt"_s, u"input"_s,
+                                   u"input.csv"_s,   u"input.tsv"_s,  u"input.ods"_s, u"input.xlsx"_s};
   const QString path = inputPath(kNames[data[0] % std::size(kNames)]);
   const QByteArray input(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(input) != input.size())
     qFatal("cannot write %s", qPrintable(path));
   file.close();
-  failOn(brokenPromise(input, readQuizFile(path), pictureFolder()), input);
+  const int lastLine = input.startsWith("PK") ? QuizFileLimits::kMaxRowNumber : 0;
+  failOn(brokenPromise(input, readQuizFile(path), pictureFolder(), lastLine), input);
   QFile::remove(path);
   return 0;
 }

@@ -1,0 +1,98 @@
+#include "core/readers/ods_sheet.h"
+
+#include <algorithm>
+
+#include "core/readers/sheet_builder.h"
+#include "core/readers/xml_walker.h"
+#include "core/vocabulary/limits.h"
+
+namespace {
+
+// A count of repeated rows, columns or spaces: 1 when missing or wrong.
+qint64 countOf(QStringView value) {
+  bool ok = false;
+  const qint64 count = value.toLongLong(&ok);
+  return ok && count > 0 ? std::min<qint64>(count, QuizFileLimits::kMaxRowNumber) : 1;
+}
+
+}  // namespace
+
+Sheet OdsSheet::read(const QByteArray &contentXml) {
+  XmlWalker walker(contentXml);
+  OdsSheet reader(walker);
+  while (walker.next()) {
+    if (!walker.isStart(u"table"))
+      continue;
+    SheetBuilder builder;
+    reader.readTable(builder);
+    if (walker.failed())
+      break;
+    if (!builder.rows().isEmpty() || builder.isOverfull())
+      return builder.sheet();
+  }
+  return SheetBuilder().sheet(walker.failed() ? Sheet::Fault::Damaged : Sheet::Fault::None);
+}
+
+// Rows stand in the table itself or in groups of rows inside it.
+void OdsSheet::readTable(SheetBuilder &builder) {
+  const int depth = m_walker.depth();
+  qint64 number = 1;
+  while (!builder.isDone() && m_walker.next() && !m_walker.endsAt(depth)) {
+    if (m_walker.isStart(u"table-row")) {
+      const qint64 repeat = countOf(m_walker.attribute(u"number-rows-repeated"));
+      builder.startRow(number);
+      readRow(builder);
+      builder.endRow(repeat);
+      number += repeat;
+    }
+  }
+}
+
+void OdsSheet::readRow(SheetBuilder &builder) {
+  qint64 column = 0;
+  while (m_walker.next() && !m_walker.isEnd(u"table-row")) {
+    if (m_walker.isStart(u"table-cell") || m_walker.isStart(u"covered-table-cell")) {
+      const qint64 repeat = countOf(m_walker.attribute(u"number-columns-repeated"));
+      builder.addCell(column, readCell(), repeat);
+      column = std::min<qint64>(column + repeat, QuizFileLimits::kMaxRowNumber);
+    }
+  }
+}
+
+// A cell's paragraphs, one line each; what else a cell holds (a comment, a
+// drawing) is passed over.
+QString OdsSheet::readCell() {
+  const int depth = m_walker.depth();
+  QString cell;
+  bool first = true;
+  while (m_walker.next() && !m_walker.endsAt(depth)) {
+    if (m_walker.isStart(u"p")) {
+      if (!first)
+        SheetBuilder::appendCapped(cell, u"\n");
+      first = false;
+      readParagraph(cell);
+    } else if (m_walker.isStart() && m_walker.depth() == depth + 1) {
+      m_walker.skipElement();
+    }
+  }
+  return cell;
+}
+
+// Spans and links add their text; text:s stands for spaces, text:tab and
+// text:line-break for a TAB and a line break.
+void OdsSheet::readParagraph(QString &cell) {
+  const int depth = m_walker.depth();
+  while (m_walker.next() && !m_walker.endsAt(depth)) {
+    if (m_walker.isText())
+      SheetBuilder::appendCapped(cell, m_walker.text());
+    else if (m_walker.isStart(u"s"))
+      SheetBuilder::appendCapped(
+          cell, QString(std::min<qint64>(countOf(m_walker.attribute(u"c")), SheetBuilder::kMaxCellText), u' '));
+    else if (m_walker.isStart(u"tab"))
+      SheetBuilder::appendCapped(cell, u"\t");
+    else if (m_walker.isStart(u"line-break"))
+      SheetBuilder::appendCapped(cell, u"\n");
+    else if (m_walker.isStart(u"annotation") || m_walker.isStart(u"note"))
+      m_walker.skipElement();
+  }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "core/readers/sheet.h"
+
+class SheetBuilder;
+class XmlWalker;
+
+// Reads the first sheet with filled cells from content.xml of a
+// LibreOffice Calc (OpenDocument) spreadsheet. A cell's text is its
+// paragraphs as Calc shows them (numbers and dates as formatted, results
+// of formulas), one line each; comments on a cell are left out. Cells that
+// a merged cell covers keep their columns.
+class OdsSheet {
+ public:
+  static Sheet read(const QByteArray &contentXml);
+
+ private:
+  explicit OdsSheet(XmlWalker &walker) : m_walker(walker) {}
+
+  void readTable(SheetBuilder &builder);
+  void readRow(SheetBuilder &builder);
+  QString readCell();
+  void readParagraph(QString &cell);
+
+  XmlWalker &m_walker;
+};

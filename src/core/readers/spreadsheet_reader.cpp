@@ -1,0 +1,63 @@
+#include "core/readers/spreadsheet_reader.h"
+
+#include "core/readers/ods_sheet.h"
+#include "core/readers/table_reader.h"
+#include "core/readers/xlsx_workbook.h"
+#include "core/readers/zip_archive.h"
+#include "core/vocabulary/limits.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool isOpenDocumentSheet(ZipArchive &zip) {
+  const ZipArchive::Entry mimetype = zip.read(u"mimetype"_s);
+  return mimetype.status == ZipArchive::Status::Read &&
+         mimetype.bytes.startsWith("application/vnd.oasis.opendocument.spreadsheet");
+}
+
+Sheet odsSheet(ZipArchive &zip) {
+  const ZipArchive::Entry content = zip.read(u"content.xml"_s);
+  if (content.status == ZipArchive::Status::Read)
+    return OdsSheet::read(content.bytes);
+  return {content.status == ZipArchive::Status::TooLarge ? Sheet::Fault::TooLarge : Sheet::Fault::Damaged, {}};
+}
+
+QString faultMessage(Sheet::Fault fault) {
+  switch (fault) {
+    case Sheet::Fault::TooLarge:
+      return u"Таблицата е твърде голяма, когато се разопакова (част от нея надхвърля %1 MiB): оставете в нея "
+             "само листа с теста и я запишете отново."_s.arg(QuizFileLimits::kMaxPartBytes / (1024 * 1024));
+    case Sheet::Fault::Empty:
+      return u"Таблицата няма попълнени клетки: напишете теста в първия лист, с ред „Заглавие“ и по един ред "
+             "за всеки израз."_s;
+    case Sheet::Fault::Overfull:
+      return u"Листът има повече от %1 попълнени реда, а тестът побира до %2 израза и %3 излишни значения: "
+             "оставете в листа само редовете на теста."_s.arg(QString::number(QuizFileLimits::kMaxSheetRows),
+                                                             QString::number(QuizFileLimits::kMaxItems),
+                                                             QString::number(QuizFileLimits::kMaxDistractors));
+    case Sheet::Fault::Damaged:
+    case Sheet::Fault::None:
+      break;
+  }
+  return u"Таблицата е повредена и не може да се прочете: отворете я в LibreOffice Calc или Excel и я "
+         "запишете отново."_s;
+}
+
+}  // namespace
+
+std::optional<QuizFile> SpreadsheetReader::read(const QByteArray &bytes, const QString &folder) {
+  ZipArchive zip(bytes);
+  if (!zip.isOpen())
+    return std::nullopt;
+  Sheet sheet;
+  if (isOpenDocumentSheet(zip))
+    sheet = odsSheet(zip);
+  else if (XlsxWorkbook::isWorkbook(zip))
+    sheet = XlsxWorkbook::firstSheet(zip);
+  else
+    return std::nullopt;
+  if (sheet.fault != Sheet::Fault::None)
+    return QuizFile{{}, {{0, faultMessage(sheet.fault)}}, {}};
+  return TableReader::readSheet(sheet.rows, folder);
+}

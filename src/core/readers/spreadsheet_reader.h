@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "core/readers/quiz_file.h"
+
+// Reads a quiz from a spreadsheet as its program saves it: LibreOffice
+// Calc's .ods or Excel's .xlsx, told apart by what the zip holds, not by the
+// file's name. The first sheet with filled cells holds the quiz, written as
+// the table reader reads it; the problems name the rows by their numbers in
+// the sheet.
+class SpreadsheetReader {
+ public:
+  // The quiz or problems of a spreadsheet, or nothing when `bytes` are no
+  // zip of a spreadsheet. Pictures are named relative to `folder`.
+  static std::optional<QuizFile> read(const QByteArray &bytes, const QString &folder);
+};

@@ -1,0 +1,150 @@
+#include "core/readers/xlsx_sheet.h"
+
+#include <QLocale>
+#include <algorithm>
+
+#include "core/readers/sheet_builder.h"
+#include "core/readers/xml_walker.h"
+#include "core/vocabulary/limits.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The row number of a row, or of the row after `previous` when it has none.
+qint64 rowNumberOf(QStringView reference, qint64 previous) {
+  bool ok = false;
+  const qint64 number = reference.toLongLong(&ok);
+  return ok && number > 0 ? std::min<qint64>(number, QuizFileLimits::kMaxRowNumber + 1) : previous + 1;
+}
+
+// The column (from 0) of a cell reference such as "B12", or the column
+// after `previous` when it has none.
+qint64 columnOf(QStringView reference, qint64 previous) {
+  qint64 column = 0;
+  qsizetype letters = 0;
+  for (; letters < reference.size() && reference.at(letters).isLetter() && letters < 4; ++letters)
+    column = column * 26 + (reference.at(letters).toUpper().unicode() - u'A' + 1);
+  return letters > 0 && column > 0 ? column - 1 : previous + 1;
+}
+
+// Excel writes a character XML cannot hold as _xHHHH_, and line ends as it
+// found them.
+QString unescaped(const QString &text) {
+  QString result;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    bool ok = false;
+    const ushort code =
+        text.size() - i >= 7 && text.at(i) == u'_' && text.at(i + 1) == u'x' && text.at(i + 6) == u'_'
+            ? QStringView(text).mid(i + 2, 4).toUShort(&ok, 16)
+            : 0;
+    if (ok) {
+      result += QChar(code);
+      i += 6;
+    } else {
+      result += text.at(i);
+    }
+  }
+  return result.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+}
+
+}  // namespace
+
+Sheet XlsxSheet::read(const QByteArray &worksheetXml, const QStringList &sharedStrings) {
+  XmlWalker walker(worksheetXml);
+  XlsxSheet reader(walker, sharedStrings);
+  SheetBuilder builder;
+  qint64 number = 0;
+  while (!builder.isDone() && walker.next()) {
+    if (walker.isStart(u"row")) {
+      number = rowNumberOf(walker.attribute(u"r"), number);
+      reader.readRow(builder, number);
+    }
+  }
+  return builder.sheet(walker.failed() ? Sheet::Fault::Damaged : Sheet::Fault::None);
+}
+
+std::optional<QStringList> XlsxSheet::sharedStrings(const QByteArray &xml) {
+  XmlWalker walker(xml);
+  XlsxSheet reader(walker, {});
+  QStringList strings;
+  while (walker.next()) {
+    if (walker.isStart(u"si"))
+      strings.append(reader.readRichText());
+  }
+  if (walker.failed())
+    return std::nullopt;
+  return strings;
+}
+
+void XlsxSheet::readRow(SheetBuilder &builder, qint64 number) {
+  builder.startRow(number);
+  qint64 column = -1;
+  while (m_walker.next() && !m_walker.isEnd(u"row")) {
+    if (m_walker.isStart(u"c")) {
+      column = std::min<qint64>(columnOf(m_walker.attribute(u"r"), column), QuizFileLimits::kMaxRowNumber);
+      builder.addCell(column, readCell());
+    }
+  }
+  builder.endRow();
+}
+
+// The text a cell shows: its value, or its inline text.
+QString XlsxSheet::readCell() {
+  const QString type = m_walker.attribute(u"t").toString();
+  const int depth = m_walker.depth();
+  QString value;
+  while (m_walker.next() && !m_walker.endsAt(depth)) {
+    if (m_walker.isStart(u"v"))
+      value = readValue();
+    else if (m_walker.isStart(u"is"))
+      value = readRichText();
+    else if (m_walker.isStart() && m_walker.depth() == depth + 1)
+      m_walker.skipElement();
+  }
+  return type == u"inlineStr"_s ? value : shown(type, value);
+}
+
+QString XlsxSheet::readValue() {
+  QString value;
+  while (m_walker.next() && !m_walker.isEnd(u"v")) {
+    if (m_walker.isText())
+      SheetBuilder::appendCapped(value, m_walker.text());
+  }
+  return value;
+}
+
+// The runs of a rich text (<si> or <is>) one after another, without the
+// phonetic guides Excel keeps beside East Asian text.
+QString XlsxSheet::readRichText() {
+  const int depth = m_walker.depth();
+  QString text;
+  bool inText = false;
+  while (m_walker.next() && !m_walker.endsAt(depth)) {
+    if (m_walker.isStart(u"rPh"))
+      m_walker.skipElement();
+    else if (m_walker.isStart(u"t") || m_walker.isEnd(u"t"))
+      inText = m_walker.isStart();
+    else if (inText && m_walker.isText())
+      SheetBuilder::appendCapped(text, m_walker.text());
+  }
+  return unescaped(text);
+}
+
+QString XlsxSheet::shown(QStringView type, const QString &value) const {
+  if (type == u"s") {
+    bool ok = false;
+    const qsizetype index = value.toLongLong(&ok);
+    return ok && index >= 0 && index < m_sharedStrings.size() ? m_sharedStrings.at(index) : QString();
+  }
+  if (type == u"b")
+    return value.trimmed() == u"1"_s ? u"ИСТИНА"_s : u"НЕИСТИНА"_s;
+  bool ok = false;
+  const double number = value.toDouble(&ok);
+  if ((type.isEmpty() || type == u"n") && ok) {
+    QLocale locale(QLocale::Bulgarian, QLocale::Bulgaria);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(number, 'g', 15);
+  }
+  return unescaped(value);
+}

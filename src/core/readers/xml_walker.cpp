@@ -1,0 +1,49 @@
+#include "core/readers/xml_walker.h"
+
+#include "core/vocabulary/limits.h"
+
+XmlWalker::XmlWalker(const QByteArray &xml) : m_reader(xml) {}
+
+bool XmlWalker::next() {
+  if (m_leaving) {
+    --m_depth;
+    m_leaving = false;
+  }
+  while (!m_failed) {
+    switch (m_reader.readNext()) {
+      case QXmlStreamReader::StartElement:
+        m_failed = ++m_depth > QuizFileLimits::kMaxXmlDepth;
+        return !m_failed;
+      case QXmlStreamReader::EndElement:
+        m_leaving = true;
+        return true;
+      case QXmlStreamReader::Characters:
+        return true;
+      case QXmlStreamReader::DTD:
+      case QXmlStreamReader::Invalid:
+        m_failed = true;
+        break;
+      case QXmlStreamReader::EndDocument:
+        return false;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+QStringView XmlWalker::attribute(QStringView name) const {
+  for (const QXmlStreamAttribute &attribute : m_reader.attributes()) {
+    if (attribute.name() == name)
+      return attribute.value();
+  }
+  return {};
+}
+
+void XmlWalker::skipElement() {
+  const int depth = m_depth;
+  while (next()) {
+    if (endsAt(depth))
+      return;
+  }
+}

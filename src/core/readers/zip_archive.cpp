@@ -1,0 +1,58 @@
+#include "core/readers/zip_archive.h"
+
+#include <zip.h>
+
+#include <algorithm>
+
+#include "core/vocabulary/limits.h"
+
+ZipArchive::ZipArchive(const QByteArray &bytes) : m_bytes(bytes) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t *source = zip_source_buffer_create(m_bytes.constData(), zip_uint64_t(m_bytes.size()), 0, &error);
+  if (source != nullptr) {
+    m_zip = zip_open_from_source(source, ZIP_RDONLY, &error);
+    if (m_zip == nullptr)
+      zip_source_free(source);
+  }
+  zip_error_fini(&error);
+}
+
+ZipArchive::~ZipArchive() {
+  if (m_zip != nullptr)
+    zip_discard(m_zip);
+}
+
+bool ZipArchive::contains(const QString &name) const {
+  return m_zip != nullptr && zip_name_locate(m_zip, name.toUtf8().constData(), 0) >= 0;
+}
+
+ZipArchive::Entry ZipArchive::read(const QString &name) {
+  if (!contains(name))
+    return {Status::Missing, {}};
+  zip_file_t *file = zip_fopen(m_zip, name.toUtf8().constData(), 0);
+  if (file == nullptr)
+    return {Status::Damaged, {}};
+  // The sizes the archive claims are not trusted: the cap is counted on
+  // the bytes as they unpack.
+  const qint64 cap = std::min(QuizFileLimits::kMaxPartBytes, QuizFileLimits::kMaxUnpackedBytes - m_unpacked);
+  Entry entry{Status::Read, {}};
+  char buffer[64 * 1024];
+  for (;;) {
+    const zip_int64_t count = zip_fread(file, buffer, sizeof buffer);
+    if (count < 0) {
+      entry = {Status::Damaged, {}};
+      break;
+    }
+    if (count == 0)
+      break;
+    m_unpacked += count;
+    if (entry.bytes.size() + count > cap) {
+      entry = {Status::TooLarge, {}};
+      break;
+    }
+    entry.bytes.append(buffer, qsizetype(count));
+  }
+  zip_fclose(file);
+  return entry;
+}

@@ -1,0 +1,41 @@
+// The XML of a spreadsheet's sheet, as the zip would hold it: the input's
+// first byte picks LibreOffice's content.xml, an Excel worksheet, or an
+// Excel table of shared strings followed by a worksheet that uses it. The
+// rows then go through the table reader.
+#include "core/readers/ods_sheet.h"
+#include "core/readers/table_reader.h"
+#include "core/readers/xlsx_sheet.h"
+#include "core/vocabulary/limits.h"
+#include "fuzz/environment.h"
+#include "fuzz/promises.h"
+
+namespace {
+
+Sheet sheetOf(char kind, const QByteArray &xml) {
+  switch (kind % 3) {
+    case 0:
+      return OdsSheet::read(xml);
+    case 1:
+      return XlsxSheet::read(xml, {});
+    default:
+      break;
+  }
+  const qsizetype end = xml.indexOf("</sst>");
+  const std::optional<QStringList> strings = XlsxSheet::sharedStrings(end < 0 ? xml : xml.first(end + 6));
+  return XlsxSheet::read(end < 0 ? QByteArray() : xml.mid(end + 6), strings.value_or(QStringList()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  if (size == 0) return 0;
+  const QByteArray input(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+  const Sheet sheet = sheetOf(char(data[0]), input);
+  if (sheet.fault != Sheet::Fault::None && !sheet.rows.isEmpty()) failOn(QStringLiteral("rows beside a fault"), input);
+  if (sheet.rows.size() > QuizFileLimits::kMaxSheetRows) failOn(QStringLiteral("too many rows"), input);
+  if (sheet.fault == Sheet::Fault::None)
+    failOn(brokenPromise(input, TableReader::readSheet(sheet.rows, pictureFolder()), pictureFolder(),
+                         QuizFileLimits::kMaxRowNumber),
+           input);
+  return 0;
+}
