@@ -14,10 +14,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Every kind of file the program reads: tables, whatever their extension,
-// and GIFT in .gift or .txt.
+// Every kind of file the program reads: spreadsheets, tables saved as text,
+// and GIFT.
 const QString kQuizFilter =
-    u"Тестове (*.zorva *.gift *.txt *.csv *.tsv);;Всички файлове (*)"_s;
+    u"Тестове (*.zorva *.gift *.ods *.xlsx *.csv *.tsv *.txt);;Всички файлове (*)"_s;
 
 QString askQuizFilePath(QWidget *parent) {
   return QFileDialog::getOpenFileName(parent, u"Отвори тест"_s, QString(), kQuizFilter);
