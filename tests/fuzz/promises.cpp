@@ -44,6 +44,8 @@ QString brokenQuiz(const Content &quiz, const QString &folder) {
 
 QString brokenPromise(const QByteArray &input, const QuizFile &file, const QString &folder) {
   if (const QString broken = brokenProblems(input, file.problems); !broken.isEmpty()) return broken;
+  if (const QString broken = brokenProblems(input, file.notes); !broken.isEmpty()) return u"notes: "_s + broken;
+  if (!file.isUsable() && !file.notes.isEmpty()) return u"notes beside problems"_s;
   if (!file.isUsable()) return file.quizzes.isEmpty() ? QString() : u"quizzes beside problems"_s;
   if (file.quizzes.isEmpty()) return u"neither quizzes nor problems"_s;
   if (file.quizzes.size() > QuizFileLimits::kMaxQuestions) return u"%1 quizzes"_s.arg(file.quizzes.size());

@@ -6,10 +6,11 @@
 #include "core/readers/quiz_file.h"
 
 // What every reader promises for any input, checked on every input the
-// fuzz targets get: every problem's line lies within the file, problems come
-// in line order, the limits hold, every picture lies inside the quiz's
-// folder, and a file gives either quizzes or problems, never neither. The
-// broken promise, or the empty text.
+// fuzz targets get: every problem's and note's line lies within the file,
+// problems and notes come in line order, the limits hold, every picture lies
+// inside the quiz's folder, a file gives either quizzes or problems, never
+// neither, and notes only with quizzes. The broken promise, or the empty
+// text.
 QString brokenPromise(const QByteArray &input, const QuizFile &file, const QString &folder);
 
 // Prints the broken promise with the input and stops the program, so that
