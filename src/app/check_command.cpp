@@ -7,28 +7,33 @@
 
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
+#include "core/vocabulary/counted_noun.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The folder's files that --check takes for quiz files.
+const QStringList kQuizFilePatterns = {u"*.zorva"_s, u"*.gift"_s, u"*.ods"_s, u"*.xlsx"_s, u"*.csv"_s, u"*.tsv"_s};
+
 QString summary(const Content &quiz) {
   const auto pictures = std::count_if(quiz.items.cbegin(), quiz.items.cend(),
                                       [](const QuizItem &item) { return !item.picture.isEmpty(); });
-  // One form for every count, so scripts can read the line.
-  return u"%1 items, %2 distractors, %3 pictures"_s.arg(QString::number(quiz.items.size()),
-                                                       QString::number(quiz.distractors.size()),
-                                                       QString::number(pictures));
+  return u"%1, %2, %3"_s.arg(counted(quiz.items.size(), u"израз"_s, u"израза"_s),
+                             counted(quiz.distractors.size(), u"излишно значение"_s, u"излишни значения"_s),
+                             counted(pictures, u"картинка"_s, u"картинки"_s));
 }
 
-// A file with several quizzes names each, so the teacher sees which is which.
+// A file with several quizzes names each, so the teacher sees which is
+// which; what the file passed over follows, each on the line it stands on.
 QStringList usableLines(const QString &file, const QuizFile &read) {
-  if (read.quizzes.size() == 1)
-    return {u"%1: %2"_s.arg(file, summary(read.quizzes.constFirst()))};
   QStringList lines;
-  for (qsizetype i = 0; i < read.quizzes.size(); ++i)
-    lines << u"%1 [%2]: %3"_s.arg(file, read.names.value(i), summary(read.quizzes.at(i)));
-  return lines;
+  if (read.quizzes.size() == 1)
+    lines << u"%1: %2"_s.arg(file, summary(read.quizzes.constFirst()));
+  else
+    for (qsizetype i = 0; i < read.quizzes.size(); ++i)
+      lines << u"%1 [%2]: %3"_s.arg(file, read.names.value(i), summary(read.quizzes.at(i)));
+  return lines + problemLines(file, read.notes);
 }
 
 // The lines for one quiz file, and whether it is usable.
@@ -40,14 +45,15 @@ bool checkFile(const QString &file, QTextStream &out) {
   return read.isUsable();
 }
 
-// A folder stands for the quiz files in it, in name order: those ending in
-// .zorva or .gift. Not a .txt, which is seldom a quiz, nor subfolders: so
-// that "zorva --check *" in a folder of tests and pictures checks the tests.
+// A folder stands for the quiz files in it, in name order: those that
+// kQuizFilePatterns name. Not a .txt, which is seldom a quiz, nor
+// subfolders: so that "zorva --check *" in a folder of tests and pictures
+// checks the tests.
 bool checkFolder(const QString &folder, QTextStream &out) {
   const QDir dir(folder);
-  const QStringList names = dir.entryList({u"*.zorva"_s, u"*.gift"_s}, QDir::Files, QDir::Name);
+  const QStringList names = dir.entryList(kQuizFilePatterns, QDir::Files, QDir::Name);
   if (names.isEmpty())
-    out << folder << u": no test files (.zorva, .gift)\n"_s;
+    out << folder << u": няма файлове с тестове (%1)\n"_s.arg(QString(kQuizFilePatterns.join(u", "_s)).remove(u'*'));
   bool usable = true;
   for (const QString &name : names)
     usable = checkFile(dir.filePath(name), out) && usable;

@@ -23,6 +23,21 @@ class TestCheckCommand : public QObject {
     QFile note(m_temporary.filePath(u"note.txt"_s));
     QVERIFY(note.open(QIODevice::WriteOnly) && note.write("бележка") > 0);
     QVERIFY(QDir(m_temporary.path()).mkdir(u"pictures"_s));
+    // A folder of good files: a table with one form of every count, a GIFT
+    // bank with a question passed over, a CSV and a TSV table.
+    QVERIFY(QDir(m_temporary.path()).mkdir(u"good"_s));
+    QByteArray table = "Заглавие\tФорми\n";
+    for (int i = 1; i <= 21; ++i) {
+      const QByteArray number = QByteArray::number(i);
+      table += "израз " + number + "\tзначение " + number + (i == 1 ? "\t\tbull.png\n" : "\n");
+    }
+    write(u"good/forms.zorva"_s, table + "\tизлишно\n");
+    QVERIFY(QFile::copy(u"" ZORVA_SOURCE_DIR "/examples/pictures/bull.png"_s,
+                        m_temporary.filePath(u"good/bull.png"_s)));
+    write(u"good/bank.gift"_s, "// Вградени отговори и въпрос за съпоставяне.\n"
+                               "::Изречение::Котката {1:MC:=мяука~лае}.\n\n::Двойки::{=а -> А =б -> Б}\n");
+    write(u"good/table.csv"_s, "Заглавие,CSV\nа,А\nб,Б\n");
+    write(u"good/table.tsv"_s, "Заглавие\tTSV\nа\tА\nб\tБ\n");
   }
 
   void printsEachFile_data() {
@@ -30,14 +45,22 @@ class TestCheckCommand : public QObject {
     QTest::addColumn<QStringList>("lines");  // each printed line begins so
     QTest::addColumn<int>("status");
     QTest::newRow("table") << QStringList{u"small.zorva"_s}
-                           << QStringList{u"small.zorva: 3 items, 1 distractors, 0 pictures"_s} << 0;
+                           << QStringList{u"small.zorva: 3 израза, 1 излишно значение, 0 картинки"_s} << 0;
+    QTest::newRow("one of each: a word's form for one")
+        << QStringList{m_temporary.filePath(u"good/forms.zorva"_s)}
+        << QStringList{m_temporary.filePath(u"good/forms.zorva: 21 израз, 1 излишно значение, 1 картинка"_s)} << 0;
     QTest::newRow("GIFT, a line per matching question")
         << QStringList{u"questions.gift"_s}
-        << QStringList{u"questions.gift [Числа]: 3 items, 0 distractors, 0 pictures"_s,
-                       u"questions.gift [Цветове]: 2 items, 1 distractors, 0 pictures"_s}
+        << QStringList{u"questions.gift [Числа]: 3 израза, 0 излишни значения, 0 картинки"_s,
+                       u"questions.gift [Цветове]: 2 израза, 1 излишно значение, 0 картинки"_s}
+        << 0;
+    QTest::newRow("GIFT, a question passed over: its note, and the file is good")
+        << QStringList{m_temporary.filePath(u"good/bank.gift"_s)}
+        << QStringList{m_temporary.filePath(u"good/bank.gift: 2 израза, 0 излишни значения, 0 картинки"_s),
+                       m_temporary.filePath(u"good/bank.gift:2: Отговорите „{1:MC:…}“ са вградени (Cloze)"_s)}
         << 0;
     QTest::newRow(".txt read as GIFT") << QStringList{u"one-question.txt"_s}
-                                       << QStringList{u"one-question.txt: 2 items, 1 distractors, 0 pictures"_s} << 0;
+                                       << QStringList{u"one-question.txt: 2 израза, 1 излишно значение"_s} << 0;
     QTest::newRow("every problem of a table, by line")
         << QStringList{u"problems.zorva"_s}
         << QStringList{u"problems.zorva: В теста има 1 израз"_s, u"problems.zorva:3: Изразът „глава“ няма значение"_s,
@@ -53,12 +76,22 @@ class TestCheckCommand : public QObject {
     QTest::newRow("a folder: its .zorva and .gift files")
         << QStringList{m_temporary.path()}
         << QStringList{m_temporary.filePath(u"large.zorva: Файлът е по-голям от 1 MiB"_s)} << 1;
-    QTest::newRow("a folder without tests") << QStringList{m_temporary.filePath(u"pictures"_s)}
-                                            << QStringList{m_temporary.filePath(u"pictures: no test files"_s)} << 0;
+    QTest::newRow("a folder: its tables and GIFT files, in name order")
+        << QStringList{m_temporary.filePath(u"good"_s)}
+        << QStringList{m_temporary.filePath(u"good/bank.gift: 2 израза"_s),
+                       m_temporary.filePath(u"good/bank.gift:2: "_s), m_temporary.filePath(u"good/forms.zorva: 21"_s),
+                       m_temporary.filePath(u"good/table.csv: 2 израза"_s),
+                       m_temporary.filePath(u"good/table.tsv: 2 израза"_s)}
+        << 0;
+    QTest::newRow("a folder without tests")
+        << QStringList{m_temporary.filePath(u"pictures"_s)}
+        << QStringList{m_temporary.filePath(u"pictures: няма файлове с тестове "_s) +
+                       u"(.zorva, .gift, .ods, .xlsx, .csv, .tsv)"_s}
+        << 0;
     QTest::newRow("one bad file among good ones")
         << QStringList{u"small.zorva"_s, u"липсва.zorva"_s, u"one-question.txt"_s}
-        << QStringList{u"small.zorva: 3 items"_s, u"липсва.zorva: Файлът не съществува"_s,
-                       u"one-question.txt: 2 items"_s}
+        << QStringList{u"small.zorva: 3 израза"_s, u"липсва.zorva: Файлът не съществува"_s,
+                       u"one-question.txt: 2 израза"_s}
         << 1;
   }
   void printsEachFile() {
@@ -87,6 +120,11 @@ class TestCheckCommand : public QObject {
   }
 
  private:
+  void write(const QString &name, const QByteArray &bytes) {
+    QFile file(m_temporary.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+  }
+
   QTemporaryDir m_temporary;
 };
 

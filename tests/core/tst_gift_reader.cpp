@@ -42,8 +42,20 @@ class TestGiftReader : public QObject {
                        u"а = А \"Б\""_s, u"б' = Б"_s};
     QTest::newRow("a phrase in a format of its own")
         << "::M::[moodle]Свържете &amp; <b>всичко</b>.{=[html]<b>а</b> &amp; -> А =[plain]<б> -> Б}"_ba
-        << QStringList{u"Заглавие: M"_s, u"Указания: Свържете &amp; <b>всичко</b>.⏎"_s, u"а & = А"_s,
-                       u"<б> = Б"_s};
+        << QStringList{u"Заглавие: M"_s, u"Указания: Свържете & всичко.⏎"_s, u"а & = А"_s, u"<б> = Б"_s};
+    QTest::newRow("no marker: HTML as Moodle shows it")
+        << "<p>Свържете</p><p>изразите&nbsp;със <b>значенията</b>:</p>&lt;b&gt; &#1076;&#x430;&#39;{"
+           "=а<br>б -> <p>А</p><p>&amp; Б</p> =в -> В}"_ba
+        << QStringList{u"Заглавие: въпроси"_s, u"Указания: Свържете⏎изразите със значенията:⏎<b> да'⏎"_s,
+                       u"а б = А & Б"_s, u"в = В"_s};
+    QTest::newRow("no marker: the file's line breaks kept, not doubled after a tag")
+        << "<p>Ред 1</p>\nРед 2<br>\n  Ред 3\nРед <i>4</i>\n<div>Ред 5</div>{=а -> А =б -> Б}"_ba
+        << QStringList{u"Заглавие: въпроси"_s, u"Указания: Ред 1⏎Ред 2⏎Ред 3⏎Ред 4⏎Ред 5⏎"_s, u"а = А"_s,
+                       u"б = Б"_s};
+    QTest::newRow("plain: the text as written")
+        << "[plain]<p>Свържете &amp;\n  още</p>{=<b>а</b> -> &nbsp;А =б -> Б}"_ba
+        << QStringList{u"Заглавие: въпроси"_s, u"Указания: <p>Свържете &amp;⏎още</p>⏎"_s,
+                       u"<b>а</b> = &nbsp;А"_s, u"б = Б"_s};
     QTest::newRow("markdown marker dropped, text kept")
         << "[markdown]Свържете **всичко**.{=а -> А =б -> Б}"_ba
         << QStringList{u"Заглавие: въпроси"_s, u"Указания: Свържете **всичко**.⏎"_s, u"а = А"_s, u"б = Б"_s};
@@ -78,6 +90,15 @@ class TestGiftReader : public QObject {
                                    << QStringList{u"Идиоми"_s, u"Идиоми (2)"_s, u"Идиоми (3)"_s};
     QTest::newRow("with and without") << "::Идиоми::" + pairs + "\n\n::MC::{=а ~б}\n\n" + pairs
                                       << QStringList{u"Идиоми"_s, u"въпроси (въпрос 2)"_s};
+    QTest::newRow("by the start of the text, cut between words")
+        << "Свържете израза със значението му, внимателно и бързо. " + pairs + "\n\n[html]<p>Кратък</p>\n<p>текст</p>" +
+               pairs + "\n\n::Идиоми::Текст" + pairs
+        << QStringList{u"Свържете израза със значението му…"_s, u"Кратък текст"_s, u"Идиоми"_s};
+    QTest::newRow("the same start of text, or a title alike")
+        << "Свържете. " + pairs + "\n\nСвържете. " + pairs + "\n\n::Свържете.::" + pairs
+        << QStringList{u"Свържете."_s, u"Свържете. (2)"_s, u"Свържете. (3)"_s};
+    QTest::newRow("the only question, without a title: the file") << "Свържете. " + pairs
+                                                                   << QStringList{u"въпроси"_s};
   }
   void namesEveryQuestionApart() {
     QFETCH(QByteArray, file);
@@ -88,6 +109,50 @@ class TestGiftReader : public QObject {
     for (const Content &quiz : read.quizzes)
       titles << quiz.title;
     QCOMPARE(titles, names);
+  }
+
+  // A question that is not for matching and cannot be read is passed over
+  // with a note on its line; the file keeps its matching questions.
+  void passesOverWhatItCannotRead_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::addColumn<QString>("note");  // a part of the first note
+    const QByteArray matching = "\n\n::Идиоми::{=а -> А =б -> Б}\n";
+    QTest::newRow("a bank from Moodle: embedded answers beside a matching question")
+        << "// question: 1  name: Изречение\n"
+           "::Изречение::[html]Котката {1:MC:=мяука~лае~мучи}, а кучето {1:SHORTANSWER:=лае}.\n\n"
+           "// question: 2  name: Идиоми\n"
+           "::Идиоми::[html]<p>Свържете всеки израз със значението му.</p>{\n"
+           "=на седмото небе -> много щастлив\n=на четири очи -> насаме\n=бял гарван -> рядкост\n"
+           "=черна овца -> различен с лошо\n=мокра кокошка -> плах човек\n=вълк единак -> самотник\n"
+           "=мечешка услуга -> вредна помощ\n=зелен съм -> неопитен съм\n}\n"_ba
+        << QList<int>{2} << u"Отговорите „{1:MC:…}“ са вградени (Cloze)"_s;
+    QTest::newRow("a brace too many in a multiple choice question")
+        << "::Избор::Кое } е? {=да ~не}" + matching << QList<int>{1} << u"Скобата „}“ на този ред е излишна"_s;
+    QTest::newRow("a multiple choice question not closed")
+        << "::Избор::Кое е?\n{=да ~не" + matching << QList<int>{2}
+        << u"не се затваря: затворете отговорите със „}“ преди следващия празен ред. Въпросът не е за съпоставяне"_s;
+    QTest::newRow("a name not closed, no pairs") << "::Вярно ли е {T}" + matching << QList<int>{1}
+                                                 << u"не завършва с „::“"_s;
+    QTest::newRow("two questions of other kinds run together")
+        << "::Едно::{=да ~не}\n// бележка\n::Друго::{T}" + matching << QList<int>{3}
+        << u"Липсва празен ред между два въпроса: оставете празен ред преди „::Друго::“."_s;
+    QTest::newRow("questions of other kinds that can be read: no note")
+        << "::Избор::{=да ~не}\n\n::Вярно::{T}\n\nОписание." + matching << QList<int>{} << QString();
+  }
+  void passesOverWhatItCannotRead() {
+    QFETCH(QByteArray, file);
+    QFETCH(QList<int>, lines);
+    QFETCH(QString, note);
+    const QuizFile read = readGift(file);
+    QCOMPARE(read.problems, QList<Problem>());
+    QCOMPARE(read.names, QStringList{u"Идиоми"_s});
+    QList<int> found;
+    for (const Problem &skipped : read.notes)
+      found << skipped.line;
+    QCOMPARE(found, lines);
+    if (!note.isEmpty())
+      QVERIFY2(read.notes.first().message.contains(note), qPrintable(read.notes.first().message));
   }
 
   void reportsProblems_data() {
@@ -118,6 +183,16 @@ class TestGiftReader : public QObject {
         << "Текст\n"_ba + QByteArray(301, 'x') + "\n{=а -> А =б -> Б}"_ba << 2
         << u"Редът от текста на въпроса „xxx"_s;
     QTest::newRow("not UTF-8") << "{=а -> А\n=б -> \xff}"_ba << 2 << u"UTF-8"_s;
+    QTest::newRow("a fault in a matching question beside a good one")
+        << "::Добър::{=а -> А =б -> Б}\n\n::Лош::{\n=в -> В\n=г\n=д -> Д\n}"_ba << 5 << u"Отговорът „=г“ няма „->“"_s;
+    QTest::newRow("no blank line before a named question")
+        << "::Първи::{=а -> А =б -> Б}\n::Втори::Текст {=в -> В =г -> Г}"_ba << 2
+        << u"Липсва празен ред между два въпроса: оставете празен ред преди „::Втори::“."_s;
+    QTest::newRow("no blank line before pairs, after a multiple choice question")
+        << "::Избор::{=да ~не}\nСвържете {=а -> А =б -> Б}"_ba << 2
+        << u"оставете празен ред преди „Свържете {=а -> А =б -> Б}“"_s;
+    QTest::newRow("a question text of 500 000 characters of tags never closed")
+        << "<a"_ba.repeated(250000) + "{=а -> А =б -> Б}"_ba << 1 << u"Редът от текста на въпроса „<a<a"_s;
     QByteArray many;
     for (int i = 0; i < 101; ++i)
       many += "{=а -> А =б -> Б}\n\n";
@@ -140,6 +215,10 @@ class TestGiftReader : public QObject {
         << "{=а -> А =б ->\nБ\x01 =в -> В}"_ba << QList<int>{2};
     QTest::newRow("HTML text: the line of the control character")
         << "[html]<p>Свържете</p>\n<p>из&#1;разите</p>{=а -> А =б -> Б}"_ba << QList<int>{2};
+    QTest::newRow("no blank line, after a comment line")
+        << "{=а -> А =б -> Б}\n// бележка\n::Б::{=в -> В =г -> Г}"_ba << QList<int>{3};
+    QTest::newRow("no matching question: those passed over named too")
+        << "::Избор::{=да ~не}\n\n// вградени\n::Cloze::{1:MC:=а~б}"_ba << QList<int>{0, 4};
   }
   void namesTheLineOfEachProblem() {
     QFETCH(QByteArray, file);

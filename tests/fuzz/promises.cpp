@@ -42,8 +42,11 @@ QString brokenQuiz(const Content &quiz, const QString &folder) {
 }  // namespace
 
 QString brokenPromise(const QByteArray &input, const QuizFile &file, const QString &folder, int lastLine) {
-  const int lines = lastLine > 0 ? lastLine : int(input.count('\n')) + 1;
+  const int lines = lastLine > 0 ? lastLine : int(input.count('
+')) + 1;
   if (const QString broken = brokenProblems(file.problems, lines); !broken.isEmpty()) return broken;
+  if (const QString broken = brokenProblems(file.notes, lines); !broken.isEmpty()) return u"notes: "_s + broken;
+  if (!file.isUsable() && !file.notes.isEmpty()) return u"notes beside problems"_s;
   if (!file.isUsable()) return file.quizzes.isEmpty() ? QString() : u"quizzes beside problems"_s;
   if (file.quizzes.isEmpty()) return u"neither quizzes nor problems"_s;
   if (file.quizzes.size() > QuizFileLimits::kMaxQuestions) return u"%1 quizzes"_s.arg(file.quizzes.size());

@@ -6,11 +6,12 @@
 #include "core/readers/quiz_file.h"
 
 // What every reader promises for any input, checked on every input the
-// fuzz targets get: every problem's line lies within the file, problems come
-// in line order, the limits hold, every picture lies inside the quiz's
-// folder, and a file gives either quizzes or problems, never neither. The
-// broken promise, or the empty text. A problem's line is a line of the
-// input's text, or, with `lastLine`, a number up to it: a row of a sheet.
+// fuzz targets get: every problem's and note's line lies within the file,
+// problems and notes come in line order, the limits hold, every picture lies
+// inside the quiz's folder, a file gives either quizzes or problems, never
+// neither, and notes only with quizzes. The broken promise, or the empty
+// text. A line is a line of the input's text, or, with `lastLine`, a number
+// up to it: a row of a sheet.
 QString brokenPromise(const QByteArray &input, const QuizFile &file, const QString &folder, int lastLine = 0);
 
 // Prints the broken promise with the input and stops the program, so that

@@ -1,19 +1,21 @@
 #include "core/readers/gift_reader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/readers/content_builder.h"
-#include "core/readers/gift_text.h"
-#include "core/vocabulary/limits.h"
-#include "core/vocabulary/problem_list.h"
+#include "core/readers/question_names.h"
 #include "core/readers/quiz_text.h"
-#include "core/readers/text_rules.h"
+#include "core/vocabulary/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QStringList kFormatMarkers = {u"[html]"_s, u"[moodle]"_s, u"[plain]"_s, u"[markdown]"_s};
+const QList<std::pair<QString, GiftFormat>> kFormatMarkers = {{u"[html]"_s, GiftFormat::Html},
+                                                              {u"[moodle]"_s, GiftFormat::Moodle},
+                                                              {u"[plain]"_s, GiftFormat::Plain},
+                                                              {u"[markdown]"_s, GiftFormat::Plain}};
 
 qsizetype skipBlanks(QStringView text, qsizetype pos) {
   while (pos < text.size() && text.at(pos).isSpace())
@@ -21,43 +23,107 @@ qsizetype skipBlanks(QStringView text, qsizetype pos) {
   return pos;
 }
 
-// Passes over a format marker at `pos`, if there is one, and tells whether
-// it makes the text HTML; `html` stays as it is without a marker.
-qsizetype skipFormatMarker(QStringView text, qsizetype pos, bool &html) {
-  for (const QString &marker : kFormatMarkers) {
+// Passes over a format marker at `pos`, if there is one, and tells the
+// format it sets; `format` stays as it is without a marker.
+qsizetype skipFormatMarker(QStringView text, qsizetype pos, GiftFormat &format) {
+  for (const auto &[marker, markedFormat] : kFormatMarkers) {
     if (text.mid(pos).startsWith(marker, Qt::CaseInsensitive)) {
-      html = marker == u"[html]"_s;
+      format = markedFormat;
       return pos + marker.size();
     }
   }
   return pos;
 }
 
-// GIFT text as the learner sees it: escapes resolved, and HTML made plain.
-QString shownText(QStringView raw, bool html) {
-  const QString text = unescapeGift(raw);
-  return html ? plainTextFromHtml(text) : text;
+// GIFT text as the learner sees it: escapes resolved, and shown in its
+// format.
+QString shownText(QStringView raw, GiftFormat format) { return shownGiftText(unescapeGift(raw), format); }
+
+// A phrase or meaning as the learner sees it: on one line, where a line
+// break of the file or one that HTML makes is a blank. A \n the teacher
+// wrote stays outside HTML proper, for the field's rules to name.
+QString pairText(QStringView raw, GiftFormat format) {
+  const QString text = unescapeGift(raw.toString().replace(u'\n', u' '));
+  QStringList lines = format == GiftFormat::Html ? QStringList{text} : text.split(u'\n');
+  for (QString &line : lines)
+    line = shownGiftText(line, format).replace(u'\n', u' ').trimmed();
+  return lines.join(u'\n').trimmed();
 }
 
-// A phrase or meaning as the learner sees it: on one line (a line break in
-// the file is a blank; only \n breaks the line).
-QString pairText(QStringView raw, bool html) { return shownText(raw.toString().replace(u'\n', u' '), html).trimmed(); }
+// One line of the file as `field` shows it.
+QString shownField(QStringView raw, Field field, GiftFormat format) {
+  return allowsLineBreaks(field) ? shownText(raw, format) : pairText(raw, format);
+}
 
-// Names for the quizzes, distinct so that the learner can tell them apart:
-// a question's own name, else the file's base name, numbered when the file
-// has several questions; a name that comes again gets " (2)", " (3)"...
-QStringList distinctNames(const QStringList &names, const QString &fallbackTitle) {
-  QStringList distinct;
-  for (qsizetype i = 0; i < names.size(); ++i) {
-    QString name = names.at(i);
-    if (name.isEmpty())
-      name = names.size() == 1 ? fallbackTitle : u"%1 (въпрос %2)"_s.arg(fallbackTitle, QString::number(i + 1));
-    QString candidate = name;
-    for (int copy = 2; distinct.contains(candidate); ++copy)
-      candidate = u"%1 (%2)"_s.arg(name, QString::number(copy));
-    distinct.append(candidate);
+// Whether answers in braces are matching pairs. Essays have no answers,
+// numeric questions begin with '#', multiple choice has '~'; true or false
+// and short answers have no "->".
+bool isMatchingAnswers(QStringView braced) {
+  const QStringView answers = braced.trimmed();
+  return !answers.isEmpty() && !answers.startsWith(u'#') && findUnescaped(answers, u"~") < 0 &&
+         findUnescaped(answers, u"->") >= 0;
+}
+
+// The length of the head "1:MC:" or ":SHORTANSWER:" of an embedded answer
+// (Cloze) that `answers` begin with, or 0.
+qsizetype clozeHeadLength(QStringView answers) {
+  qsizetype i = 0;
+  while (i < answers.size() && answers.at(i).isDigit())
+    ++i;
+  if (i >= answers.size() || answers.at(i) != u':')
+    return 0;
+  const qsizetype kindStart = ++i;
+  while (i < answers.size() && (answers.at(i).isLetter() || answers.at(i) == u'_'))
+    ++i;
+  return i > kindStart && i < answers.size() && answers.at(i) == u':' ? i + 1 : 0;
+}
+
+// Where the first answers in braces that `test` holds for open, or -1.
+// The answers of a brace that is not closed run to the end.
+template <typename Test>
+qsizetype findAnswers(QStringView text, Test test) {
+  for (qsizetype open = findUnescaped(text, u"{"); open >= 0;) {
+    const qsizetype close = findUnescaped(text, u"}", open + 1);
+    if (test(text.mid(open + 1, (close < 0 ? text.size() : close) - open - 1)))
+      return open;
+    open = close < 0 ? -1 : findUnescaped(text, u"{", close + 1);
   }
-  return distinct;
+  return -1;
+}
+
+// Where a question begins on a line after the one `close` stands on: a
+// line that opens with a name ("::") or holds answers ("{"). Questions
+// that stand apart by a blank line are in blocks of their own, so this one
+// runs on from the question before; -1 when there is none.
+qsizetype nextQuestionStart(QStringView text, qsizetype close) {
+  for (qsizetype start = text.indexOf(u'\n', close) + 1; start > 0 && start < text.size();) {
+    const qsizetype lineEnd = text.indexOf(u'\n', start);
+    const qsizetype end = lineEnd < 0 ? text.size() : lineEnd;
+    // A line of a block is never blank.
+    const qsizetype first = skipBlanks(text, start);
+    const QStringView line = text.mid(first, end - first);
+    if (line.startsWith(u"::") || findUnescaped(line, u"{") >= 0)
+      return first;
+    start = end + 1;
+  }
+  return -1;
+}
+
+// The message for a question that runs on from the one before it, which
+// begins at `start`: the question's name, or else its line, shows where.
+QString runOnMessage(QStringView start) {
+  const QStringView line = start.left(start.indexOf(u'\n'));
+  const qsizetype nameEnd = line.startsWith(u"::") ? findUnescaped(line, u"::", 2) : -1;
+  const QStringView shown = nameEnd < 0 ? line.trimmed() : line.left(nameEnd + 2);
+  return u"Липсва празен ред между два въпроса: оставете празен ред преди %1."_s.arg(quoted(shown.toString()));
+}
+
+QStringList withoutBlankEnds(QStringList lines) {
+  while (!lines.isEmpty() && lines.first().isEmpty())
+    lines.removeFirst();
+  while (!lines.isEmpty() && lines.last().isEmpty())
+    lines.removeLast();
+  return lines;
 }
 
 }  // namespace
@@ -74,11 +140,14 @@ int GiftReader::Block::lineAt(qsizetype offset) const {
   return lineNumbers.at(std::max<qsizetype>(after - lineStarts.cbegin() - 1, 0));
 }
 
+GiftReader::GiftReader(ProblemList &problems)
+    : m_problems(problems), m_notes(u"… и още прескочени въпроси."_s) {}
+
 QuizFile GiftReader::read(const QByteArray &bytes, const QString &fallbackTitle) {
   ProblemList problems;
   const std::optional<QString> text = decodeQuizText(bytes, problems);
   if (!text)
-    return {{}, problems.sorted(), {}};
+    return {{}, problems.sorted(), {}, {}};
   GiftReader reader(problems);
   reader.readBlocks(*text);
   return reader.result(fallbackTitle);
@@ -105,31 +174,59 @@ void GiftReader::readBlocks(const QString &text) {
 }
 
 void GiftReader::readQuestion(const Block &block) {
-  QString name;
-  bool html = false;
-  const qsizetype pos = readHeading(block, name, html);
-  const qsizetype open = pos < 0 ? -1 : findUnescaped(block.text, u"{", pos);
-  if (open < 0)
-    return;  // a category, a name not closed, or a description without answers
-  const qsizetype close = findUnescaped(block.text, u"}", open + 1);
-  if (close < 0) {
-    m_problems.add(block.lineAt(open), u"Скобата „{“ на този ред не се затваря: затворете отговорите със „}“ "
-                                       "преди следващия празен ред."_s);
+  // Answers that look like pairs anywhere in the block make it a matching
+  // question, however broken: the teacher meant it to be read.
+  if (findAnswers(block.text, isMatchingAnswers) < 0) {
+    noteSkipped(block);
     return;
   }
-  reportStrayBraces(block, pos, open, u"}");
-  reportStrayBraces(block, close + 1, block.text.size(), u"{}");
-  if (!isMatching(block, open, close) || !hasRoomForQuestion(block))
-    return;
-  const int firstLine = block.lineNumbers.first();
-  checkField(m_problems, firstLine, Field::QuestionName, name);
-  ContentBuilder builder(m_problems);
-  readInstructions(block, pos, open, close, html, builder);
-  readPairs(block, open, close, html, builder);
-  m_questions.append({name, builder.finish(firstLine)});
+  Shape shape;
+  if (readShape(block, m_problems, shape) &&
+      isMatchingAnswers(QStringView(block.text).mid(shape.open + 1, shape.close - shape.open - 1)) &&
+      hasRoomForQuestion(block))
+    readMatching(block, shape);
 }
 
-qsizetype GiftReader::readHeading(const Block &block, QString &name, bool &html) {
+void GiftReader::noteSkipped(const Block &block) {
+  const QStringView text = block.text;
+  const qsizetype cloze = findAnswers(text, clozeHeadLength);
+  if (cloze >= 0) {
+    const QString head = text.mid(cloze, clozeHeadLength(text.mid(cloze + 1)) + 1).toString() + u"…}"_s;
+    m_notes.add(block.lineAt(cloze), u"Отговорите %1 са вградени (Cloze), а не двойки за съпоставяне: Zorva "
+                                     "прескача този въпрос."_s.arg(quoted(head)));
+    return;
+  }
+  ProblemList found;
+  Shape shape;
+  readShape(block, found, shape);
+  const QList<Problem> flaws = found.sorted();
+  if (!flaws.isEmpty())
+    m_notes.add(flaws.first().line,
+                flaws.first().message + u" Въпросът не е за съпоставяне и Zorva го прескача."_s);
+}
+
+bool GiftReader::readShape(const Block &block, ProblemList &report, Shape &shape) {
+  const QStringView text = block.text;
+  shape.textStart = readHeading(block, report, shape);
+  shape.open = shape.textStart < 0 ? -1 : findUnescaped(text, u"{", shape.textStart);
+  if (shape.open < 0)
+    return false;  // a category, a name not closed, or a description without answers
+  shape.close = findUnescaped(text, u"}", shape.open + 1);
+  if (shape.close < 0) {
+    report.add(block.lineAt(shape.open), u"Скобата „{“ на този ред не се затваря: затворете отговорите със „}“ "
+                                         "преди следващия празен ред."_s);
+    return false;
+  }
+  const qsizetype next = nextQuestionStart(text, shape.close);
+  shape.end = next < 0 ? text.size() : next;
+  reportStrayBraces(block, report, shape.textStart, shape.open, u"}");
+  reportStrayBraces(block, report, shape.close + 1, shape.end, u"{}");
+  if (next >= 0)
+    report.add(block.lineAt(next), runOnMessage(text.mid(next)));
+  return true;
+}
+
+qsizetype GiftReader::readHeading(const Block &block, ProblemList &report, Shape &shape) {
   const QStringView text = block.text;
   qsizetype pos = skipBlanks(text, 0);
   if (text.mid(pos).startsWith(u"$CATEGORY:"))
@@ -137,14 +234,14 @@ qsizetype GiftReader::readHeading(const Block &block, QString &name, bool &html)
   if (text.mid(pos).startsWith(u"::")) {
     const qsizetype end = findUnescaped(text, u"::", pos + 2);
     if (end < 0) {
-      m_problems.add(block.lineAt(pos), u"Името на въпроса, започнато с „::“, не завършва с „::“: допишете „::“ "
-                                        "след името."_s);
+      report.add(block.lineAt(pos), u"Името на въпроса, започнато с „::“, не завършва с „::“: допишете „::“ "
+                                    "след името."_s);
       return -1;
     }
-    name = unescapeGift(text.mid(pos + 2, end - pos - 2)).trimmed();
+    shape.name = unescapeGift(text.mid(pos + 2, end - pos - 2)).trimmed();
     pos = skipBlanks(text, end + 2);
   }
-  return skipFormatMarker(text, pos, html);
+  return skipFormatMarker(text, pos, shape.format);
 }
 
 bool GiftReader::hasRoomForQuestion(const Block &block) {
@@ -157,51 +254,51 @@ bool GiftReader::hasRoomForQuestion(const Block &block) {
   return false;
 }
 
-bool GiftReader::isMatching(const Block &block, qsizetype open, qsizetype close) const {
-  // Essays have no answers, numeric questions begin with '#', multiple
-  // choice has '~'; true or false and short answers have no "->".
-  const QStringView answers = QStringView(block.text).mid(open + 1, close - open - 1).trimmed();
-  return !answers.isEmpty() && !answers.startsWith(u'#') && findUnescaped(answers, u"~") < 0 &&
-         findUnescaped(answers, u"->") >= 0;
+void GiftReader::readMatching(const Block &block, const Shape &shape) {
+  const int firstLine = block.lineNumbers.first();
+  checkField(m_problems, firstLine, Field::QuestionName, shape.name);
+  ContentBuilder builder(m_problems);
+  const QStringList lines = readInstructions(block, shape, builder);
+  readPairs(block, shape, builder);
+  m_questions.append({shape.name, lines.join(u' '), builder.finish(firstLine)});
 }
 
-void GiftReader::readInstructions(const Block &block, qsizetype from, qsizetype open, qsizetype close, bool html,
-                                  ContentBuilder &builder) {
+QStringList GiftReader::readInstructions(const Block &block, const Shape &shape, ContentBuilder &builder) {
   const QStringView text = block.text;
-  QString raw = text.mid(from, open - from).trimmed().toString();
-  const QStringView after = text.mid(close + 1).trimmed();
+  QString raw = text.mid(shape.textStart, shape.open - shape.textStart).trimmed().toString();
+  const QStringView after = text.mid(shape.close + 1, shape.end - shape.close - 1).trimmed();
   if (!after.isEmpty())
     raw += u' ' + after.toString();
-  QStringList lines = shownText(raw, html).split(u'\n');
-  // HTML flows its lines together: the lengths are those of the lines the
-  // learner sees, reported on the line where the question text begins.
-  checkFileLines(block, from, open, Field::QuestionText, html, !html);
-  checkFileLines(block, close + 1, text.size(), Field::QuestionText, html, !html);
+  QStringList lines = shownText(raw, shape.format).split(u'\n');
+  // HTML proper flows its lines together: the lengths are those of the
+  // lines the learner sees, reported on the line where the question text
+  // begins.
+  const bool flows = shape.format == GiftFormat::Html;
+  checkFileLines(block, shape.textStart, shape.open, Field::QuestionText, shape.format, !flows);
+  checkFileLines(block, shape.close + 1, shape.end, Field::QuestionText, shape.format, !flows);
   for (QString &line : lines) {
     line = line.trimmed();
-    if (html)
-      checkLength(m_problems, block.lineAt(from), Field::QuestionText, line);
+    if (flows)
+      checkLength(m_problems, block.lineAt(shape.textStart), Field::QuestionText, line);
   }
-  while (!lines.isEmpty() && lines.first().isEmpty())
-    lines.removeFirst();
-  while (!lines.isEmpty() && lines.last().isEmpty())
-    lines.removeLast();
+  lines = withoutBlankEnds(lines);
   for (const QString &line : std::as_const(lines))
     builder.addInstructionLine(line);
+  return lines;
 }
 
 // Checks the raw text from `from` to `to` one line of the file at a time,
 // each line as the field shows it: control characters, and the lengths when
 // `lengths`. So an escaped line break, a comment line left out of the block,
 // or text after "}" never moves a problem off the line it stands on.
-bool GiftReader::checkFileLines(const Block &block, qsizetype from, qsizetype to, Field field, bool html,
+bool GiftReader::checkFileLines(const Block &block, qsizetype from, qsizetype to, Field field, GiftFormat format,
                                 bool lengths) {
   bool passed = true;
   for (qsizetype start = from; start < to;) {
     const qsizetype lineEnd = block.text.indexOf(u'\n', start);
     const qsizetype end = lineEnd < 0 || lineEnd > to ? to : lineEnd;
     const int line = block.lineAt(start);
-    const QString shown = shownText(QStringView(block.text).mid(start, end - start), html);
+    const QString shown = shownField(QStringView(block.text).mid(start, end - start), field, format);
     // An escaped line break in text that may have several lines starts a
     // line the learner sees, not a line of the file.
     const QStringList parts = allowsLineBreaks(field) ? shown.split(u'\n') : QStringList{shown};
@@ -215,23 +312,24 @@ bool GiftReader::checkFileLines(const Block &block, qsizetype from, qsizetype to
   return passed;
 }
 
-void GiftReader::readPairs(const Block &block, qsizetype open, qsizetype close, bool html, ContentBuilder &builder) {
-  const QStringView text = QStringView(block.text).left(close);
-  qsizetype equals = findUnescaped(text, u"=", open + 1);
-  const qsizetype preambleEnd = equals < 0 ? close : equals;
-  const QStringView preamble = text.mid(open + 1, preambleEnd - open - 1).trimmed();
+void GiftReader::readPairs(const Block &block, const Shape &shape, ContentBuilder &builder) {
+  const QStringView text = QStringView(block.text).left(shape.close);
+  qsizetype equals = findUnescaped(text, u"=", shape.open + 1);
+  const qsizetype preambleEnd = equals < 0 ? shape.close : equals;
+  const QStringView preamble = text.mid(shape.open + 1, preambleEnd - shape.open - 1).trimmed();
   if (!preamble.isEmpty())
-    m_problems.add(block.lineAt(skipBlanks(text, open + 1)),
+    m_problems.add(block.lineAt(skipBlanks(text, shape.open + 1)),
                    u"Текстът %1 в „{ }“ не е двойка: всяка двойка започва със „=“, например „=израз -> "
                    "значение“."_s.arg(quoted(preamble.toString())));
   while (equals >= 0 && !builder.limitPassed() && !m_problems.isFull()) {
     const qsizetype next = findUnescaped(text, u"=", equals + 1);
-    readPair(block, equals, next < 0 ? close : next, html, builder);
+    readPair(block, equals, next < 0 ? shape.close : next, shape.format, builder);
     equals = next;
   }
 }
 
-void GiftReader::readPair(const Block &block, qsizetype equals, qsizetype end, bool html, ContentBuilder &builder) {
+void GiftReader::readPair(const Block &block, qsizetype equals, qsizetype end, GiftFormat format,
+                          ContentBuilder &builder) {
   QStringView answer = QStringView(block.text).mid(equals + 1, end - equals - 1);
   const qsizetype feedback = findUnescaped(answer, u"#");
   if (feedback >= 0)
@@ -245,16 +343,16 @@ void GiftReader::readPair(const Block &block, qsizetype equals, qsizetype end, b
   }
   // Moodle marks a phrase whose format differs from the question's.
   const QStringView left = answer.left(arrow);
-  bool phraseHtml = html;
-  const qsizetype phraseStart = skipFormatMarker(left, skipBlanks(left, 0), phraseHtml);
-  const QString phrase = pairText(left.mid(phraseStart), phraseHtml);
-  const QString meaning = pairText(answer.mid(arrow + 2), html);
+  GiftFormat phraseFormat = format;
+  const qsizetype phraseStart = skipFormatMarker(left, skipBlanks(left, 0), phraseFormat);
+  const QString phrase = pairText(left.mid(phraseStart), phraseFormat);
+  const QString meaning = pairText(answer.mid(arrow + 2), format);
   const qsizetype answerStart = equals + 1;
   const qsizetype meaningStart = answerStart + arrow + 2;
   const bool phraseOk = checkFileLines(block, answerStart + phraseStart, answerStart + arrow, Field::Phrase,
-                                       phraseHtml, false) &&
+                                       phraseFormat, false) &&
                         checkLength(m_problems, line, Field::Phrase, phrase);
-  const bool meaningOk = checkFileLines(block, meaningStart, answerStart + answer.size(), Field::Meaning, html,
+  const bool meaningOk = checkFileLines(block, meaningStart, answerStart + answer.size(), Field::Meaning, format,
                                         false) &&
                          checkLength(m_problems, line, Field::Meaning, meaning);
   if (!phraseOk || !meaningOk)
@@ -269,13 +367,14 @@ void GiftReader::readPair(const Block &block, qsizetype equals, qsizetype end, b
     builder.addItem(line, {phrase, meaning, {}, {}});
 }
 
-void GiftReader::reportStrayBraces(const Block &block, qsizetype from, qsizetype to, QStringView braces) {
+void GiftReader::reportStrayBraces(const Block &block, ProblemList &report, qsizetype from, qsizetype to,
+                                   QStringView braces) {
   const QStringView text = QStringView(block.text).left(to);
   for (QChar brace : braces) {
     const qsizetype at = findUnescaped(text, QStringView(&brace, 1), from);
     if (at >= 0)
-      m_problems.add(block.lineAt(at), u"Скобата „%1“ на този ред е излишна: ако е част от текста, пишете "
-                                       "„\\%1“."_s.arg(brace));
+      report.add(block.lineAt(at), u"Скобата „%1“ на този ред е излишна: ако е част от текста, пишете "
+                                   "„\\%1“."_s.arg(brace));
   }
 }
 
@@ -283,16 +382,22 @@ QuizFile GiftReader::result(const QString &fallbackTitle) {
   if (m_questions.isEmpty() && m_problems.isEmpty())
     m_problems.add(0, u"Във файла няма въпрос за съпоставяне: напишете поне един, с двойки „=израз -> "
                       "значение“ в „{ }“."_s);
-  if (!m_problems.isEmpty())
-    return {{}, m_problems.sorted(), {}};
-  QStringList names;
-  for (const Question &question : std::as_const(m_questions))
-    names.append(question.name);
-  names = distinctNames(names, fallbackTitle);
-  QuizFile file{{}, {}, names};
+  if (!m_problems.isEmpty()) {
+    // The file is to be mended anyway: the questions passed over are named
+    // among its problems, in the order of the lines.
+    m_problems.add(m_notes);
+    return {{}, m_problems.sorted(), {}, {}};
+  }
+  QStringList titles;
+  QStringList texts;
+  for (const Question &question : std::as_const(m_questions)) {
+    titles << question.name;
+    texts << question.text;
+  }
+  QuizFile file{{}, {}, questionNames(titles, texts, fallbackTitle), m_notes.sorted()};
   for (qsizetype i = 0; i < m_questions.size(); ++i) {
     file.quizzes.append(m_questions.at(i).content);
-    file.quizzes.last().title = names.at(i);
+    file.quizzes.last().title = file.names.at(i);
   }
   return file;
 }

@@ -4,11 +4,12 @@
 #include <QList>
 #include <QString>
 
+#include "core/readers/gift_text.h"
 #include "core/readers/quiz_file.h"
 #include "core/readers/text_rules.h"
+#include "core/vocabulary/problem_list.h"
 
 class ContentBuilder;
-class ProblemList;
 
 // Reads the matching questions of a GIFT file, the text format Moodle
 // imports and exports. Questions stand apart by blank lines; lines that
@@ -20,13 +21,19 @@ class ProblemList;
 // the question text its instructions; a pair without a phrase gives a
 // distractor, and feedback after '#' is dropped. A phrase may begin with a
 // format marker of its own, as Moodle writes one when its format differs
-// from the question's. Questions of other kinds
-// (multiple choice, true or false, short answer, numeric, essay) are passed
-// over; a file with no matching question is a problem.
+// from the question's. Text without a marker, or with [moodle], is HTML as
+// Moodle shows it (see GiftFormat).
+//
+// The questions stand on their own. Those of other kinds (multiple
+// choice, true or false, short answer, numeric, essay) are passed over; one
+// of them that cannot be read (embedded answers, a brace too many or not
+// closed) is passed over with a note, so that a bank exported from Moodle
+// still gives its matching questions. A fault in a matching question is a
+// problem, and so is a file with no matching question.
 class GiftReader {
  public:
   // `fallbackTitle`, the file's base name, names the questions that have
-  // no name.
+  // neither a name nor a text to be named by.
   static QuizFile read(const QByteArray &bytes, const QString &fallbackTitle);
 
  private:
@@ -39,33 +46,52 @@ class GiftReader {
     int lineAt(qsizetype offset) const;
   };
 
+  // Where the parts of a question stand in its block: the text from
+  // `textStart`, the answers from the brace at `open` to the one at
+  // `close`, and the end of the question, where the block ends or another
+  // question begins for want of a blank line.
+  struct Shape {
+    QString name;
+    GiftFormat format = GiftFormat::Moodle;
+    qsizetype textStart = -1;
+    qsizetype open = -1;
+    qsizetype close = -1;
+    qsizetype end = -1;
+  };
+
   struct Question {
     QString name;
+    QString text;  // on one line, to be named by
     Content content;
   };
 
-  explicit GiftReader(ProblemList &problems) : m_problems(problems) {}
+  explicit GiftReader(ProblemList &problems);
 
   void readBlocks(const QString &text);
   void readQuestion(const Block &block);
+  // Notes the first reason why a question that is not for matching cannot
+  // be read, if there is one.
+  void noteSkipped(const Block &block);
+  // Finds the parts of the question, reporting to `report` what is amiss
+  // with them; false when the question has no answers that can be read.
+  bool readShape(const Block &block, ProblemList &report, Shape &shape);
   // Reads the name and the format marker; returns where the question text
   // begins, or -1 for a category or a name that is not closed.
-  qsizetype readHeading(const Block &block, QString &name, bool &html);
+  qsizetype readHeading(const Block &block, ProblemList &report, Shape &shape);
   // Whether one more matching question keeps within the limit; reports the
   // first one past it.
   bool hasRoomForQuestion(const Block &block);
-  // Whether the answers between the braces at `open` and `close` are
-  // matching pairs.
-  bool isMatching(const Block &block, qsizetype open, qsizetype close) const;
-  void readInstructions(const Block &block, qsizetype from, qsizetype open, qsizetype close, bool html,
-                        ContentBuilder &builder);
-  bool checkFileLines(const Block &block, qsizetype from, qsizetype to, Field field, bool html, bool lengths);
-  void readPairs(const Block &block, qsizetype open, qsizetype close, bool html, ContentBuilder &builder);
-  void readPair(const Block &block, qsizetype equals, qsizetype end, bool html, ContentBuilder &builder);
-  void reportStrayBraces(const Block &block, qsizetype from, qsizetype to, QStringView braces);
+  void readMatching(const Block &block, const Shape &shape);
+  // Gives the builder the lines of the question text, and returns them.
+  QStringList readInstructions(const Block &block, const Shape &shape, ContentBuilder &builder);
+  bool checkFileLines(const Block &block, qsizetype from, qsizetype to, Field field, GiftFormat format, bool lengths);
+  void readPairs(const Block &block, const Shape &shape, ContentBuilder &builder);
+  void readPair(const Block &block, qsizetype equals, qsizetype end, GiftFormat format, ContentBuilder &builder);
+  void reportStrayBraces(const Block &block, ProblemList &report, qsizetype from, qsizetype to, QStringView braces);
   QuizFile result(const QString &fallbackTitle);
 
   ProblemList &m_problems;
+  ProblemList m_notes;
   QList<Question> m_questions;
   bool m_tooManyQuestions = false;
 };

@@ -10,8 +10,11 @@ namespace {
 // Entities are short; a '&' without ';' soon after is text.
 constexpr qsizetype kMaxEntityLength = 10;
 
-const QStringList kLineBreakingTags = {u"br"_s, u"/p"_s, u"/div"_s, u"/li"_s, u"/tr"_s, u"/h1"_s,
-                                       u"/h2"_s, u"/h3"_s, u"/h4"_s, u"/h5"_s, u"/h6"_s};
+// Tags that end a line, and tags whose block begins on a line of its own.
+const QStringList kLineEndingTags = {u"br"_s, u"/p"_s, u"/div"_s, u"/li"_s, u"/tr"_s, u"/h1"_s,
+                                     u"/h2"_s, u"/h3"_s, u"/h4"_s, u"/h5"_s, u"/h6"_s};
+const QStringList kBlockTags = {u"p"_s, u"div"_s, u"li"_s, u"tr"_s, u"h1"_s,
+                                u"h2"_s, u"h3"_s, u"h4"_s, u"h5"_s, u"h6"_s};
 
 // The name of the tag that `tag` (the text between '<' and '>') opens or,
 // with a leading '/', closes.
@@ -22,10 +25,43 @@ QString tagName(QStringView tag) {
   return tag.left(end).toString().toLower();
 }
 
+// Text gathered from HTML, a line at a time: blanks collapse, and no line
+// begins with one.
+class FlowingText {
+ public:
+  void addTag(const QString &name) {
+    if (kLineEndingTags.contains(name) || (kBlockTags.contains(name) && !atLineStart())) {
+      breakLine();
+      m_afterTagBreak = m_text.size();
+    }
+  }
+  // A line break of the text, where it counts: one right after a tag's
+  // break is the same break written twice ("</p>" and the end of the line).
+  void addLineBreak() {
+    if (m_text.size() != m_afterTagBreak)
+      breakLine();
+  }
+  void add(QChar c) {
+    if (!c.isSpace())
+      m_text += c;
+    else if (!atLineStart() && !m_text.endsWith(u' '))
+      m_text += u' ';
+  }
+  const QString &text() const { return m_text; }
+
+ private:
+  bool atLineStart() const { return m_text.isEmpty() || m_text.endsWith(u'\n'); }
+  void breakLine() { m_text += u'\n'; }
+
+  QString m_text;
+  qsizetype m_afterTagBreak = -1;
+};
+
 // HTML without its tags, each blank or run of blanks one space, and line
-// breaks where the tags break lines.
-QString withoutTags(const QString &html) {
-  QString text;
+// breaks where the tags break lines, and where the text does when
+// `keepLineBreaks`.
+QString withoutTags(const QString &html, bool keepLineBreaks) {
+  FlowingText text;
   // Where the next '>' stands, found once for each stretch so that a text
   // full of '<' costs no more than one pass.
   qsizetype close = -1;
@@ -39,17 +75,15 @@ QString withoutTags(const QString &html) {
     const bool isTag = c == u'<' && close < html.size() && close > i + 1 &&
                        (html.at(i + 1).isLetter() || html.at(i + 1) == u'/' || html.at(i + 1) == u'!');
     if (isTag) {
-      if (kLineBreakingTags.contains(tagName(QStringView(html).mid(i + 1, close - i - 1))))
-        text += u'\n';
+      text.addTag(tagName(QStringView(html).mid(i + 1, close - i - 1)));
       i = close;
-    } else if (c.isSpace()) {
-      if (!text.endsWith(u' '))
-        text += u' ';
+    } else if (c == u'\n' && keepLineBreaks) {
+      text.addLineBreak();
     } else {
-      text += c;
+      text.add(c);
     }
   }
-  return text;
+  return text.text();
 }
 
 // The character an entity's name (between '&' and ';') stands for, or an
@@ -123,9 +157,18 @@ QString unescapeGift(QStringView text) {
   return plain;
 }
 
-QString plainTextFromHtml(const QString &html) {
-  QStringList lines = withEntitiesDecoded(withoutTags(html)).split(u'\n');
+QString plainTextFromHtml(const QString &html, bool keepLineBreaks) {
+  QStringList lines = withEntitiesDecoded(withoutTags(html, keepLineBreaks)).split(u'\n');
   for (QString &line : lines)
     line = line.trimmed();
   return lines.join(u'\n');
+}
+
+QString shownGiftText(const QString &text, GiftFormat format) {
+  switch (format) {
+    case GiftFormat::Plain: return text;
+    case GiftFormat::Moodle: return plainTextFromHtml(text, true);
+    case GiftFormat::Html: return plainTextFromHtml(text, false);
+  }
+  Q_UNREACHABLE();
 }

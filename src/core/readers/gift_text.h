@@ -13,8 +13,19 @@ qsizetype findUnescaped(QStringView text, QStringView token, qsizetype from = 0)
 QString unescapeGift(QStringView text);
 
 // The plain text of HTML: tags removed (<br> and the end of a paragraph,
-// block, list item or table row break the line), blanks collapsed as a
-// browser does, and the entities &amp; &lt; &gt; &quot; &apos; &#39;
-// &nbsp; &#NNN; and &#xHH; decoded. An entity it does not know stays as
-// written.
-QString plainTextFromHtml(const QString &html);
+// block, list item or table row break the line, and the start of one
+// begins a new line), blanks collapsed as a browser does, and the entities
+// &amp; &lt; &gt; &quot; &apos; &#39; &nbsp; &#NNN; and &#xHH; decoded. An
+// entity it does not know stays as written. With `keepLineBreaks`, as in
+// Moodle's own format, a line break of the text breaks the line too,
+// unless a tag just broke it.
+QString plainTextFromHtml(const QString &html, bool keepLineBreaks);
+
+// How a GIFT text is shown, by the format marker before it: as written
+// ([plain], [markdown]); as HTML whose line breaks are kept (Moodle's own
+// format, [moodle] or no marker); or as HTML proper ([html]), where a line
+// break is a blank.
+enum class GiftFormat { Plain, Moodle, Html };
+
+// `text`, escapes already resolved, as the learner sees it in `format`.
+QString shownGiftText(const QString &text, GiftFormat format);

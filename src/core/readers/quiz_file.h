@@ -8,11 +8,15 @@
 
 // What a quiz file gave. A usable file has no problems and one quiz or more
 // (a table gives one, a GIFT file one per matching question), with a
-// distinct name for each to be chosen by, in the same order. A file with
-// problems gives only them, ordered by line.
+// distinct name for each to be chosen by, in the same order, and notes
+// about what it passed over (a GIFT question it could not read that was
+// not for matching), ordered by line: notes never make a file unusable. A
+// file with problems gives only them, ordered by line, its notes among
+// them.
 struct QuizFile {
   QList<Content> quizzes;
   QList<Problem> problems;
   QStringList names;
+  QList<Problem> notes = {};
   bool isUsable() const { return problems.isEmpty(); }
 };

@@ -14,6 +14,8 @@ bool comesBefore(int lineA, qsizetype orderA, int lineB, qsizetype orderB) {
 
 }  // namespace
 
+ProblemList::ProblemList() : m_moreMessage(u"… и още проблеми: поправете горните и проверете файла отново."_s) {}
+
 void ProblemList::add(int line, const QString &message) {
   const qsizetype order = m_found++;
   if (m_kept.size() < QuizFileLimits::kMaxProblems) {
@@ -29,6 +31,12 @@ void ProblemList::add(int line, const QString &message) {
     *last = {{line, message}, order};
 }
 
+void ProblemList::add(const ProblemList &other) {
+  for (const Entry &entry : other.m_kept)
+    add(entry.problem.line, entry.problem.message);
+  m_found += other.m_found - other.m_kept.size();
+}
+
 QList<Problem> ProblemList::sorted() const {
   QList<Entry> entries = m_kept;
   std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
@@ -38,6 +46,6 @@ QList<Problem> ProblemList::sorted() const {
   for (const Entry &entry : entries)
     problems.append(entry.problem);
   if (isFull())
-    problems.append({0, u"… и още проблеми: поправете горните и проверете файла отново."_s});
+    problems.append({0, m_moreMessage});
   return problems;
 }

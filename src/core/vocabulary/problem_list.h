@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include "core/vocabulary/limits.h"
 #include "core/vocabulary/problem.h"
@@ -10,7 +11,13 @@
 // hostile file cannot make the list grow without end.
 class ProblemList {
  public:
+  ProblemList();
+  // A list whose last note, when some were dropped, is `moreMessage`.
+  explicit ProblemList(const QString &moreMessage) : m_moreMessage(moreMessage) {}
+
   void add(int line, const QString &message);
+  // Adds the problems `other` kept; those it dropped count as found here.
+  void add(const ProblemList &other);
   bool isEmpty() const { return m_kept.isEmpty(); }
   // Whether more problems were found than are kept: the readers stop
   // there, as more would cost time and change nothing the teacher sees.
@@ -25,6 +32,7 @@ class ProblemList {
     qsizetype order;
   };
 
+  QString m_moreMessage;
   QList<Entry> m_kept;
   qsizetype m_found = 0;
 };
