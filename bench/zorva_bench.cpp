@@ -13,6 +13,7 @@
 #include "core/readers/read_quiz_file.h"
 #include "core/session/quiz_result.h"
 #include "core/vocabulary/embedded_content.h"
+#include "fixtures/spreadsheet_parts.h"
 #include "ratio_reporter.h"
 #include "ui/quiz_window.h"
 #include "ui/result_document.h"
@@ -24,26 +25,33 @@ using namespace Qt::Literals::StringLiterals;
 // and printed as a ratio to it.
 namespace {
 
-// A quiz file of 200 items, each with a small picture, in a folder of its
-// own: the largest quiz a teacher may write.
+// A quiz of 200 items, each with a small picture, in a folder of its own:
+// the largest quiz a teacher may write, as a tab table (large.zorva) and as
+// spreadsheets of Calc (large.ods) and Excel (large.xlsx).
 class LargeQuiz {
  public:
   LargeQuiz() {
-    QFile table(m_folder.filePath(QStringLiteral("large.zorva")));
-    table.open(QIODevice::WriteOnly);
-    QTextStream out(&table);
-    out << "Заглавие\tГолям тест\n";
+    QList<QStringList> rows{{u"Заглавие"_s, u"Голям тест"_s}};
     QImage picture(40, 30, QImage::Format_RGB32);
     for (int item = 1; item <= 200; ++item) {
       picture.fill(QColor::fromHsv(item, 200, 200));
       const QString name = QStringLiteral("p%1.png").arg(item);
       picture.save(m_folder.filePath(name));
-      out << "израз номер " << item << "\tзначение номер " << item << "\tобяснение " << item
-          << '\t' << name << '\n';
+      rows.append({u"израз номер %1"_s.arg(item), u"значение номер %1"_s.arg(item), u"обяснение %1"_s.arg(item),
+                   name});
     }
+    QFile table(path());
+    table.open(QIODevice::WriteOnly);
+    for (const QStringList &row : rows)
+      table.write(row.join(u'\t').toUtf8() + '\n');
+    SpreadsheetParts::writeZip(path("large.ods"), SpreadsheetParts::odsOf(rows));
+    SpreadsheetParts::writeZip(path("large.xlsx"), SpreadsheetParts::xlsxOf(rows));
   }
-  QString path() const { return m_folder.filePath(QStringLiteral("large.zorva")); }
-  QStringList files() const { return QDir(m_folder.path()).entryList(QDir::Files); }
+  QString path(const char *name = "large.zorva") const { return m_folder.filePath(QString::fromLatin1(name)); }
+  // The table and its pictures.
+  QStringList files() const {
+    return QDir(m_folder.path()).entryList({u"*.zorva"_s, u"*.png"_s}, QDir::Files);
+  }
   QString folder() const { return m_folder.path(); }
 
  private:
@@ -130,6 +138,12 @@ void Floor(benchmark::State &state) { runProcess(state, {QStringLiteral("floor")
 void StartUpLargeFile(benchmark::State &state) {
   runProcess(state, {QStringLiteral("file"), largeQuiz().path()});
 }
+void StartUpLargeOds(benchmark::State &state) {
+  runProcess(state, {QStringLiteral("file"), largeQuiz().path("large.ods")});
+}
+void StartUpLargeXlsx(benchmark::State &state) {
+  runProcess(state, {QStringLiteral("file"), largeQuiz().path("large.xlsx")});
+}
 
 // Per learner action: the whole quiz on the session, its time divided by
 // its actions when printed.
@@ -148,13 +162,9 @@ void WholeQuizLarge(benchmark::State &state) {
   wholeQuiz(state, file.quizzes.value(0));
 }
 
-void CheckLargeFile(benchmark::State &state) {
-  for (auto _ : state) {
-    QString report;
-    QTextStream out(&report);
-    benchmark::DoNotOptimize(checkFiles({largeQuiz().path()}, out));
-  }
-}
+void CheckLargeFile(benchmark::State &state) { checkFile(state, largeQuiz().path()); }
+void CheckLargeOds(benchmark::State &state) { checkFile(state, largeQuiz().path("large.ods")); }
+void CheckLargeXlsx(benchmark::State &state) { checkFile(state, largeQuiz().path("large.xlsx")); }
 
 // The floor of the check: the bytes of the same files, read.
 void ReadLargeFileBytes(benchmark::State &state) {
@@ -224,9 +234,13 @@ void WritePdfFloor(benchmark::State &state) {
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(StartUpLargeFile)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartUpLargeOds)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartUpLargeXlsx)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(WholeQuizEmbedded)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeQuizLarge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckLargeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckLargeOds)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckLargeXlsx)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLargeFileBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckPlainTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckHostile)->Unit(benchmark::kMillisecond)->DenseRange(0, 6);
@@ -254,11 +268,15 @@ int main(int argc, char *argv[]) {
   std::printf("\nFigures against their floors (median of 9 runs, +- standard deviation):\n");
   reporter.printRatio("StartUp", "Floor", 1.1);
   reporter.printRatio("StartUpLargeFile", "StartUp", 1.3);
+  reporter.printRatio("StartUpLargeOds", "StartUp", 1.3);
+  reporter.printRatio("StartUpLargeXlsx", "StartUp", 1.3);
   std::printf("per learner action: %.0f actions (embedded), %.0f (200 items)\n", embeddedActions,
               largeActions);
   reporter.printRatio("WholeQuizLarge", "WholeQuizEmbedded", 3.0,
                       largeActions / embeddedActions);
   reporter.printRatio("CheckLargeFile", "ReadLargeFileBytes", 3.0);
+  reporter.printRatio("CheckLargeOds", "CheckLargeFile", 3.0);
+  reporter.printRatio("CheckLargeXlsx", "CheckLargeFile", 3.0);
   for (int i = 0; i < HostileInputs::hostileNames().size(); ++i)
     reporter.printRatio("CheckHostile/" + std::to_string(i), "CheckPlainTable", 2.0);
   reporter.printRatio("SaveResultLarge", "WritePdfFloor", 1.2);

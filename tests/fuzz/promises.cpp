@@ -42,8 +42,7 @@ QString brokenQuiz(const Content &quiz, const QString &folder) {
 }  // namespace
 
 QString brokenPromise(const QByteArray &input, const QuizFile &file, const QString &folder, int lastLine) {
-  const int lines = lastLine > 0 ? lastLine : int(input.count('
-')) + 1;
+  const int lines = lastLine > 0 ? lastLine : int(input.count('\n')) + 1;
   if (const QString broken = brokenProblems(file.problems, lines); !broken.isEmpty()) return broken;
   if (const QString broken = brokenProblems(file.notes, lines); !broken.isEmpty()) return u"notes: "_s + broken;
   if (!file.isUsable() && !file.notes.isEmpty()) return u"notes beside problems"_s;
