@@ -129,10 +129,14 @@ QString withEntitiesDecoded(const QString &text) {
 }  // namespace
 
 qsizetype findUnescaped(QStringView text, QStringView token, qsizetype from) {
+  // The whole token is compared only where its first character stands: the
+  // readers search whole files, hostile ones among them.
+  const QChar first = token.front();
   for (qsizetype i = from; i < text.size(); ++i) {
-    if (text.at(i) == u'\\')
+    const QChar c = text.at(i);
+    if (c == u'\\')
       ++i;
-    else if (text.mid(i).startsWith(token))
+    else if (c == first && text.sliced(i).startsWith(token))
       return i;
   }
   return -1;

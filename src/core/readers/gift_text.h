@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringView>
 
-// Where `token` first stands in `text` from `from` on, not preceded by the
-// GIFT escape character '\', or -1.
+// Where `token`, which is not empty, first stands in `text` from `from` on,
+// not preceded by the GIFT escape character '\', or -1.
 qsizetype findUnescaped(QStringView text, QStringView token, qsizetype from = 0);
 
 // GIFT text with its escapes resolved: \~ \= \# \{ \} \: and \\ stand for

@@ -41,29 +41,42 @@ bool TableRows::readRow(TableRow &row) {
   bool whole = true;
   for (qsizetype index = 0;; ++index) {
     TableCell cell;
-    whole = readCell(cell) && whole;
-    if (!cell.text.isEmpty())
+    bool filled = false;
+    whole = readCell(cell, index < kMaxCells, filled) && whole;
+    if (filled)
       row.cellCount = index + 1;
     if (index < kMaxCells)
-      row.cells.append(cell);
+      row.cells.append(std::move(cell));
     if (m_pos >= m_text.size())
       break;
-    const QChar end = m_text.at(m_pos);
-    advanceTo(m_pos + 1);
-    if (end == u'\n')
+    const bool lineEnds = m_text.at(m_pos) == u'\n';
+    m_line += lineEnds ? 1 : 0;
+    ++m_pos;
+    if (lineEnds)
       break;
   }
   return whole;
 }
 
-bool TableRows::readCell(TableCell &cell) {
-  skipBlanks();
-  if (m_pos < m_text.size() && m_text.at(m_pos) == u'"')
-    return readQuoted(cell);
-  const qsizetype start = m_pos;
+bool TableRows::readCell(TableCell &cell, bool keep, bool &filled) {
   cell.line = m_line;
+  filled = false;
+  // Most cells of a long row are empty: a row of endless TABs costs a step
+  // each.
+  if (atCellEnd())
+    return true;
+  skipBlanks();
+  if (m_pos < m_text.size() && m_text.at(m_pos) == u'"') {
+    const bool whole = readQuoted(cell);
+    filled = !cell.text.isEmpty();
+    return whole;
+  }
+  const qsizetype start = m_pos;
   skipToCellEnd();
-  cell.text = m_text.mid(start, m_pos - start).trimmed();
+  const QStringView text = QStringView(m_text).sliced(start, m_pos - start).trimmed();
+  filled = !text.isEmpty();
+  if (keep)
+    cell.text = text.toString();
   return true;
 }
 
@@ -97,7 +110,8 @@ bool TableRows::readQuoted(TableCell &cell) {
 }
 
 void TableRows::skipToCellEnd() {
-  while (!atCellEnd())
+  const QChar *text = m_text.constData();
+  while (m_pos < m_text.size() && text[m_pos] != m_separator && text[m_pos] != u'\n')
     ++m_pos;
 }
 

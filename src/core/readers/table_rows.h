@@ -45,7 +45,10 @@ class TableRows {
  private:
   // A row, and whether it is whole.
   bool readRow(TableRow &row);
-  bool readCell(TableCell &cell);
+  // Reads a cell and returns whether it is whole. Its text is kept when
+  // `keep`; past the cells a row may have, `filled` alone tells whether it
+  // has any, at no cost of a copy.
+  bool readCell(TableCell &cell, bool keep, bool &filled);
   bool readQuoted(TableCell &cell);
   // Moves on to the TAB or the line break that ends the cell.
   void skipToCellEnd();
