@@ -58,6 +58,26 @@ class TestSpreadsheetReader : public QObject {
     QCOMPARE(outcomeOf(readQuizFile(folder + name)), outcomeOf(readQuizFile(folder + u"small.zorva"_s)));
   }
 
+  // Saved by LibreOffice Calc from calc-features.fods: an empty first
+  // sheet, a merged title, paragraphs in a cell, a number and a formula's
+  // result as shown, blanks and quotes kept. Calc keeps the number as its
+  // own English settings showed it; Excel keeps its value, shown here as
+  // Excel shows one in Bulgarian.
+  void readsCalcFeatures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("Calc") << u"calc-features.ods"_s << u"3.5"_s;
+    QTest::newRow("Excel") << u"calc-features.xlsx"_s << u"3,5"_s;
+  }
+  void readsCalcFeatures() {
+    QFETCH(QString, name);
+    QFETCH(QString, number);
+    const QuizFile read = readQuizFile(u"" ZORVA_SOURCE_DIR "/tests/fixtures/files/"_s + name);
+    QCOMPARE(outcomeOf(read), (QStringList{u"Заглавие: Числа и думи"_s, u"Указания: Първи ред⏎Втори ред⏎"_s,
+                                           u"три и половина = "_s + number + u" | Обяснение | на два реда"_s, u"сбор = 5"_s,
+                                           u"с   интервали = „кавички“ и \"прави\""_s, u"- подвеждащо"_s}));
+  }
+
   void readsCellsAsShown_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<Parts>("parts");
