@@ -66,7 +66,8 @@ Sheet XlsxSheet::read(const QByteArray &worksheetXml, const QStringList &sharedS
 
 std::optional<QStringList> XlsxSheet::sharedStrings(const QByteArray &xml) {
   XmlWalker walker(xml);
-  XlsxSheet reader(walker, {});
+  const QStringList none;
+  XlsxSheet reader(walker, none);
   QStringList strings;
   while (walker.next()) {
     if (walker.isStart(u"si"))
