@@ -42,6 +42,10 @@ class TestReadQuizFile : public QObject {
     QTest::newRow("PDF") << u"тест.pdf"_s << "%PDF-1.4\n"_ba << u"документ PDF"_s;
     QTest::newRow("a picture named .zorva") << u"тест.zorva"_s << "\x89PNG\r\n\x1a\n\0\0"_ba << u"картинка"_s;
     QTest::newRow("a binary file") << u"тест.txt"_s << "ELF\0\0\x01"_ba << u"двоичен файл"_s;
+    QTest::newRow("a spreadsheet over 1 MiB") << u"тест.ods"_s << QByteArray(1024 * 1024 + 1, 'x')
+                                              << u"махнете вмъкнатите в нея картинки"_s;
+    QTest::newRow("a text over 1 MiB") << u"тест.csv"_s << QByteArray(1024 * 1024 + 1, 'x')
+                                       << u"разделете теста"_s;
   }
   void readsWhatTeachersSave() {
     QFETCH(QString, name);

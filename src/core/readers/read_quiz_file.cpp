@@ -31,6 +31,18 @@ Kind kindOf(const QFileInfo &info, const QByteArray &bytes) {
   return text && !TableReader::opensWithTitleRow(*text) ? Kind::Gift : Kind::AnyTable;
 }
 
+bool isSpreadsheetName(const QFileInfo &info) {
+  const QString suffix = info.suffix().toLower();
+  return suffix == u"ods"_s || suffix == u"xlsx"_s;
+}
+
+// A spreadsheet grows past the limit by what is embedded in it, pictures
+// above all, which a quiz never takes from there.
+QString spreadsheetTooLargeMessage() {
+  return u"Таблицата е по-голяма от 1 MiB: махнете вмъкнатите в нея картинки и други обекти. Картинките на "
+         "теста стоят като файлове в папката му, а името им — в четвъртата клетка на реда."_s;
+}
+
 }  // namespace
 
 QuizFile readQuizFile(const QString &path) {
@@ -40,7 +52,7 @@ QuizFile readQuizFile(const QString &path) {
   if (!info.isFile())
     return failed(u"Това не е файл, а папка или специално устройство: посочете файла на теста."_s);
   if (info.size() > QuizFileLimits::kMaxFileBytes)
-    return failed(fileTooLargeMessage());
+    return failed(isSpreadsheetName(info) ? spreadsheetTooLargeMessage() : fileTooLargeMessage());
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return failed(u"Файлът не може да се отвори за четене: проверете правата за достъп до него."_s);
