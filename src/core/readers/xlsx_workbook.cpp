@@ -39,17 +39,9 @@ Sheet XlsxWorkbook::firstSheet(ZipArchive &zip) {
   const Relationships relationships = relationshipsOf(zip, workbook, fault);
   if (fault != Sheet::Fault::None)
     return {fault, {}};
-  QStringList sharedStrings;
-  for (const Relationship &relationship : relationships) {
-    if (!relationship.type.endsWith(u"/sharedStrings"_s))
-      continue;
-    const ZipArchive::Entry entry = zip.read(relationship.target);
-    const std::optional<QStringList> strings =
-        entry.status == ZipArchive::Status::Read ? XlsxSheet::sharedStrings(entry.bytes) : std::nullopt;
-    if (!strings)
-      return {entry.status == ZipArchive::Status::Read ? Sheet::Fault::Damaged : faultOf(entry.status), {}};
-    sharedStrings = *strings;
-  }
+  const QStringList sharedStrings = sharedStringsOf(zip, relationships, fault);
+  if (fault != Sheet::Fault::None)
+    return {fault, {}};
   const ZipArchive::Entry entry = zip.read(workbook);
   if (entry.status != ZipArchive::Status::Read)
     return {faultOf(entry.status), {}};
@@ -68,6 +60,26 @@ Sheet XlsxWorkbook::firstSheet(ZipArchive &zip) {
       return sheet;
   }
   return {walker.failed() ? Sheet::Fault::Damaged : Sheet::Fault::Empty, {}};
+}
+
+// The workbook's table of shared strings; a workbook of numbers alone has
+// none.
+QStringList XlsxWorkbook::sharedStringsOf(ZipArchive &zip, const Relationships &relationships,
+                                          Sheet::Fault &fault) {
+  for (const Relationship &relationship : relationships) {
+    if (!relationship.type.endsWith(u"/sharedStrings"_s))
+      continue;
+    const ZipArchive::Entry entry = zip.read(relationship.target);
+    if (entry.status != ZipArchive::Status::Read) {
+      fault = faultOf(entry.status);
+      return {};
+    }
+    const std::optional<QStringList> strings = XlsxSheet::sharedStrings(entry.bytes);
+    if (!strings)
+      fault = Sheet::Fault::Damaged;
+    return strings.value_or(QStringList());
+  }
+  return {};
 }
 
 XlsxWorkbook::Relationships XlsxWorkbook::relationshipsOf(ZipArchive &zip, const QString &part,

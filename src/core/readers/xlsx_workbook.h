@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include "core/readers/sheet.h"
 
@@ -28,4 +29,5 @@ class XlsxWorkbook {
   // The relationships of the part `part` ("" for the package), by id.
   static Relationships relationshipsOf(ZipArchive &zip, const QString &part, Sheet::Fault &fault);
   static QString workbookOf(ZipArchive &zip);
+  static QStringList sharedStringsOf(ZipArchive &zip, const Relationships &relationships, Sheet::Fault &fault);
 };
