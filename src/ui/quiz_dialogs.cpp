@@ -43,8 +43,9 @@ bool askDroppingPairs(QWidget *parent) {
   return box.clickedButton() == yes;
 }
 
-std::optional<LearnerName> askLearnerName(QWidget *parent) {
+std::optional<LearnerName> askLearnerName(QWidget *parent, const std::optional<LearnerName> &before) {
   LearnerNameDialog dialog(parent);
+  if (before) dialog.setLearnerName(*before);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.learnerName();
 }
@@ -62,9 +63,18 @@ void showWarning(QWidget *parent, const QString &message) {
   QMessageBox::warning(parent, u"Zorva"_s, message);
 }
 
+bool askSavingElsewhere(QWidget *parent, const QString &message) {
+  QMessageBox box(QMessageBox::Warning, u"Zorva"_s, message, QMessageBox::NoButton, parent);
+  QAbstractButton *elsewhere = box.addButton(u"Запази другаде…"_s, QMessageBox::AcceptRole);
+  box.setDefaultButton(box.addButton(u"Затвори"_s, QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == elsewhere;
+}
+
 }  // namespace
 
 QuizDialogs QuizDialogs::standard() {
   return QuizDialogs{askQuizFilePath, askQuestion, showFileProblems, askDroppingPairs,
-                     askLearnerName,  askSavePath, askPrinter,       showWarning};
+                     askLearnerName,  askSavePath, askPrinter,       showWarning,
+                     askSavingElsewhere};
 }

@@ -32,6 +32,14 @@ QuizWindow::QuizWindow(const Content &content)
   setAcceptDrops(true);
   showNewSession();
   centreOnScreen();
+  askLearnerForHandIn();
+}
+
+// "Оцени" hands the result in at once where the teacher said.
+void QuizWindow::pressButton(Button button) {
+  const bool wasGraded = m_session->isGraded();
+  m_session->press(button);
+  if (!wasGraded && m_session->isGraded()) handIn();
 }
 
 QuizWindow::~QuizWindow() {
@@ -51,8 +59,10 @@ void QuizWindow::startSession(const Content &content) {
   m_outerWidth->apply();
   m_panelPictures.clear();
   delete m_resultWindow;
+  m_writtenLine.clear();
   showNewSession();
   m_lists[0]->setFocus();
+  askLearnerForHandIn();
 }
 
 // The session as at start-up: title, status, information, buttons, mark and

@@ -68,6 +68,13 @@ class QuizWindow : public QMainWindow {
   void saveResult();
   void printResult();
 
+  // The hand-in folder a lab sets on the command line; it holds over the
+  // one a quiz file names.
+  void setLabHandInFolder(const QString &folder);
+  // Where the result goes once graded: the lab's folder, else the quiz's;
+  // empty when it goes nowhere by itself.
+  QString handInFolder() const;
+
  protected:
   void closeEvent(QCloseEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
@@ -86,6 +93,7 @@ class QuizWindow : public QMainWindow {
   void keepOuterWidth();
   void centreOnScreen();
 
+  void pressButton(Button button);
   void startSession(const Content &content);
   void showNewSession();
   void showSession();
@@ -95,13 +103,22 @@ class QuizWindow : public QMainWindow {
 
   // The menu "Тест", in quiz_window_commands.cpp.
   bool mayDropPairs();
+  void askLearnerForHandIn();
+  void handIn();
   std::optional<ResultDocument> resultDocument();
+  void writeResult(const ResultDocument &document, const QString &path, bool mayReplace);
+  void tellWhereWritten(const QString &line);
+  void offerSavingElsewhere(const QString &message);
 
   std::unique_ptr<MatchingSession> m_session;
   Appearance m_appearance;
   QuizDialogs m_dialogs = QuizDialogs::standard();
-  // Asked once a run, at the first result saved or printed.
+  // Asked when a quiz with a hand-in folder starts, else at the first
+  // result saved or printed; asked again, filled in, at every other.
   std::optional<LearnerName> m_learner;
+  QString m_labHandInFolder;
+  // Where the result was handed in or saved last, for the result window.
+  QString m_writtenLine;
   QWidget *m_client = nullptr;
   QLabel *m_statusLabel = nullptr;
   std::array<ChoiceListView *, 3> m_lists{};

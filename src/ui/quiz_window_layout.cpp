@@ -132,7 +132,7 @@ void QuizWindow::buildButtons() {
     m_buttons[i]->setStyleSheet(buttonStyle(design.face));
     m_buttons[i]->setAutoDefault(true);  // Enter presses it, as Space does
     describe(*m_buttons[i], m_buttons[i]->text(), QString::fromUtf16(design.tooltip));
-    connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { m_session->press(Button(i)); });
+    connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { pressButton(Button(i)); });
   }
 }
 

@@ -1,6 +1,6 @@
 #include "ui/result_document.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -8,6 +8,9 @@
 #include <QTextLayout>
 #include <array>
 #include <numeric>
+
+#include "core/results/answer_sheet_xmp.h"
+#include "core/results/pdf_info.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -97,54 +100,44 @@ class PageWriter {
   qreal m_top = 0;
 };
 
-QString xmlEscaped(const QString &text) { return text.toHtmlEscaped(); }
-
 }  // namespace
 
-ResultDocument::ResultDocument(QuizResult result, LearnerName learner)
-    : m_result(std::move(result)), m_learner(std::move(learner)) {}
+ResultDocument::ResultDocument(AnswerSheet sheet) : m_sheet(std::move(sheet)) {}
 
 // The embedded quiz's title starts with the program's web address, which
 // says nothing in a file name and holds characters that none may.
 QString ResultDocument::fileName() const {
-  QString title = m_result.title;
+  QString title = m_sheet.result.title;
   title.remove(QRegularExpression(u"^\\S+://\\S+\\s+"_s));
-  const QString name = u"%1 – %2 – %3.pdf"_s.arg(title, m_learner.shown(),
-                                                  m_result.gradedAt.toString(u"yyyy-MM-dd"_s));
+  const QString name = u"%1 – %2 – %3.pdf"_s.arg(title, m_sheet.learner.shown(),
+                                                  m_sheet.result.gradedAt.toString(u"yyyy-MM-dd"_s));
   static const QRegularExpression forbidden(u"[/\\\\:*?\"<>|\\x00-\\x1f]+"_s);
   return QString(name).replace(forbidden, u"-"_s).simplified();
 }
 
-QString ResultDocument::documentTitle() const {
-  return u"%1 – %2 – %3"_s.arg(m_result.title, m_learner.shown(), m_result.gradeLine());
-}
-
-bool ResultDocument::writePdf(const QString &path) const {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+QByteArray ResultDocument::pdf() const {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&buffer);
     writer.setResolution(kResolution);
-    writer.setTitle(documentTitle());
+    writer.setTitle(m_sheet.documentTitle());
     writer.setCreator(u"Zorva"_s);
-    writer.setDocumentXmpMetadata(xmpMetadata());
+    writer.setDocumentXmpMetadata(AnswerSheetXmp::write(m_sheet));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     paint(writer);
   }
-  file.close();
-  if (file.error() == QFileDevice::NoError) return true;
-  file.remove();  // half a PDF would pass for a result
-  return false;
+  return PdfInfo::withInfoOf(buffer.data(), m_sheet);
 }
 
 void ResultDocument::print(QPrinter &printer) const {
-  printer.setDocName(documentTitle());
+  printer.setDocName(m_sheet.documentTitle());
   printer.setCreator(u"Zorva"_s);
   paint(printer);
 }
 
 void ResultDocument::paint(QPagedPaintDevice &device) const {
-  device.setPageSize(QPageSize(QPageSize::A4));
-  device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
   QPainter painter(&device);
   PageWriter pages(device, painter);
   // One face in three sizes: each further face would be embedded in the
@@ -156,40 +149,15 @@ void ResultDocument::paint(QPagedPaintDevice &device) const {
   QFont grade(body);
   grade.setPointSize(12);
 
-  pages.line(m_result.title, heading);
-  pages.line(u"Ученик: "_s + m_learner.shown(), body);
-  pages.line(u"Дата: "_s + m_result.dateLine(), body);
-  pages.line(m_result.gradeLine(), grade);
-  if (m_result.hintUsed) pages.line(u"Подсказката („Обясни“) е използвана."_s, body);
+  const QuizResult &result = m_sheet.result;
+  pages.line(result.title, heading);
+  pages.line(u"Ученик: "_s + m_sheet.learner.shown(), body);
+  pages.line(u"Дата: "_s + result.dateLine(), body);
+  pages.line(result.gradeLine(), grade);
+  if (result.hintUsed) pages.line(u"Подсказката („Обясни“) е използвана."_s, body);
   pages.space();
   pages.row(kColumnHeads, body, Qt::black);
-  for (const ResultRow &row : m_result.rows)
+  for (const ResultRow &row : result.rows)
     pages.row({row.phrase, row.pairedMeaning, row.right ? u"ДА"_s : u"НЕ"_s, row.rightMeaning},
               body, row.right ? kRight : kWrong);
-}
-
-// What a file manager reads besides the title: the learner as the author,
-// the grade as the description, and quiz, learner and grade as keywords.
-QByteArray ResultDocument::xmpMetadata() const {
-  const QString keywords =
-      xmlEscaped(u"%1; %2; %3"_s.arg(m_result.title, m_learner.shown(), m_result.gradeLine()));
-  const QString xmp = uR"(<?xpacket begin="" id="W5M0MpCehiHzreSzNTczkc9d"?>
-<x:xmpmeta xmlns:x="adobe:ns:meta/">
- <rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">
-  <rdf:Description rdf:about=""
-    xmlns:dc="http://purl.org/dc/elements/1.1/"
-    xmlns:pdf="http://ns.adobe.com/pdf/1.3/"
-    xmlns:xmp="http://ns.adobe.com/xap/1.0/">
-   <dc:title><rdf:Alt><rdf:li xml:lang="x-default">%1</rdf:li></rdf:Alt></dc:title>
-   <dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>
-   <dc:description><rdf:Alt><rdf:li xml:lang="x-default">%3</rdf:li></rdf:Alt></dc:description>
-   <dc:subject><rdf:Bag><rdf:li>%4</rdf:li><rdf:li>%2</rdf:li><rdf:li>%3</rdf:li></rdf:Bag></dc:subject>
-   <pdf:Keywords>%5</pdf:Keywords>
-   <xmp:CreatorTool>Zorva</xmp:CreatorTool>
-  </rdf:Description>
- </rdf:RDF>
-</x:xmpmeta>
-<?xpacket end="w"?>)"_s.arg(xmlEscaped(documentTitle()), xmlEscaped(m_learner.shown()),
-                             xmlEscaped(m_result.gradeLine()), xmlEscaped(m_result.title), keywords);
-  return xmp.toUtf8();
 }

@@ -47,8 +47,17 @@ ResultWindow::ResultWindow(const QuizResult &result, QWidget *parent) : QDialog(
   if (result.hintUsed)
     layout->addWidget(namedLabel(u"resultHint"_s, u"Подсказката („Обясни“) е използвана."_s, this));
   buildTable(result);
+  m_written = namedLabel(u"resultWritten"_s, QString(), this);
+  m_written->hide();
+  layout->addWidget(m_written);
   buildButtons();
   resize(900, 560);
+}
+
+void ResultWindow::setWrittenLine(const QString &line) {
+  m_written->setText(line);
+  m_written->setAccessibleName(line);
+  m_written->setVisible(!line.isEmpty());
 }
 
 void ResultWindow::buildTable(const QuizResult &result) {
