@@ -63,6 +63,15 @@ void showWarning(QWidget *parent, const QString &message) {
   QMessageBox::warning(parent, u"Zorva"_s, message);
 }
 
+QString askResultsFolder(QWidget *parent) {
+  return QFileDialog::getExistingDirectory(parent, u"Папка с резултати на класа"_s);
+}
+
+QString askTableSavePath(QWidget *parent, const QString &proposed) {
+  return QFileDialog::getSaveFileName(parent, u"Запази таблицата"_s, proposed,
+                                      u"Таблица ODS (*.ods);;Таблица Excel (*.xlsx);;CSV (*.csv)"_s);
+}
+
 bool askSavingElsewhere(QWidget *parent, const QString &message) {
   QMessageBox box(QMessageBox::Warning, u"Zorva"_s, message, QMessageBox::NoButton, parent);
   QAbstractButton *elsewhere = box.addButton(u"Запази другаде…"_s, QMessageBox::AcceptRole);
@@ -76,5 +85,5 @@ bool askSavingElsewhere(QWidget *parent, const QString &message) {
 QuizDialogs QuizDialogs::standard() {
   return QuizDialogs{askQuizFilePath, askQuestion, showFileProblems, askDroppingPairs,
                      askLearnerName,  askSavePath, askPrinter,       showWarning,
-                     askSavingElsewhere};
+                     askResultsFolder, askTableSavePath, askSavingElsewhere};
 }

@@ -32,6 +32,11 @@ struct QuizDialogs {
   std::function<bool(QWidget *parent, QPrinter &printer)> setUpPrinter;
   // A message about something that failed.
   std::function<void(QWidget *parent, const QString &message)> warn;
+  // The folder of a class's results, or empty.
+  std::function<QString(QWidget *parent)> resultsFolder;
+  // Where to save the class's table, starting from `proposed`; empty to
+  // cancel.
+  std::function<QString(QWidget *parent, const QString &proposed)> tableSavePath;
   // Why the result could not be written, offering "Запази другаде…"; true
   // when the learner takes the offer.
   std::function<bool(QWidget *parent, const QString &message)> offerSavingElsewhere;

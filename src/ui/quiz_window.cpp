@@ -45,6 +45,7 @@ void QuizWindow::pressButton(Button button) {
 QuizWindow::~QuizWindow() {
   delete m_dialog;
   delete m_resultWindow;
+  delete m_classWindow;
 }
 
 // A new session on `content`, which may be the present session's own: the

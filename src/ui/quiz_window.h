@@ -14,6 +14,7 @@
 #include "core/vocabulary/content.h"
 #include "core/vocabulary/embedded_content.h"
 #include "settings/appearance_dialog.h"
+#include "ui/class_results_window.h"
 #include "ui/quiz_dialogs.h"
 #include "ui/result_window.h"
 
@@ -67,6 +68,9 @@ class QuizWindow : public QMainWindow {
   void showResult();
   void saveResult();
   void printResult();
+  // "Резултати на класа…": asks for a folder of results and shows them.
+  void showClassResults();
+  ClassResultsWindow *classResultsWindow() const { return m_classWindow; }
 
   // The hand-in folder a lab sets on the command line; it holds over the
   // one a quiz file names.
@@ -133,4 +137,5 @@ class QuizWindow : public QMainWindow {
   std::unique_ptr<PictureViewer> m_viewer;
   QPointer<AppearanceDialog> m_dialog;
   QPointer<ResultWindow> m_resultWindow;
+  QPointer<ClassResultsWindow> m_classWindow;
 };

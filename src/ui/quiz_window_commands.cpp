@@ -13,6 +13,7 @@
 #include "core/readers/read_quiz_file.h"
 #include "core/results/atomic_file_writer.h"
 #include "core/session/quiz_result.h"
+#include "ui/class_results_window.h"
 #include "ui/quiz_window.h"
 #include "ui/result_document.h"
 #include "ui/result_window.h"
@@ -159,6 +160,15 @@ void QuizWindow::tellWhereWritten(const QString &line) {
   m_writtenLine = line;
   statusBar()->showMessage(line);
   if (m_resultWindow) m_resultWindow->setWrittenLine(line);
+}
+
+void QuizWindow::showClassResults() {
+  const QString folder = m_dialogs.resultsFolder(this);
+  if (folder.isEmpty()) return;
+  delete m_classWindow;
+  m_classWindow = new ClassResultsWindow(folder, m_dialogs, this);
+  m_classWindow->setAttribute(Qt::WA_DeleteOnClose);
+  m_classWindow->show();
 }
 
 void QuizWindow::printResult() {

@@ -192,6 +192,8 @@ void QuizWindow::buildQuizMenu() {
       add(u"saveResultAction"_s, u"&Запази резултата…"_s, QKeySequence::Save, &QuizWindow::saveResult),
       add(u"printResultAction"_s, u"&Печат…"_s, QKeySequence::Print, &QuizWindow::printResult),
   };
+  menu->addSeparator();
+  add(u"classResultsAction"_s, u"Резултати на &класа…"_s, QKeySequence(), &QuizWindow::showClassResults);
 }
 
 // Phrases, meanings, pairs, "Избрах", "Върни", "Оцени", the mark, the

@@ -1,5 +1,6 @@
 #include "core/readers/read_quiz_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,7 +46,9 @@ QString spreadsheetTooLargeMessage() {
 
 }  // namespace
 
-QuizFile readQuizFile(const QString &path) {
+namespace {
+
+QuizFile readQuizBytes(const QString &path) {
   const QFileInfo info(path);
   if (!info.exists())
     return failed(u"Файлът не съществува: проверете името и папката."_s);
@@ -79,3 +82,20 @@ QuizFile readQuizFile(const QString &path) {
   }
   return TableReader::read(bytes, info.absolutePath(), u"\t;,");
 }
+
+// A hand-in folder is named relative to the quiz file's folder, so that
+// the same quiz works from a shared drive mounted anywhere.
+QuizFile withHandInResolved(QuizFile file, const QString &quizFolder) {
+  for (Content &quiz : file.quizzes)
+    if (!quiz.handInFolder.isEmpty())
+      quiz.handInFolder = QDir::cleanPath(QDir(quizFolder).absoluteFilePath(quiz.handInFolder));
+  return file;
+}
+
+}  // namespace
+
+QuizFile readQuizFile(const QString &path) {
+  const QFileInfo info(path);
+  return withHandInResolved(readQuizBytes(path), info.absolutePath());
+}
+

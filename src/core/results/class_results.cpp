@@ -72,12 +72,37 @@ void regrade(ClassRow &row, const Content &quiz) {
     row.gradeNote = u"Отбелязаните във файла отговори не са тези, които тестът дава."_s;
 }
 
+// Of the quizzes given, the one most results were taken on; the first
+// when none was; nothing when none is given.
+const Content *quizOfMostResults(const QList<Content> &quizzes, const QList<ResultFile> &files) {
+  const Content *best = nullptr;
+  qsizetype bestCount = -1;
+  for (const Content &quiz : quizzes) {
+    const QString fingerprint = contentFingerprint(quiz);
+    const auto count = std::count_if(files.cbegin(), files.cend(), [&](const ResultFile &file) {
+      return file.sheet && file.sheet->fingerprint == fingerprint;
+    });
+    if (count > bestCount) {
+      best = &quiz;
+      bestCount = count;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
-ClassResults ClassResults::collect(const QString &folder, const std::optional<Content> &quiz) {
+QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApartFile> &problems) {
   const QDir dir(folder);
+  if (!dir.exists()) {
+    problems << SetApartFile{folder, u"папката липсва"_s};
+    return {};
+  }
   const QFileInfoList entries =
       dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  if (entries.size() > kMaxFiles)
+    problems << SetApartFile{dir.absolutePath(), u"папката има %1 файла; прочетени са първите %2"_s.arg(
+                                                     QString::number(entries.size()), QString::number(kMaxFiles))};
   QList<ResultFile> files;
   for (const QFileInfo &entry : entries.mid(0, kMaxFiles)) {
     if (entry.fileName().startsWith(AtomicFileWriter::kTemporaryPrefix))
@@ -86,17 +111,22 @@ ClassResults ClassResults::collect(const QString &folder, const std::optional<Co
     else
       files << ResultFileReader::read(entry.filePath());
   }
-  ClassResults results = of(files, quiz);
-  if (entries.size() > kMaxFiles)
-    results.setApart << SetApartFile{dir.absolutePath(), u"папката има %1 файла; прочетени са първите %2"_s.arg(
-                                                             QString::number(entries.size()), QString::number(kMaxFiles))};
+  return files;
+}
+
+ClassResults ClassResults::collect(const QString &folder, const QList<Content> &quizzes) {
+  QList<SetApartFile> problems;
+  const QList<ResultFile> files = readFolder(folder, problems);
+  ClassResults results = of(files, quizzes);
+  results.setApart = problems + results.setApart;
   return results;
 }
 
-ClassResults ClassResults::of(const QList<ResultFile> &files, const std::optional<Content> &quiz) {
+ClassResults ClassResults::of(const QList<ResultFile> &files, const QList<Content> &quizzes) {
   ClassResults results;
+  const Content *quiz = quizOfMostResults(quizzes, files);
   const QString fingerprint = quiz ? contentFingerprint(*quiz) : commonestFingerprint(files);
-  results.checkedAgainstQuiz = quiz.has_value();
+  results.checkedAgainstQuiz = quiz != nullptr;
   if (quiz) {
     results.title = quiz->title;
     for (const QuizItem &item : quiz->items) results.phrases << item.phrase;
@@ -114,7 +144,7 @@ ClassResults ClassResults::of(const QList<ResultFile> &files, const std::optiona
   return results;
 }
 
-void ClassResults::take(const ResultFile &file, const QString &fingerprint, const std::optional<Content> &quiz) {
+void ClassResults::take(const ResultFile &file, const QString &fingerprint, const Content *quiz) {
   if (!file.sheet) {
     setApart << SetApartFile{file.path, file.whyNot};
     return;

@@ -38,9 +38,13 @@ struct SetApartFile {
 // Given the quiz, every grade is worked out again from the answers.
 class ClassResults {
  public:
-  static ClassResults collect(const QString &folder, const std::optional<Content> &quiz = std::nullopt);
-  // The same from files already read, in any order.
-  static ClassResults of(const QList<ResultFile> &files, const std::optional<Content> &quiz);
+  static ClassResults collect(const QString &folder, const QList<Content> &quizzes = {});
+  // The same from files already read, in any order. Of several quizzes
+  // (the questions of one GIFT file), the one most results were taken on.
+  static ClassResults of(const QList<ResultFile> &files, const QList<Content> &quizzes);
+  // Every file of `folder`, read; the folder's own problems (missing, too
+  // many files) in `problems`.
+  static QList<ResultFile> readFolder(const QString &folder, QList<SetApartFile> &problems);
 
   QString title;
   // The items' phrases, in the quiz's order: the table's item columns.
@@ -60,6 +64,6 @@ class ClassResults {
   static constexpr int kMaxFiles = 1000;
 
  private:
-  void take(const ResultFile &file, const QString &fingerprint, const std::optional<Content> &quiz);
+  void take(const ResultFile &file, const QString &fingerprint, const Content *quiz);
   void sortAndCountAttempts();
 };
