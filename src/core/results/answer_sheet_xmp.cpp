@@ -178,6 +178,7 @@ class PacketReader {
     if (!result.gradedAt.isValid()) return fail(u"няма дата на оценяване"_s);
     if (result.rows.isEmpty() || result.rows.size() != result.items) return fail(u"отговорите не са пълни"_s);
     for (ResultRow &row : m_sheet.result.rows) {
+      if (row.phrase.isEmpty()) return fail(u"отговорите не са пълни"_s);
       row.paired = !row.pairedMeaning.isEmpty();
       if (!row.paired) row.pairedMeaning = ResultRow::kUnpaired;
     }

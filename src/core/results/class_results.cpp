@@ -171,8 +171,10 @@ void ClassResults::sortAndCountAttempts() {
   std::stable_sort(rows.begin(), rows.end(), [&collator](const ClassRow &a, const ClassRow &b) {
     const LearnerName &x = a.sheet.learner;
     const LearnerName &y = b.sheet.learner;
-    if (const int byName = collator.compare(x.name.simplified(), y.name.simplified())) return byName < 0;
-    if (const int byClass = collator.compare(x.schoolClass.simplified(), y.schoolClass.simplified()))
+    // A learner who typed the name in other capitals is the same learner.
+    if (const int byName = collator.compare(x.name.simplified().toLower(), y.name.simplified().toLower()))
+      return byName < 0;
+    if (const int byClass = collator.compare(x.schoolClass.simplified().toLower(), y.schoolClass.simplified().toLower()))
       return byClass < 0;
     return a.sheet.result.gradedAt > b.sheet.result.gradedAt;
   });
