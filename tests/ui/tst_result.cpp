@@ -5,10 +5,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/results/content_fingerprint.h"
+#include "core/results/result_file_reader.h"
 #include "core/session/quiz_result.h"
 #include "fixtures/contents.h"
 #include "fixtures/dialog_answers.h"
@@ -134,8 +137,13 @@ class TestResult : public QObject {
 
   // The PDF holds the title, the learner, the date, the grade, the hint,
   // every phrase with its mark; its information names quiz, learner and
-  // grade. It is proposed in the documents folder, named after them.
+  // grade. It is proposed in the documents folder, named after them, and
+  // in the home folder when there is no documents folder.
   void savedPdfHoldsTheResult() {
+    const QTemporaryDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u".config"_s)));
     start(contentWith(4, 1));
     window->session().choosePhrase(window->session().phrases().rowOfKey(3));
     window->session().chooseMeaning(window->session().meanings().rowOfKey(3));
@@ -147,9 +155,16 @@ class TestResult : public QObject {
 
     const QuizResult result = QuizResult::of(window->session());
     const QString date = result.gradedAt.toString(u"yyyy-MM-dd"_s);
-    QCOMPARE(answers.proposedPath,
-             QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                 .filePath(u"Zorva по БЕЛ - идиоми - 01 – Иван Петров, 7 б – %1.pdf"_s.arg(date)));
+    const QString proposed = u"Zorva по БЕЛ - идиоми - 01 – Иван Петров, 7 б – %1.pdf"_s.arg(date);
+    QCOMPARE(answers.proposedPath, QDir(home.path()).filePath(proposed));
+    QVERIFY(QDir(home.path()).mkdir(u"Documents"_s));
+    const QString saved = std::exchange(answers.savePath, QString());
+    trigger(u"saveResultAction"_s);
+    QCOMPARE(answers.proposedPath, QDir(home.filePath(u"Documents"_s)).filePath(proposed));
+    answers.savePath = saved;
+    qputenv("HOME", realHome);
+    qunsetenv("XDG_CONFIG_HOME");
+    answers.asked.clear();
 
     const QString text = pdfText(answers.savePath);
     for (const QString &expected : {result.title, u"Иван Петров, 7 б"_s, result.dateLine(),
@@ -162,29 +177,69 @@ class TestResult : public QObject {
     const QString title = pdfInfo(answers.savePath, u"Title"_s);
     for (const QString &part : {result.title, u"Иван Петров"_s, u"Верни: 2 от 4 (50 %)"_s})
       QVERIFY2(title.contains(part), qPrintable(title));
+    QCOMPARE(pdfInfo(answers.savePath, u"Author"_s), u"Иван Петров, 7 б"_s);
+    QCOMPARE(pdfInfo(answers.savePath, u"Subject"_s), result.title);
+    QCOMPARE(pdfInfo(answers.savePath, u"Keywords"_s), u"Верни: 2 от 4 (50 %)"_s);
     const QString metadata = pdfMetadata(answers.savePath);
-    QVERIFY(metadata.contains(u"<dc:creator><rdf:Seq><rdf:li>Иван Петров, 7 б</rdf:li>"_s));
-    QVERIFY(metadata.contains(u"<pdf:Keywords>"_s + result.title.toHtmlEscaped()));
+    QVERIFY(metadata.contains(u"<rdf:li>Иван Петров, 7 б</rdf:li>"_s));
 
-    // The name is asked once a run.
+    // The answer sheet comes back out of the file whole.
+    const ResultFile read = ResultFileReader::read(answers.savePath);
+    QVERIFY2(read.sheet, qPrintable(read.whyNot));
+    QCOMPARE(read.sheet->learner.shown(), u"Иван Петров, 7 б"_s);
+    QCOMPARE(read.sheet->fingerprint, contentFingerprint(window->session().content()));
+    QVERIFY(read.sheet->result.hintUsed);
+    QCOMPARE(read.sheet->result.rows.size(), 4);
+    for (int item = 0; item < 4; ++item) {
+      QCOMPARE(read.sheet->result.rows.at(item).pairedMeaning, result.rows.at(item).pairedMeaning);
+      QCOMPARE(read.sheet->result.rows.at(item).right, result.rows.at(item).right);
+    }
+
+    // The status bar and the result window say where the file went.
+    window->showResult();
+    const QString where = u"Запазено: "_s + QDir::toNativeSeparators(answers.savePath);
+    QCOMPARE(window->statusBar()->currentMessage(), where);
+    QCOMPARE(control<QLabel>(*window->resultWindow(), u"resultWritten"_s).text(), where);
+
+    // The name is asked again, filled in, so that a typo can be mended.
     answers.savePath = folder->filePath(u"втори.pdf"_s);
     trigger(u"saveResultAction"_s);
     QCOMPARE(answers.asked.count(u"learner"_s), 1);
+    QCOMPARE(answers.learnerBefore->shown(), u"Иван Петров, 7 б"_s);
     QCOMPARE(written().size(), 2);
   }
 
-  // The printer takes the same pages.
+  // A name typed without ".pdf" gets it, and a file of that name, which
+  // the dialog did not ask about, is kept.
+  void typedNameGetsItsEnding() {
+    start(contentWith(4, 1));
+    clickPairsAndGrade(*window, kMixedPairs);
+    QFile kept(folder->filePath(u"r.pdf"_s));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("kept");
+    kept.close();
+    answers.savePath = folder->filePath(u"r"_s);
+    trigger(u"saveResultAction"_s);
+    QCOMPARE(written(), (QStringList{u"r (2).pdf"_s, u"r.pdf"_s}));
+    QCOMPARE(kept.size(), 4);
+  }
+
+  // The printer takes the same content on the paper the learner chose in
+  // the print dialog; the file is A4.
   void printedPagesAreTheSaved() {
     start(contentWith(4, 1));
     clickPairsAndGrade(*window, kMixedPairs);
     answers.savePath = folder->filePath(u"запазен.pdf"_s);
     answers.printFile = folder->filePath(u"отпечатан.pdf"_s);
+    answers.printPage = QPageSize(QPageSize::Letter);
     trigger(u"saveResultAction"_s);
     trigger(u"printResultAction"_s);
     const QString printed = pdfText(answers.printFile);
-    QVERIFY(printed.contains(u"Верни: 0 от 4 (0 %)"_s));
-    QCOMPARE(printed, pdfText(answers.savePath));
+    for (const QString &expected : {u"Верни: 0 от 4 (0 %)"_s, u"Иван Петров, 7 б"_s, phraseOf(0), phraseOf(3)})
+      QVERIFY2(printed.contains(expected) && pdfText(answers.savePath).contains(expected), qPrintable(expected));
     QVERIFY(pdfInfo(answers.printFile, u"Title"_s).contains(u"Иван Петров"_s));
+    QVERIFY(pdfInfo(answers.printFile, u"Page size"_s).contains(u"letter"_s));
+    QVERIFY(pdfInfo(answers.savePath, u"Page size"_s).contains(u"A4"_s));
   }
 
   // Every item of the largest quiz reaches the pages.
@@ -215,10 +270,10 @@ class TestResult : public QObject {
                              << QStringList{u"learner"_s, u"learner"_s};
     QTest::newRow("no path, no printer")
         << true << QString() << QString()
-        << QStringList{u"learner"_s, u"save path"_s, u"printer"_s};
+        << QStringList{u"learner"_s, u"save path"_s, u"learner"_s, u"printer"_s};
     QTest::newRow("a folder that is not there")
         << true << u"липсва/r.pdf"_s << QString()
-        << QStringList{u"learner"_s, u"save path"_s, u"warning"_s, u"printer"_s};
+        << QStringList{u"learner"_s, u"save path"_s, u"save elsewhere"_s, u"learner"_s, u"printer"_s};
   }
   void cancelledOrFailedSavesWriteNothing() {
     QFETCH(bool, named);

@@ -32,6 +32,7 @@ ResultFile ResultFileReader::read(const QString &path) {
   if (!document) return refused(path, u"повреден PDF файл"_s);
   if (document->isLocked()) return refused(path, u"PDF файлът е заключен с парола"_s);
   QString whyNot;
-  std::optional<AnswerSheet> sheet = AnswerSheetXmp::read(document->metadata().toUtf8(), &whyNot);
+  // Poppler gives the metadata stream's bytes one character each.
+  std::optional<AnswerSheet> sheet = AnswerSheetXmp::read(document->metadata().toLatin1(), &whyNot);
   return ResultFile{path, std::move(sheet), whyNot};
 }
