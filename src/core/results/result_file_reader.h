@@ -13,9 +13,11 @@ struct ResultFile {
   QString whyNot;
 };
 
-// Reads the answer sheet out of a result's PDF with poppler. A file that
-// is not a PDF, is larger than kMaxBytes, is damaged, locked, or holds no
-// answer sheet of Zorva's is refused with the reason; nothing is written.
+// Reads the answer sheet out of a result's PDF with qpdf, which gives the
+// metadata stream's bytes as they are (poppler's Qt binding decodes them
+// as PDFDocEncoding, which garbles the UTF-8 of XMP). A file that is not a
+// PDF, is larger than kMaxBytes, is damaged, locked, or holds no answer
+// sheet of Zorva's is refused with the reason; nothing is written.
 class ResultFileReader {
  public:
   static ResultFile read(const QString &path);
