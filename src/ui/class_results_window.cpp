@@ -74,6 +74,8 @@ ClassResultsWindow::ClassResultsWindow(QString folder, QuizDialogs &dialogs, QWi
   m_table->setObjectName(u"classTable"_s);
   m_table->setAccessibleName(u"Резултати на класа"_s);
   m_table->setModel(sorted);
+  // The header's own first order is descending: the names stand A to Я.
+  m_table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
   m_table->setSortingEnabled(true);
   m_table->setTabKeyNavigation(false);
   m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
