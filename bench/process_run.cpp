@@ -15,6 +15,7 @@
 
 #include "core/readers/read_quiz_file.h"
 #include "core/vocabulary/embedded_content.h"
+#include "ui/class_results_window.h"
 #include "ui/quiz_window.h"
 #include "whole_quiz.h"
 
@@ -24,6 +25,7 @@
 //              fonts, the lists sorted with the Bulgarian collator, no logic;
 //   start      the quiz window on the embedded quiz;
 //   file PATH  the quiz window on the quiz in PATH, read from the file;
+//   class DIR  the class results window on the folder of results DIR;
 //   quiz       the quiz window, then a whole quiz taken on it.
 // Before it ends it prints its peak and private memory, in KiB.
 namespace {
@@ -89,6 +91,10 @@ int main(int argc, char *argv[]) {
   QApplication app(qtArgc, argv);
   if (std::strcmp(mode, "floor") == 0) {
     showFloor();
+  } else if (std::strcmp(mode, "class") == 0 && argc > 2) {
+    QuizDialogs dialogs = QuizDialogs::standard();
+    ClassResultsWindow window(QString::fromLocal8Bit(argv[2]), dialogs);
+    showAndPaint(window);
   } else if (std::strcmp(mode, "file") == 0 && argc > 2) {
     const QuizFile file = readQuizFile(QString::fromLocal8Bit(argv[2]));
     if (!file.isUsable()) return 1;

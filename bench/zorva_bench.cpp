@@ -7,10 +7,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
 
 #include "app/check_command.h"
 #include "core/session/matching_session.h"
 #include "core/readers/read_quiz_file.h"
+#include "core/results/atomic_file_writer.h"
+#include "core/results/class_results.h"
 #include "core/session/quiz_result.h"
 #include "core/vocabulary/embedded_content.h"
 #include "fixtures/spreadsheet_parts.h"
@@ -193,9 +197,51 @@ void SaveResultLarge(benchmark::State &state) {
   const QString path = folder.filePath(QStringLiteral("result.pdf"));
   gradedLargeQuiz();
   for (auto _ : state) {
-    const ResultDocument document(QuizResult::of(gradedLargeQuiz()), kLearner);
-    if (!document.writePdf(path)) state.SkipWithError("the PDF was not written");
+    const ResultDocument document(AnswerSheet::of(gradedLargeQuiz(), kLearner));
+    if (!AtomicFileWriter::replace(path, document.pdf()).ok()) state.SkipWithError("the PDF was not written");
   }
+}
+
+// A class of 40 learners' results of the 200-item quiz, in a folder.
+class ClassFolder {
+ public:
+  ClassFolder() {
+    for (int learner = 1; learner <= 40; ++learner) {
+      const ResultDocument document(AnswerSheet::of(gradedLargeQuiz(), {u"Ученик %1"_s.arg(learner), u"7 б"_s}));
+      AtomicFileWriter::writeNew(m_folder.path(), document.fileName(), document.pdf());
+    }
+  }
+  QString path() const { return m_folder.path(); }
+
+ private:
+  QTemporaryDir m_folder;
+};
+
+const ClassFolder &classFolder() {
+  static const ClassFolder folder;
+  return folder;
+}
+
+// Collecting the class's results: every file read, its answer sheet taken
+// out and checked, the table built.
+void CollectResults(benchmark::State &state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ClassResults::collect(classFolder().path()).rows.size());
+}
+
+// The floor: the same PDFs loaded with the PDF library and their metadata
+// streams read, with no logic.
+void ReadResultMetadataFloor(benchmark::State &state) {
+  const QDir folder(classFolder().path());
+  for (auto _ : state)
+    for (const QString &name : folder.entryList(QDir::Files)) {
+      QPDF document;
+      document.processFile(QFile::encodeName(folder.filePath(name)).constData());
+      benchmark::DoNotOptimize(document.getRoot().getKey("/Metadata").getStreamData()->getSize());
+    }
+}
+
+void StartUpClassWindow(benchmark::State &state) {
+  runProcess(state, {QStringLiteral("class"), classFolder().path()});
 }
 
 // The floor: a PDF of the same texts, in the same font on the same pages,
@@ -246,6 +292,9 @@ BENCHMARK(CheckPlainTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckHostile)->Unit(benchmark::kMillisecond)->DenseRange(0, 6);
 BENCHMARK(SaveResultLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(WritePdfFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(CollectResults)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadResultMetadataFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpClassWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -280,6 +329,8 @@ int main(int argc, char *argv[]) {
   for (int i = 0; i < HostileInputs::hostileNames().size(); ++i)
     reporter.printRatio("CheckHostile/" + std::to_string(i), "CheckPlainTable", 2.0);
   reporter.printRatio("SaveResultLarge", "WritePdfFloor", 1.2);
+  reporter.printRatio("CollectResults", "ReadResultMetadataFloor", 2.0);
+  reporter.printRatio("StartUpClassWindow", "StartUp", 1.3);
   benchmark::Shutdown();
   return 0;
 }
