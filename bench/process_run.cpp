@@ -25,7 +25,9 @@
 //              fonts, the lists sorted with the Bulgarian collator, no logic;
 //   start      the quiz window on the embedded quiz;
 //   file PATH  the quiz window on the quiz in PATH, read from the file;
-//   class DIR  the class results window on the folder of results DIR;
+//   class DIR  the class results window on the folder of results DIR,
+//              shown while the results are read;
+//   class-table DIR  the same, until the table shows every result;
 //   quiz       the quiz window, then a whole quiz taken on it.
 // Before it ends it prints its peak and private memory, in KiB.
 namespace {
@@ -91,10 +93,14 @@ int main(int argc, char *argv[]) {
   QApplication app(qtArgc, argv);
   if (std::strcmp(mode, "floor") == 0) {
     showFloor();
-  } else if (std::strcmp(mode, "class") == 0 && argc > 2) {
+  } else if (std::strncmp(mode, "class", 5) == 0 && argc > 2) {
     QuizDialogs dialogs = QuizDialogs::standard();
     ClassResultsWindow window(QString::fromLocal8Bit(argv[2]), dialogs);
     showAndPaint(window);
+    if (std::strcmp(mode, "class-table") == 0) {
+      QTest::qWaitFor([&window] { return !window.isReading(); }, 60000);
+      window.grab();
+    }
   } else if (std::strcmp(mode, "file") == 0 && argc > 2) {
     const QuizFile file = readQuizFile(QString::fromLocal8Bit(argv[2]));
     if (!file.isUsable()) return 1;

@@ -243,6 +243,9 @@ void ReadResultMetadataFloor(benchmark::State &state) {
 void StartUpClassWindow(benchmark::State &state) {
   runProcess(state, {QStringLiteral("class"), classFolder().path()});
 }
+void StartUpClassTable(benchmark::State &state) {
+  runProcess(state, {QStringLiteral("class-table"), classFolder().path()});
+}
 
 // The floor: a PDF of the same texts, in the same font on the same pages,
 // each put at a place fixed in advance, one row a line, with no wrapping,
@@ -295,6 +298,7 @@ BENCHMARK(WritePdfFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(CollectResults)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadResultMetadataFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartUpClassWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartUpClassTable)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -331,6 +335,7 @@ int main(int argc, char *argv[]) {
   reporter.printRatio("SaveResultLarge", "WritePdfFloor", 1.2);
   reporter.printRatio("CollectResults", "ReadResultMetadataFloor", 2.0);
   reporter.printRatio("StartUpClassWindow", "StartUp", 1.3);
+  reporter.printRatio("StartUpClassTable", "StartUp");
   benchmark::Shutdown();
   return 0;
 }

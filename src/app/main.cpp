@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include "app/check_command.h"
@@ -6,6 +7,7 @@
 #include "app/qt_translations.h"
 #include "app/quiz_launcher.h"
 #include "app/results_command.h"
+#include "app/run_settings.h"
 #include "core/readers/picture_loader.h"
 
 namespace {
@@ -60,6 +62,8 @@ int main(int argc, char *argv[]) {
     return answerOption(parseCommandLine(app.arguments()));
   }
   QApplication app(argc, argv);
+  const QTemporaryDir qtSettings;
+  keepQtSettingsIn(qtSettings);
   installQtTranslations(app);
   const CommandLine command = parseCommandLine(app.arguments());
   if (command.mode != CommandLine::Mode::Run) return answerOption(command);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QThread>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -92,7 +93,14 @@ ClassResultsWindow::ClassResultsWindow(QString folder, QuizDialogs &dialogs, QWi
   collect();
 }
 
-ClassResultsWindow::~ClassResultsWindow() = default;
+ClassResultsWindow::~ClassResultsWindow() { stopReading(); }
+
+void ClassResultsWindow::stopReading() {
+  if (!m_reader) return;
+  m_stop = true;
+  m_reader->wait();
+  m_reader.reset();
+}
 
 void ClassResultsWindow::buildButtons() {
   auto *buttons = new QDialogButtonBox(this);
@@ -112,9 +120,20 @@ void ClassResultsWindow::buildButtons() {
 }
 
 void ClassResultsWindow::collect(const QList<Content> &quizzes) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  m_results = ClassResults::collect(m_folder, quizzes);
-  QApplication::restoreOverrideCursor();
+  stopReading();
+  m_stop = false;
+  m_summary->setText(u"Папка: %1\nРезултатите се четат…"_s.arg(QDir::toNativeSeparators(m_folder)));
+  setCursor(Qt::BusyCursor);
+  m_reader.reset(QThread::create([this, quizzes] { m_collected = ClassResults::collect(m_folder, quizzes, &m_stop); }));
+  connect(m_reader.get(), &QThread::finished, this, &ClassResultsWindow::showCollected);
+  m_reader->start();
+}
+
+void ClassResultsWindow::showCollected() {
+  m_reader->wait();
+  m_reader.reset();
+  unsetCursor();
+  m_results = std::move(m_collected);
   showResults();
   showSetApart();
 }
@@ -134,9 +153,15 @@ void ClassResultsWindow::showResults() {
       for (const ClassCell &cell : table.rows.at(r)) items << itemOf(cell, r == table.rows.size() - 1);
       m_model->appendRow(items);
     }
-  m_table->resizeColumnsToContents();
-  for (int c = ClassTable::kFirstItemColumn; c < m_model->columnCount(); ++c)
-    m_table->setColumnWidth(c, std::min(m_table->columnWidth(c), 160));
+  // The item columns hold ДА, НЕ or —: their width is the heading's, up
+  // to a bound, with no cell to measure.
+  const QFontMetrics metrics(m_table->horizontalHeader()->font());
+  for (int c = 0; c < m_model->columnCount(); ++c) {
+    if (c < ClassTable::kFirstItemColumn || c == m_model->columnCount() - 1)
+      m_table->resizeColumnToContents(c);
+    else
+      m_table->setColumnWidth(c, std::min(metrics.horizontalAdvance(table.headings.at(c)) + 16, 160));
+  }
 }
 
 void ClassResultsWindow::showSetApart() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <atomic>
 #include <memory>
 
 #include "core/results/class_results.h"
 
 class QLabel;
+class QThread;
 class QStandardItemModel;
 class QTableView;
 class QTableWidget;
@@ -26,20 +28,28 @@ class ClassResultsWindow : public QDialog {
   ~ClassResultsWindow() override;
 
   const ClassResults &results() const { return m_results; }
-  // Collects the folder again, checked against `quizzes` when given.
+  // Collects the folder again, checked against `quizzes` when given, on a
+  // thread of its own: the window stays responsive over a folder of many
+  // files on a slow network, and shows the table once all are read.
   void collect(const QList<Content> &quizzes = {});
+  bool isReading() const { return m_reader != nullptr; }
   void chooseQuiz();
   void saveTable();
   void printTable();
 
  private:
   void buildButtons();
+  void stopReading();
+  void showCollected();
   void showResults();
   void showSetApart();
 
   QString m_folder;
   QuizDialogs &m_dialogs;
   ClassResults m_results;
+  ClassResults m_collected;
+  std::unique_ptr<QThread> m_reader;
+  std::atomic_bool m_stop = false;
   QLabel *m_summary = nullptr;
   QStandardItemModel *m_model = nullptr;
   QTableView *m_table = nullptr;

@@ -120,8 +120,11 @@ void QuizWindow::openPicture() {
 // Modeless and without owner; a second "Color" brings the open one forward.
 void QuizWindow::openAppearanceDialog() {
   if (!m_dialog) {
-    m_dialog = new AppearanceDialog(m_appearance);
+    // Modeless, over the quiz window: it opens over it and stays above it.
+    m_dialog = new AppearanceDialog(m_appearance, this);
     connect(m_dialog, &AppearanceDialog::applied, this, &QuizWindow::applyAppearance);
+    m_dialog->adjustSize();
+    m_dialog->move(frameGeometry().center() - m_dialog->rect().center());
   }
   m_dialog->show();
   m_dialog->raise();

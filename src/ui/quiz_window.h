@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/results/atomic_file_writer.h"
 #include "core/session/appearance.h"
 #include "core/session/learner_name.h"
 #include "core/session/matching_session.h"
@@ -111,6 +112,7 @@ class QuizWindow : public QMainWindow {
   void handIn();
   std::optional<ResultDocument> resultDocument();
   void writeResult(const ResultDocument &document, const QString &path, bool mayReplace);
+  void report(const WriteOutcome &outcome, const QString &done, const QString &failed);
   void tellWhereWritten(const QString &line);
   void offerSavingElsewhere(const QString &message);
 

@@ -109,12 +109,16 @@ void QuizWindow::handIn() {
     return;
   }
   const ResultDocument document(AnswerSheet::of(*m_session, *m_learner));
-  const WriteOutcome outcome = AtomicFileWriter::writeNew(folder, document.fileName(), document.pdf());
+  report(AtomicFileWriter::writeNew(folder, document.fileName(), document.pdf()), u"Предадено"_s,
+         u"Резултатът не можа да се предаде в „%1“"_s.arg(QDir::toNativeSeparators(folder)));
+}
+
+// Where the result went, or why it did not and where else it may go.
+void QuizWindow::report(const WriteOutcome &outcome, const QString &done, const QString &failed) {
   if (outcome.ok())
-    tellWhereWritten(u"Предадено: "_s + QDir::toNativeSeparators(outcome.path));
+    tellWhereWritten(done + u": "_s + QDir::toNativeSeparators(outcome.path));
   else
-    offerSavingElsewhere(u"Резултатът не можа да се предаде в „%1“: %2. Той остава в прозореца."_s.arg(
-        QDir::toNativeSeparators(folder), outcome.error));
+    offerSavingElsewhere(u"%1: %2. Той остава в прозореца."_s.arg(failed, outcome.error));
 }
 
 void QuizWindow::offerSavingElsewhere(const QString &message) {
@@ -145,14 +149,9 @@ void QuizWindow::saveResult() {
 
 void QuizWindow::writeResult(const ResultDocument &document, const QString &path, bool mayReplace) {
   const QFileInfo target(path);
-  const WriteOutcome outcome = mayReplace ? AtomicFileWriter::replace(path, document.pdf())
-                                          : AtomicFileWriter::writeNew(target.absolutePath(), target.fileName(),
-                                                                       document.pdf());
-  if (outcome.ok())
-    tellWhereWritten(u"Запазено: "_s + QDir::toNativeSeparators(outcome.path));
-  else
-    offerSavingElsewhere(u"Резултатът не можа да се запише в „%1“: %2. Той остава в прозореца."_s.arg(
-        QDir::toNativeSeparators(path), outcome.error));
+  report(mayReplace ? AtomicFileWriter::replace(path, document.pdf())
+                    : AtomicFileWriter::writeNew(target.absolutePath(), target.fileName(), document.pdf()),
+         u"Запазено"_s, u"Резултатът не можа да се запише в „%1“"_s.arg(QDir::toNativeSeparators(path)));
 }
 
 // The status bar and the result window say where the result went.

@@ -10,7 +10,9 @@ class QPrinter;
 
 // The learner's result on paper: the quiz's title, the learner's name, the
 // date, the grade, a note when the hint was used, and a row per item with
-// its phrase, the meaning paired with it, ДА or НЕ and the right meaning.
+// its phrase, the meaning paired with it, ДА or НЕ and the right meaning;
+// every page below the first repeats the column headings, and every page
+// ends with the learner, the quiz and "стр. N от M".
 // The same pages go into a PDF file and to a printer; the file carries
 // the whole answer sheet in its metadata as well.
 class ResultDocument {
@@ -18,7 +20,7 @@ class ResultDocument {
   explicit ResultDocument(AnswerSheet sheet);
 
   // "<title> – <name> – <date>.pdf", with no character a file name may not
-  // hold.
+  // hold, and no more bytes than a file name may: a long title is cut.
   QString fileName() const;
   const AnswerSheet &sheet() const { return m_sheet; }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QTableWidget;
 struct QuizResult;
 
 // The graded quiz at a glance: title, date and time, the grade, a note when
@@ -20,6 +21,9 @@ class ResultWindow : public QDialog {
   // while it went nowhere.
   void setWrittenLine(const QString &line);
 
+ protected:
+  void showEvent(QShowEvent *event) override;
+
  signals:
   // "Запази…" and "Печат…": the quiz window's own commands.
   void saveAsked();
@@ -30,4 +34,5 @@ class ResultWindow : public QDialog {
   void buildButtons();
 
   QLabel *m_written = nullptr;
+  QTableWidget *m_table = nullptr;
 };

@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -12,6 +11,7 @@
 #include "core/results/class_table_file.h"
 #include "core/results/content_fingerprint.h"
 #include "fixtures/contents.h"
+#include "fixtures/outside_program.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -44,16 +44,6 @@ QStringList namesOf(const ClassResults &results) {
   for (const ClassRow &row : results.rows)
     names << u"%1/%2/%3"_s.arg(row.sheet.learner.name).arg(row.attempt).arg(row.attempts);
   return names;
-}
-
-// Runs python3 on `script` with `file` as its argument; its output.
-QString python(const QString &script, const QString &file) {
-  QProcess process;
-  // Debian's own Python, which has the modules the set-up installs.
-  process.start(u"/usr/bin/python3"_s, {u"-c"_s, script, file});
-  if (!process.waitForFinished(60000) || process.exitCode() != 0)
-    qWarning("python3 failed: %s", process.readAllStandardError().constData());
-  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 }  // namespace
@@ -235,17 +225,17 @@ class TestClassResults : public QObject {
     QFile csv(folder.filePath(u"t.csv"_s));
     QVERIFY(csv.open(QIODevice::ReadOnly));
     QVERIFY(csv.peek(3) == "\xEF\xBB\xBF");
-    QCOMPARE(python(u"import csv,sys\nr=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"
+    QCOMPARE(pythonOn(u"import csv,sys\nr=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"
                     "print(r[0][0],r[1][0],r[1][6],r[2][8],len(r),sep='|')"_s,
                     csv.fileName()),
              u"Ученик|'=Ана; \"А\"|67 %|100 %|3"_s);
-    QCOMPARE(python(u"import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\ns=b['Резултати']\n"
+    QCOMPARE(pythonOn(u"import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\ns=b['Резултати']\n"
                     "print(s['A2'].value,s['G2'].value,s['G2'].number_format,s['C2'].value.strftime('%d.%m %H:%M'),"
                     "s['I2'].value,b['Отделени']['B2'].value,sep='|')"_s,
                     folder.filePath(u"t.xlsx"_s)),
              u"=Ана; \"А\"|0.67|0%|%1|ДА|не е PDF файл"_s.arg(
                  QDateTime(QDate(2026, 12, 10), QTime(10, 31), QTimeZone(7200)).toLocalTime().toString(u"dd.MM HH:mm"_s)));
-    QCOMPARE(python(u"import sys\nfrom odf.opendocument import load\nfrom odf.table import Table,TableRow,TableCell\n"
+    QCOMPARE(pythonOn(u"import sys\nfrom odf.opendocument import load\nfrom odf.table import Table,TableRow,TableCell\n"
                     "from odf.namespaces import OFFICENS\nd=load(sys.argv[1])\nt=d.spreadsheet.getElementsByType(Table)\n"
                     "r=t[0].getElementsByType(TableRow)[1].getElementsByType(TableCell)\n"
                     "print(str(r[0]),r[6].getAttrNS(OFFICENS,'value-type'),r[6].getAttrNS(OFFICENS,'value'),"

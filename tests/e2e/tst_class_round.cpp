@@ -16,6 +16,7 @@
 #include "core/readers/read_quiz_file.h"
 #include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
+#include "fixtures/outside_program.h"
 #include "ui/class_results_window.h"
 #include "ui/learner_name_dialog.h"
 #include "ui/quiz_window.h"
@@ -71,13 +72,6 @@ int takeQuiz(const QString &quizPath, const QString &name, const QString &school
   const bool handedIn = window.statusBar()->currentMessage().startsWith(u"Предадено: "_s);
   window.exitProgram();
   return handedIn ? 0 : 5;
-}
-
-QString python(const QString &script, const QString &file) {
-  QProcess process;
-  process.start(u"/usr/bin/python3"_s, {u"-c"_s, script, file});
-  process.waitForFinished(60000);
-  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 }  // namespace
@@ -142,6 +136,7 @@ class TestClassRound : public QObject {
     ClassResultsWindow *shown = window->classResultsWindow();
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QTRY_VERIFY(!shown->isReading());
     const QTableView &table = control<QTableView>(*shown, u"classTable"_s);
     const auto cell = [&table](int row, int column) { return table.model()->index(row, column).data().toString(); };
     QCOMPARE(table.model()->rowCount(), 4);
@@ -158,7 +153,7 @@ class TestClassRound : public QObject {
     QCOMPARE(cell(0, 0), u"Борис Ангелов"_s);  // 25 %, the lowest
 
     QTest::mouseClick(&control<QPushButton>(*shown, u"saveTableButton"_s), Qt::LeftButton);
-    QCOMPARE(python(u"import openpyxl,sys\ns=openpyxl.load_workbook(sys.argv[1])['Резултати']\n"
+    QCOMPARE(pythonOn(u"import openpyxl,sys\ns=openpyxl.load_workbook(sys.argv[1])['Резултати']\n"
                     "print([c.value for c in s['A']], s['G4'].value, sep='|')"_s,
                     answers.tablePath),
              u"['Ученик', 'Ана Димова', 'Борис Ангелов', 'Яна Колева', 'Верни в класа']|1"_s);
@@ -179,7 +174,7 @@ class TestClassRound : public QObject {
     QCOMPARE(lines.size(), 5);
     QVERIFY(lines.at(2).startsWith(u"Борис Ангелов\t7 б\t"_s));
     QVERIFY(QString::fromUtf8(zorva.readAllStandardError()).contains(u"бележки.txt: не е PDF файл"_s));
-    QCOMPARE(python(u"import csv,sys\nr=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"
+    QCOMPARE(pythonOn(u"import csv,sys\nr=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"
                     "print(r[3][0],r[3][6],r[4][8],sep='|')"_s,
                     csv),
              u"Яна Колева|100 %|67 %"_s);

@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -16,9 +15,11 @@
 #include "fixtures/contents.h"
 #include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
+#include "fixtures/outside_program.h"
 #include "fixtures/session_steps.h"
 #include "ui/learner_name_dialog.h"
 #include "ui/quiz_window.h"
+#include "ui/result_document.h"
 #include "ui/result_window.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,13 +28,7 @@ using namespace learner;
 namespace {
 
 // What a poppler tool prints about a PDF file.
-QString poppler(const QString &tool, const QStringList &arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0)
-    qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+QString poppler(const QString &tool, const QStringList &arguments) { return outputOf(tool, arguments); }
 
 // The text of a PDF file, its white space made single blanks.
 QString pdfText(const QString &file) {
@@ -252,11 +247,60 @@ class TestResult : public QObject {
     clickButton(*window, Button::Grade);
     answers.savePath = folder->filePath(u"голям.pdf"_s);
     trigger(u"saveResultAction"_s);
-    QVERIFY(pdfInfo(answers.savePath, u"Pages"_s).toInt() > 1);
+    const int pages = pdfInfo(answers.savePath, u"Pages"_s).toInt();
+    QVERIFY(pages > 1);
+    // Every page past the first has the headings, the learner, the quiz
+    // and its number.
+    for (int page = 2; page <= pages; ++page) {
+      const QString text = poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, u"-f"_s, QString::number(page), u"-l"_s,
+                                                   QString::number(page), answers.savePath, u"-"_s}).simplified();
+      for (const QString &expected : {u"Избрано значение"_s, u"Вярно значение"_s, u"Иван Петров, 7 б"_s,
+                                      u"стр. %1 от %2"_s.arg(page).arg(pages)})
+        QVERIFY2(text.contains(expected), qPrintable(u"page %1: %2"_s.arg(page).arg(expected)));
+    }
     const QString text = pdfText(answers.savePath);
     QCOMPARE(text.count(u"ДА"_s), 200);
     for (int item = 0; item < 200; ++item)
       QVERIFY2(text.contains(phraseOf(item) + u' '), qPrintable(phraseOf(item)));
+  }
+
+  // Rows fit their text as the window first shows, before any resize.
+  void resultRowsFitFromTheStart_data() {
+    QTest::addColumn<int>("items");
+    QTest::newRow("25") << 25;
+    QTest::newRow("200") << 200;
+  }
+  void resultRowsFitFromTheStart() {
+    QFETCH(int, items);
+    Content content = contentWith(items);
+    content.items[1].meaning = u"значение, което е толкова дълго, че заема няколко реда в клетката си. "_s.repeated(3);
+    start(content);
+    QStringList pairs;
+    for (int item = 0; item < items; ++item) pairs << u"%1:%2"_s.arg(item).arg((item + 1) % items);
+    recordPairs(window->session(), pairs.join(u' '));
+    clickButton(*window, Button::Record);
+    clickButton(*window, Button::Grade);
+    window->showResult();
+    QVERIFY(QTest::qWaitForWindowExposed(window->resultWindow()));
+    QTableWidget &table = control<QTableWidget>(*window->resultWindow(), u"resultTable"_s);
+    QList<int> shown;
+    for (int row = 0; row < table.rowCount(); ++row) shown << table.rowHeight(row);
+    table.resizeRowsToContents();
+    for (int row = 0; row < table.rowCount(); ++row) QCOMPARE(shown.at(row), table.rowHeight(row));
+  }
+
+  // The proposed name keeps within 255 bytes by cutting the title, a whole
+  // character at a time.
+  void longTitleIsCutInTheFileName() {
+    Content content = contentWith(4, 1);
+    content.title = QString(116, u'я') + u"😀"_s;
+    const AnswerSheet sheet{{QString(40, u'Ж'), u"7 б"_s}, QuizResult{content.title, QDateTime::currentDateTime()}, {}};
+    const QString name = ResultDocument(sheet).fileName();
+    QVERIFY2(name.toUtf8().size() <= 255 - 6, qPrintable(name));
+    QVERIFY(name.startsWith(u"яя"_s));
+    QVERIFY(name.endsWith(u" – "_s + QString(40, u'Ж') + u", 7 б – "_s +
+                          QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u".pdf"_s));
+    QVERIFY(!name.contains(QChar::ReplacementCharacter));
   }
 
   // A learner who cancels any question gets no file; a file that cannot be

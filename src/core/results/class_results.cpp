@@ -92,7 +92,8 @@ const Content *quizOfMostResults(const QList<Content> &quizzes, const QList<Resu
 
 }  // namespace
 
-QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApartFile> &problems) {
+QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApartFile> &problems,
+                                          const std::atomic_bool *stop) {
   const QDir dir(folder);
   if (!dir.exists()) {
     problems << SetApartFile{folder, u"папката липсва"_s};
@@ -105,6 +106,7 @@ QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApart
                                                      QString::number(entries.size()), QString::number(kMaxFiles))};
   QList<ResultFile> files;
   for (const QFileInfo &entry : entries.mid(0, kMaxFiles)) {
+    if (stop && *stop) break;
     if (entry.fileName().startsWith(AtomicFileWriter::kTemporaryPrefix))
       files << ResultFile{entry.filePath(), std::nullopt,
                           u"незавършено предаване: файлът още се записва или записът му е прекъснат"_s};
@@ -114,9 +116,10 @@ QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApart
   return files;
 }
 
-ClassResults ClassResults::collect(const QString &folder, const QList<Content> &quizzes) {
+ClassResults ClassResults::collect(const QString &folder, const QList<Content> &quizzes,
+                                   const std::atomic_bool *stop) {
   QList<SetApartFile> problems;
-  const QList<ResultFile> files = readFolder(folder, problems);
+  const QList<ResultFile> files = readFolder(folder, problems, stop);
   ClassResults results = of(files, quizzes);
   results.setApart = problems + results.setApart;
   return results;

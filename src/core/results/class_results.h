@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <optional>
 
 #include "core/results/answer_sheet.h"
@@ -38,13 +39,16 @@ struct SetApartFile {
 // Given the quiz, every grade is worked out again from the answers.
 class ClassResults {
  public:
-  static ClassResults collect(const QString &folder, const QList<Content> &quizzes = {});
+  // Stops reading files, leaving the rest unread, once `stop` is set.
+  static ClassResults collect(const QString &folder, const QList<Content> &quizzes = {},
+                              const std::atomic_bool *stop = nullptr);
   // The same from files already read, in any order. Of several quizzes
   // (the questions of one GIFT file), the one most results were taken on.
   static ClassResults of(const QList<ResultFile> &files, const QList<Content> &quizzes);
   // Every file of `folder`, read; the folder's own problems (missing, too
   // many files) in `problems`.
-  static QList<ResultFile> readFolder(const QString &folder, QList<SetApartFile> &problems);
+  static QList<ResultFile> readFolder(const QString &folder, QList<SetApartFile> &problems,
+                                      const std::atomic_bool *stop = nullptr);
 
   QString title;
   // The items' phrases, in the quiz's order: the table's item columns.

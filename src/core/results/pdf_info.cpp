@@ -30,6 +30,8 @@ QByteArray PdfInfo::withInfoOf(const QByteArray &pdf, const AnswerSheet &sheet) 
     info.replaceKey("/Subject", text(sheet.result.title));
     info.replaceKey("/Keywords", text(sheet.result.gradeLine()));
     QPDFWriter writer(document);
+    // The streams are written as they came: only the information changes.
+    writer.setStreamDataMode(qpdf_s_preserve);
     writer.setOutputMemory();
     writer.write();
     const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
