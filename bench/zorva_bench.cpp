@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <qpdf/Buffer.hh>
+#include <unistd.h>
 #include <qpdf/QPDF.hh>
 
 #include "app/check_command.h"
@@ -249,32 +251,51 @@ void StartUpClassTable(benchmark::State &state) {
 
 // The floor: a PDF of the same texts, in the same font on the same pages,
 // each put at a place fixed in advance, one row a line, with no wrapping,
-// colour or rule.
+// colour or rule; the column headings atop and a foot line below every
+// page, as the result has them; the file written whole to the disk
+// (flushed, as a result is), with no other logic.
 void WritePdfFloor(benchmark::State &state) {
   const QuizResult result = QuizResult::of(gradedLargeQuiz());
+  const QStringList headings{QStringLiteral("Израз"), QStringLiteral("Избрано значение"), QStringLiteral("Оценка"),
+                             QStringLiteral("Вярно значение")};
   QStringList texts{result.title, kLearner.shown(), result.dateLine(), result.gradeLine()};
+  texts << headings;
   for (const ResultRow &row : result.rows)
     texts << row.phrase << row.pairedMeaning << (row.right ? QStringLiteral("ДА") : QStringLiteral("НЕ"))
           << row.rightMeaning;
   const QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("floor.pdf"));
   for (auto _ : state) {
-    QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    QPainter painter(&writer);
-    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    const int line = painter.fontMetrics().height();
-    const int column = writer.width() / 4;
-    int top = line;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-      painter.drawText(int(i % 4) * column, top, texts.at(i));
-      if (i % 4 == 3 && (top += line) > writer.height()) {
-        writer.newPage();
-        top = line;
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+      QPdfWriter writer(&bytes);
+      writer.setResolution(300);
+      writer.setPageSize(QPageSize(QPageSize::A4));
+      writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+      QPainter painter(&writer);
+      painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+      const int line = painter.fontMetrics().height();
+      const int column = writer.width() / 4;
+      int top = line;
+      int page = 1;
+      for (qsizetype i = 0; i < texts.size(); ++i) {
+        painter.drawText(int(i % 4) * column, top, texts.at(i));
+        if (i % 4 == 3 && (top += line) > writer.height() - 2 * line) {
+          painter.drawText(0, writer.height(), kLearner.shown() + QStringLiteral(" – ") + result.title);
+          painter.drawText(writer.width() - column, writer.height(), QStringLiteral("стр. %1 от 13").arg(page++));
+          writer.newPage();
+          top = line;
+          for (int c = 0; c < 4; ++c) painter.drawText(c * column, top, headings.at(c));
+          top += line;
+        }
       }
     }
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes.data());
+    file.flush();
+    ::fsync(file.handle());
   }
 }
 

@@ -25,6 +25,8 @@ packages=(
   qt6-wayland weston
   # Checks of the Debian package, its metadata, MIME type and manual page.
   lintian appstream libxml2-utils shared-mime-info libglib2.0-bin man-db groff-base
+  # Every file states its licence: reuse lint.
+  reuse
 )
 
 missing=()

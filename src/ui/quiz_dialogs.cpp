@@ -19,8 +19,13 @@ namespace {
 const QString kQuizFilter =
     u"Тестове (*.zorva *.gift *.ods *.xlsx *.csv *.tsv *.txt);;Всички файлове (*)"_s;
 
+// Qt's own file dialog, which speaks Bulgarian through Qt's translations
+// whatever the system's language; a desktop's native one would follow the
+// system's, which on a lab machine is often English.
+constexpr QFileDialog::Options kOwnDialog = QFileDialog::DontUseNativeDialog;
+
 QString askQuizFilePath(QWidget *parent) {
-  return QFileDialog::getOpenFileName(parent, u"Отвори тест"_s, QString(), kQuizFilter);
+  return QFileDialog::getOpenFileName(parent, u"Отвори тест"_s, QString(), kQuizFilter, nullptr, kOwnDialog);
 }
 
 int askQuestion(QWidget *parent, const QStringList &names) {
@@ -51,7 +56,7 @@ std::optional<LearnerName> askLearnerName(QWidget *parent, const std::optional<L
 }
 
 QString askSavePath(QWidget *parent, const QString &proposed) {
-  return QFileDialog::getSaveFileName(parent, u"Запази резултата"_s, proposed, u"PDF (*.pdf)"_s);
+  return QFileDialog::getSaveFileName(parent, u"Запази резултата"_s, proposed, u"PDF (*.pdf)"_s, nullptr, kOwnDialog);
 }
 
 bool askPrinter(QWidget *parent, QPrinter &printer) {
@@ -64,12 +69,13 @@ void showWarning(QWidget *parent, const QString &message) {
 }
 
 QString askResultsFolder(QWidget *parent) {
-  return QFileDialog::getExistingDirectory(parent, u"Папка с резултати на класа"_s);
+  return QFileDialog::getExistingDirectory(parent, u"Папка с резултати на класа"_s, QString(),
+                                           kOwnDialog | QFileDialog::ShowDirsOnly);
 }
 
 QString askTableSavePath(QWidget *parent, const QString &proposed) {
   return QFileDialog::getSaveFileName(parent, u"Запази таблицата"_s, proposed,
-                                      u"Таблица ODS (*.ods);;Таблица Excel (*.xlsx);;CSV (*.csv)"_s);
+                                      u"Таблица ODS (*.ods);;Таблица Excel (*.xlsx);;CSV (*.csv)"_s, nullptr, kOwnDialog);
 }
 
 bool askSavingElsewhere(QWidget *parent, const QString &message) {
