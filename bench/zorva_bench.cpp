@@ -227,6 +227,7 @@ const ClassFolder &classFolder() {
 // Collecting the class's results: every file read, its answer sheet taken
 // out and checked, the table built.
 void CollectResults(benchmark::State &state) {
+  classFolder();
   for (auto _ : state) benchmark::DoNotOptimize(ClassResults::collect(classFolder().path()).rows.size());
 }
 

@@ -93,8 +93,7 @@ class TestClassResults : public QObject {
     QByteArray noName = good;
     noName.replace("<zorva:learner>Ана</zorva:learner>", "<zorva:learner></zorva:learner>");
     QByteArray lostAnswer = good;
-    lostAnswer.replace(lostAnswer.indexOf("<zorva:phrase>"), 14, "<zorva:other>");
-    lostAnswer.replace(lostAnswer.indexOf("</zorva:phrase>"), 15, "</zorva:other>");
+    lostAnswer.replace(lostAnswer.indexOf("zorva:phrase="), 13, "zorva:other=");
     QTest::newRow("another program's") << QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>") << u"не е резултат"_s;
     QTest::newRow("cut short") << good.left(good.size() / 2) << u"повредени метаданни"_s;
     QTest::newRow("no name") << noName << u"няма име"_s;

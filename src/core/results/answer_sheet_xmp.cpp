@@ -76,13 +76,13 @@ class PacketWriter {
     zorva(u"percent"_s, QString::number(result.percent));
     m_xml.writeStartElement(kZorva, u"answers"_s);
     m_xml.writeStartElement(kRdf, u"Seq"_s);
+    // An answer is a resource of three properties, written as attributes:
+    // a third of the bytes of elements, read at once.
     for (const ResultRow &row : result.rows) {
-      m_xml.writeStartElement(kRdf, u"li"_s);
-      m_xml.writeAttribute(kRdf, u"parseType"_s, u"Resource"_s);
-      zorva(u"phrase"_s, row.phrase);
-      zorva(u"chosen"_s, row.paired ? row.pairedMeaning : QString());
-      zorva(u"correct"_s, yesNo(row.right));
-      m_xml.writeEndElement();
+      m_xml.writeEmptyElement(kRdf, u"li"_s);
+      m_xml.writeAttribute(kZorva, u"phrase"_s, row.phrase);
+      m_xml.writeAttribute(kZorva, u"chosen"_s, row.paired ? row.pairedMeaning : QString());
+      m_xml.writeAttribute(kZorva, u"correct"_s, yesNo(row.right));
     }
     m_xml.writeEndElement();
     m_xml.writeEndElement();
@@ -113,7 +113,7 @@ class PacketWriter {
 };
 
 // Reads the elements of Zorva's namespace and nothing else; the answers
-// are the elements inside <zorva:answers>, one rdf:li each.
+// are the rdf:li inside <zorva:answers>, their properties attributes.
 class PacketReader {
  public:
   explicit PacketReader(const QByteArray &xmp) : m_xml(xmp) {}
@@ -122,6 +122,8 @@ class PacketReader {
     while (!m_xml.atEnd() && m_error.isEmpty()) {
       m_xml.readNext();
       if (m_xml.isStartElement() && m_xml.namespaceUri() == kZorva) readField();
+      else if (m_xml.isStartElement() && m_inAnswers && m_xml.name() == u"li") readAnswer();
+      else if (m_xml.isEndElement() && m_xml.namespaceUri() == kZorva && m_xml.name() == u"answers") m_inAnswers = false;
     }
     if (m_error.isEmpty() && m_xml.hasError()) m_error = u"повредени метаданни"_s;
     if (m_error.isEmpty() && !m_seenSheet) m_error = u"не е резултат от Zorva"_s;
@@ -135,7 +137,10 @@ class PacketReader {
   void readField() {
     const QStringView name = m_xml.name();
     m_seenSheet = true;
-    if (name == u"answers") return;  // its answers follow as elements of their own
+    if (name == u"answers") {
+      m_inAnswers = true;  // its answers follow as elements of their own
+      return;
+    }
     const QString text = m_xml.readElementText(QXmlStreamReader::SkipChildElements);
     if (text.size() > kMaxText) return fail(u"твърде дълъг текст"_s);
     QuizResult &result = m_sheet.result;
@@ -148,19 +153,16 @@ class PacketReader {
     else if (name == u"rightPairs") result.rightPairs = number(text);
     else if (name == u"items") result.items = number(text);
     else if (name == u"percent") result.percent = number(text);
-    else if (name == u"phrase") newAnswer(text);
-    else if (name == u"chosen") currentAnswer().pairedMeaning = text;
-    else if (name == u"correct") currentAnswer().right = text == u"True";
   }
 
-  void newAnswer(const QString &phrase) {
+  void readAnswer() {
     if (m_sheet.result.rows.size() >= QuizFileLimits::kMaxItems) return fail(u"твърде много отговори"_s);
-    m_sheet.result.rows.append(ResultRow{phrase, {}, false, {}, false});
-  }
-
-  ResultRow &currentAnswer() {
-    if (m_sheet.result.rows.isEmpty()) newAnswer({});
-    return m_sheet.result.rows.last();
+    const QXmlStreamAttributes attributes = m_xml.attributes();
+    const QString phrase = attributes.value(kZorva, u"phrase"_s).toString();
+    const QString chosen = attributes.value(kZorva, u"chosen"_s).toString();
+    if (phrase.size() > kMaxText || chosen.size() > kMaxText) return fail(u"твърде дълъг текст"_s);
+    m_sheet.result.rows.append(
+        ResultRow{phrase, chosen, attributes.value(kZorva, u"correct"_s) == u"True", {}, false});
   }
 
   int number(const QString &text) {
@@ -193,6 +195,7 @@ class PacketReader {
   AnswerSheet m_sheet;
   QString m_error;
   bool m_seenSheet = false;
+  bool m_inAnswers = false;
 };
 
 }  // namespace

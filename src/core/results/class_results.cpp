@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QHash>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 
 #include "core/results/atomic_file_writer.h"
@@ -104,15 +105,15 @@ QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApart
   if (entries.size() > kMaxFiles)
     problems << SetApartFile{dir.absolutePath(), u"папката има %1 файла; прочетени са първите %2"_s.arg(
                                                      QString::number(entries.size()), QString::number(kMaxFiles))};
-  QList<ResultFile> files;
-  for (const QFileInfo &entry : entries.mid(0, kMaxFiles)) {
-    if (stop && *stop) break;
+  // The files are read side by side: on a network folder most of a read
+  // is waiting for the server.
+  const QList<ResultFile> files = QtConcurrent::blockingMapped(entries.mid(0, kMaxFiles), [stop](const QFileInfo &entry) {
+    if (stop && *stop) return ResultFile{entry.filePath(), std::nullopt, u"не е прочетен: четенето е спряно"_s};
     if (entry.fileName().startsWith(AtomicFileWriter::kTemporaryPrefix))
-      files << ResultFile{entry.filePath(), std::nullopt,
-                          u"незавършено предаване: файлът още се записва или записът му е прекъснат"_s};
-    else
-      files << ResultFileReader::read(entry.filePath());
-  }
+      return ResultFile{entry.filePath(), std::nullopt,
+                        u"незавършено предаване: файлът още се записва или записът му е прекъснат"_s};
+    return ResultFileReader::read(entry.filePath());
+  });
   return files;
 }
 

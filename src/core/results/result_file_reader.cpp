@@ -45,14 +45,15 @@ ResultFile ResultFileReader::read(const QString &path) {
   if (info.size() > kMaxBytes) return refused(path, u"файлът е твърде голям за резултат (над 16 MiB)"_s);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return refused(path, u"файлът не може да се прочете"_s);
-  const QByteArray bytes = file.read(kMaxBytes + 1);
-  if (bytes.size() > kMaxBytes) return refused(path, u"файлът е твърде голям за резултат (над 16 MiB)"_s);
-  if (!bytes.startsWith("%PDF-")) return refused(path, u"не е PDF файл"_s);
+  if (file.read(5) != "%PDF-") return refused(path, u"не е PDF файл"_s);
+  file.close();
   std::optional<QByteArray> metadata;
   try {
+    // qpdf reads only the parts of the file it needs: the cross-reference
+    // table, the catalogue and the metadata.
     QPDF document;
     document.setSuppressWarnings(true);
-    document.processMemoryFile("result.pdf", bytes.constData(), size_t(bytes.size()));
+    document.processFile(QFile::encodeName(path).constData());
     if (document.isEncrypted()) return refused(path, u"PDF файлът е заключен"_s);
     metadata = metadataOf(document);
   } catch (const std::length_error &) {
