@@ -63,6 +63,8 @@ class ContentWriter {
     m_xml.writeEndElement();
     cellStyle(u"ce1"_s, u"N1"_s);
     cellStyle(u"ce2"_s, u"N2"_s);
+    columnStyle(u"co1"_s, u"5cm"_s);
+    columnStyle(u"co2"_s, u"3.5cm"_s);
     m_xml.writeStartElement(kStyle, u"style"_s);
     m_xml.writeAttribute(kStyle, u"name"_s, u"ce3"_s);
     m_xml.writeAttribute(kStyle, u"family"_s, u"table-cell"_s);
@@ -70,6 +72,23 @@ class ContentWriter {
     m_xml.writeAttribute(kFo, u"font-weight"_s, u"bold"_s);
     m_xml.writeEndElement();
     m_xml.writeEndElement();
+  }
+
+  void columnStyle(const QString &name, const QString &width) {
+    m_xml.writeStartElement(kStyle, u"style"_s);
+    m_xml.writeAttribute(kStyle, u"name"_s, name);
+    m_xml.writeAttribute(kStyle, u"family"_s, u"table-column"_s);
+    m_xml.writeEmptyElement(kStyle, u"table-column-properties"_s);
+    m_xml.writeAttribute(kStyle, u"column-width"_s, width);
+    m_xml.writeEndElement();
+  }
+
+  // The names' column and the dates' are wide enough for what they hold.
+  void writeColumns(const QStringList &styles) {
+    for (const QString &style : styles) {
+      m_xml.writeEmptyElement(kTable, u"table-column"_s);
+      m_xml.writeAttribute(kTable, u"style-name"_s, style);
+    }
   }
 
   void cellStyle(const QString &name, const QString &dataStyle) {
@@ -82,6 +101,7 @@ class ContentWriter {
   void writeResults(const ClassTable &table) {
     m_xml.writeStartElement(kTable, u"table"_s);
     m_xml.writeAttribute(kTable, u"name"_s, u"Резултати"_s);
+    writeColumns({u"co1"_s, u"co2"_s, u"co2"_s});
     headingRow(table.headings);
     for (const QList<ClassCell> &row : table.rows) {
       m_xml.writeStartElement(kTable, u"table-row"_s);
@@ -94,6 +114,7 @@ class ContentWriter {
   void writeSetApart(const ClassTable &table) {
     m_xml.writeStartElement(kTable, u"table"_s);
     m_xml.writeAttribute(kTable, u"name"_s, u"Отделени"_s);
+    writeColumns({u"co1"_s, u"co1"_s});
     headingRow(table.setApartHeadings);
     for (const QStringList &row : table.setApartRows) {
       m_xml.writeStartElement(kTable, u"table-row"_s);
