@@ -1,8 +1,13 @@
 #include "core/readers/xml_walker.h"
 
+#include "core/readers/xml_markup_check.h"
 #include "core/vocabulary/limits.h"
 
-XmlWalker::XmlWalker(const QByteArray &xml) : m_reader(xml) {}
+// Markup past the bounds is refused before the reader parses any of it.
+XmlWalker::XmlWalker(const QByteArray &xml) : XmlWalker(xml, isBoundedMarkup(xml)) {}
+
+XmlWalker::XmlWalker(const QByteArray &xml, bool bounded)
+    : m_reader(bounded ? xml : QByteArray()), m_failed(!bounded) {}
 
 bool XmlWalker::next() {
   if (m_leaving) {
