@@ -51,12 +51,13 @@ std::optional<QuizFile> SpreadsheetReader::read(const QByteArray &bytes, const Q
   if (!zip.isOpen())
     return std::nullopt;
   Sheet sheet;
-  if (isOpenDocumentSheet(zip))
+  if (isOpenDocumentSheet(zip)) {
     sheet = odsSheet(zip);
-  else if (XlsxWorkbook::isWorkbook(zip))
-    sheet = XlsxWorkbook::firstSheet(zip);
-  else
+  } else if (const QString workbook = XlsxWorkbook::workbookOf(zip); !workbook.isEmpty()) {
+    sheet = XlsxWorkbook::firstSheet(zip, workbook);
+  } else {
     return std::nullopt;
+  }
   if (sheet.fault != Sheet::Fault::None)
     return QuizFile{{}, {{0, faultMessage(sheet.fault)}}, {}};
   return TableReader::readSheet(sheet.rows, folder);
