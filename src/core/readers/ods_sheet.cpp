@@ -86,8 +86,7 @@ void OdsSheet::readParagraph(QString &cell) {
     if (m_walker.isText())
       SheetBuilder::appendCapped(cell, m_walker.text());
     else if (m_walker.isStart(u"s"))
-      SheetBuilder::appendCapped(
-          cell, QString(std::min<qint64>(countOf(m_walker.attribute(u"c")), SheetBuilder::kMaxCellText), u' '));
+      SheetBuilder::appendSpaces(cell, countOf(m_walker.attribute(u"c")));
     else if (m_walker.isStart(u"tab"))
       SheetBuilder::appendCapped(cell, u"\t");
     else if (m_walker.isStart(u"line-break"))

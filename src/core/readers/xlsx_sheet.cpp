@@ -71,7 +71,7 @@ std::optional<QStringList> XlsxSheet::sharedStrings(const QByteArray &xml) {
   QStringList strings;
   while (walker.next()) {
     if (walker.isStart(u"si"))
-      strings.append(reader.readRichText());
+      strings.append(SheetBuilder::keptText(reader.readRichText()));
   }
   if (walker.failed())
     return std::nullopt;
