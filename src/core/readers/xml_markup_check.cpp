@@ -52,6 +52,8 @@ class TagScan {
   bool run() {
     qsizetype at = 0;
     while ((at = m_xml.indexOf('<', at)) >= 0) {
+      if (++m_markup > QuizFileLimits::kMaxXmlMarkup)
+        return false;
       const QByteArrayView markup = m_xml.sliced(at);
       if (const QByteArrayView closing = closingOf(markup); !closing.isEmpty()) {
         const qsizetype end = markup.indexOf(closing, 2);
@@ -87,7 +89,9 @@ class TagScan {
         namespaces += declaresNamespace(at, i) ? 1 : 0;
       } else if (c == '>') {
         at = i + 1;
-        return attributes <= QuizFileLimits::kMaxXmlAttributes && nest(isEnd, m_xml.at(i - 1) == '/', namespaces);
+        m_markup += attributes;
+        return attributes <= QuizFileLimits::kMaxXmlAttributes && m_markup <= QuizFileLimits::kMaxXmlMarkup &&
+               nest(isEnd, m_xml.at(i - 1) == '/', namespaces);
       }
     }
     return false;
@@ -129,6 +133,7 @@ class TagScan {
   QList<std::pair<qint64, int>> m_declaring;  // an open element's depth, its declarations
   qint64 m_depth = 0;
   int m_inForce = 0;
+  qsizetype m_markup = 0;  // tags, attributes, comments and the like so far
 };
 
 }  // namespace

@@ -19,16 +19,21 @@ constexpr int kMaxPictureSide = 4096;
 // its first sheet needs are unpacked, each up to kMaxPartBytes and all of
 // them together up to kMaxUnpackedBytes, counted as they unpack: a zip may
 // claim any size. The XML nests at most kMaxXmlDepth elements deep; no tag
-// is longer than kMaxXmlTagBytes and no element has more than
-// kMaxXmlAttributes attributes (the largest a spreadsheet program writes,
-// the root of Calc's content.xml, has about 2 KiB and 40). A workbook's
-// first kMaxSheets sheets are looked at, and a sheet holds a quiz in at
-// most kMaxSheetRows filled rows, numbered up to kMaxRowNumber.
+// is longer than kMaxXmlTagBytes, and no element has more than
+// kMaxXmlAttributes attributes nor sees more namespaces declared (the
+// largest a spreadsheet program writes, the root of Calc's content.xml, has
+// about 2 KiB and 36 attributes, all but one declaring a namespace; Qt's
+// reader spends time that grows with their product), and a part holds at
+// most kMaxXmlMarkup tags, attributes, comments and the like, which a real
+// part reaches only past kMaxPartBytes (Calc writes one in some 30 bytes).
+// A workbook's first kMaxSheets sheets are looked at, and a sheet holds a
+// quiz in at most kMaxSheetRows filled rows, numbered up to kMaxRowNumber.
 constexpr qint64 kMaxPartBytes = 8 * 1024 * 1024;
 constexpr qint64 kMaxUnpackedBytes = 16 * 1024 * 1024;
 constexpr int kMaxXmlDepth = 64;
 constexpr qsizetype kMaxXmlTagBytes = 8 * 1024;
-constexpr int kMaxXmlAttributes = 256;
+constexpr int kMaxXmlAttributes = 64;
+constexpr qsizetype kMaxXmlMarkup = 1 << 19;
 constexpr int kMaxSheets = 256;
 constexpr int kMaxSheetRows = 2000;
 constexpr int kMaxRowNumber = 1 << 24;
