@@ -15,6 +15,7 @@
 #include "core/vocabulary/embedded_content.h"
 #include "settings/appearance_dialog.h"
 #include "ui/quiz_dialogs.h"
+#include "ui/quiz_file_loader.h"
 #include "ui/result_window.h"
 
 class ChoiceListView;
@@ -100,6 +101,7 @@ class QuizWindow : public QMainWindow {
   std::unique_ptr<MatchingSession> m_session;
   Appearance m_appearance;
   QuizDialogs m_dialogs = QuizDialogs::standard();
+  QuizFileLoader m_loader{this};
   // Asked once a run, at the first result saved or printed.
   std::optional<LearnerName> m_learner;
   QWidget *m_client = nullptr;

@@ -5,6 +5,7 @@
 
 #include "core/readers/foreign_file.h"
 #include "core/readers/gift_reader.h"
+#include "core/readers/read_cancellation.h"
 #include "core/readers/spreadsheet_reader.h"
 #include "core/readers/table_reader.h"
 #include "core/readers/quiz_text.h"
@@ -43,6 +44,27 @@ QString spreadsheetTooLargeMessage() {
          "теста стоят като файлове в папката му, а името им — в четвъртата клетка на реда."_s;
 }
 
+// The quiz or problems of a file's bytes, by what they are.
+QuizFile readBytes(const QFileInfo &info, const QByteArray &bytes) {
+  if (bytes.startsWith("PK\x03\x04")) {
+    if (std::optional<QuizFile> sheet = SpreadsheetReader::read(bytes, info.absolutePath()))
+      return *sheet;
+  }
+  if (const QString foreign = foreignFileMessage(bytes, info.suffix()); !foreign.isEmpty())
+    return failed(foreign);
+  switch (kindOf(info, bytes)) {
+    case Kind::Gift:
+      return GiftReader::read(bytes, info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName());
+    case Kind::TabTable:
+      return TableReader::read(bytes, info.absolutePath(), u"\t");
+    case Kind::CommaTable:
+      return TableReader::read(bytes, info.absolutePath(), u",;\t");
+    case Kind::AnyTable:
+      break;
+  }
+  return TableReader::read(bytes, info.absolutePath(), u"\t;,");
+}
+
 }  // namespace
 
 QuizFile readQuizFile(const QString &path) {
@@ -61,21 +83,9 @@ QuizFile readQuizFile(const QString &path) {
   const QByteArray bytes = file.read(QuizFileLimits::kMaxFileBytes + 1);
   if (file.error() != QFileDevice::NoError)
     return failed(u"Файлът не може да се прочете докрай: проверете носителя и опитайте отново."_s);
-  if (bytes.startsWith("PK\x03\x04")) {
-    if (std::optional<QuizFile> sheet = SpreadsheetReader::read(bytes, info.absolutePath()))
-      return *sheet;
-  }
-  if (const QString foreign = foreignFileMessage(bytes, info.suffix()); !foreign.isEmpty())
-    return failed(foreign);
-  switch (kindOf(info, bytes)) {
-    case Kind::Gift:
-      return GiftReader::read(bytes, info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName());
-    case Kind::TabTable:
-      return TableReader::read(bytes, info.absolutePath(), u"\t");
-    case Kind::CommaTable:
-      return TableReader::read(bytes, info.absolutePath(), u",;\t");
-    case Kind::AnyTable:
-      break;
-  }
-  return TableReader::read(bytes, info.absolutePath(), u"\t;,");
+  const QuizFile read = readBytes(info, bytes);
+  // What a read that was asked to stop gave is not the file's.
+  if (ReadCancellation::requested())
+    return failed(u"Четенето на файла е спряно."_s);
+  return read;
 }

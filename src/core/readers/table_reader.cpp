@@ -1,6 +1,7 @@
 #include "core/readers/table_reader.h"
 
 #include "core/readers/picture_check.h"
+#include "core/readers/read_cancellation.h"
 #include "core/vocabulary/problem_list.h"
 #include "core/readers/table_rows.h"
 #include "core/readers/quiz_text.h"
@@ -117,7 +118,7 @@ TableReader::TableReader(const QString &folder, ProblemList &problems, TextLines
 
 Content TableReader::readRows(const std::function<bool(TableRow &)> &next) {
   TableRow row;
-  while (!m_builder.limitPassed() && !m_problems.isFull() && next(row))
+  while (!m_builder.limitPassed() && !m_problems.isFull() && !ReadCancellation::requested() && next(row))
     readRow(row);
   if (m_titleLine == 0)
     m_problems.add(0, u"Липсва заглавие: добавете ред с „Заглавие“ в първата клетка и името на теста във "

@@ -1,5 +1,6 @@
 #include "core/readers/xml_walker.h"
 
+#include "core/readers/read_cancellation.h"
 #include "core/readers/xml_markup_check.h"
 #include "core/vocabulary/limits.h"
 
@@ -15,6 +16,10 @@ bool XmlWalker::next() {
     m_leaving = false;
   }
   while (!m_failed) {
+    if (ReadCancellation::requested()) {
+      m_failed = true;
+      break;
+    }
     switch (m_reader.readNext()) {
       case QXmlStreamReader::StartElement:
         m_failed = ++m_depth > QuizFileLimits::kMaxXmlDepth;
