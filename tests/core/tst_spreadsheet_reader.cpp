@@ -123,6 +123,11 @@ class TestSpreadsheetReader : public QObject {
         << u"т.ods"_s
         << ods(odsTable(kQuizRows + odsRow({""}, "table:number-rows-repeated=\"1000000\"") + odsRow({"пак"})))
         << QStringList{u"1000004"_s, u"„пак“ няма значение"_s};
+    QTest::newRow("ods: a content.xml read piece by piece, a row numbered past 20,000 cells")
+        << u"т.ods"_s
+        << ods(odsTable(kQuizRows + QByteArray("<table:table-row><table:table-cell/></table:table-row>").repeated(20000) +
+                        odsRow({"<text:span>па</text:span>к"})))
+        << QStringList{u"20004"_s, u"„пак“ няма значение"_s};
     QTest::newRow("ods: a repeated filled row stands twice")
         << u"т.ods"_s << ods(odsTable(kQuizRows + odsRow({"пея", "друго"}, "table:number-rows-repeated=\"2\"")))
         << QStringList{u"4"_s, u"пея"_s};

@@ -58,18 +58,18 @@ Sheet SheetBuilder::sheet(Sheet::Fault fault) const {
   return fault == Sheet::Fault::None ? Sheet{fault, m_rows} : Sheet{fault, {}};
 }
 
-void SheetBuilder::appendCapped(QString &cell, QStringView text) {
+void SheetBuilder::appendCapped(QString &cell, QStringView text, qsizetype cap) {
   if (cell.isEmpty())
     text = text.sliced(std::find_if_not(text.cbegin(), text.cend(), isBlank) - text.cbegin());
-  const qsizetype room = std::max<qsizetype>(0, kMaxCellText - cell.size());
+  const qsizetype room = std::max<qsizetype>(0, cap - cell.size());
   cell += text.first(std::min(text.size(), room));
   if (text.size() > room && std::any_of(text.cbegin() + room, text.cend(), std::not_fn(isBlank)))
     cell.back() = u'…';
 }
 
-void SheetBuilder::appendSpaces(QString &cell, qint64 count) {
+void SheetBuilder::appendSpaces(QString &cell, qint64 count, qsizetype cap) {
   if (!cell.isEmpty() && count > 0)
-    cell.resize(cell.size() + std::min<qint64>(count, std::max<qsizetype>(0, kMaxCellText - cell.size())), u' ');
+    cell.resize(cell.size() + std::min<qint64>(count, std::max<qsizetype>(0, cap - cell.size())), u' ');
 }
 
 QString SheetBuilder::keptText(const QString &text) {

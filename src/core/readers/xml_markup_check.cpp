@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "core/vocabulary/limits.h"
@@ -31,15 +32,16 @@ bool isUtf8(QByteArrayView xml) {
   return false;
 }
 
-// The markup that is no element: comments, CDATA sections and processing
-// instructions, as the text that closes each.
+// The markup at `markup` that is no element, "<!" or "<?": comments, CDATA
+// sections and processing instructions, as the text that closes each;
+// nothing for a document type or what else no part holds.
 QByteArrayView closingOf(QByteArrayView markup) {
+  if (markup.startsWith("<?"))
+    return "?>";
   if (markup.startsWith("<!--"))
     return "-->";
   if (markup.startsWith("<![CDATA["))
     return "]]>";
-  if (markup.startsWith("<?"))
-    return "?>";
   return {};
 }
 
@@ -54,15 +56,16 @@ class TagScan {
     while ((at = m_xml.indexOf('<', at)) >= 0) {
       if (++m_markup > QuizFileLimits::kMaxXmlMarkup)
         return false;
-      const QByteArrayView markup = m_xml.sliced(at);
-      if (const QByteArrayView closing = closingOf(markup); !closing.isEmpty()) {
-        const qsizetype end = markup.indexOf(closing, 2);
+      const char next = at + 1 < m_xml.size() ? m_xml.at(at + 1) : '\0';
+      if (next == '!' || next == '?') {
+        const QByteArrayView closing = closingOf(m_xml.sliced(at));
+        if (closing.isEmpty())
+          return false;
+        const qsizetype end = m_xml.indexOf(closing, at + 2);
         if (end < 0)
           return true;  // left open: Qt's reader finds it damaged
-        at += end + closing.size();
-      } else if (markup.startsWith("<!")) {
-        return false;  // a document type, or what no part holds
-      } else if (!tag(at)) {
+        at = end + closing.size();
+      } else if (!tag(at, next == '/')) {
         return false;
       }
     }
@@ -72,18 +75,16 @@ class TagScan {
  private:
   // Reads the tag at `at` and moves `at` past it; false when it is past a
   // bound.
-  bool tag(qsizetype &at) {
-    const bool isEnd = m_xml.sliced(at).startsWith("</");
+  bool tag(qsizetype &at, bool isEnd) {
     const qsizetype last = std::min(m_xml.size(), at + QuizFileLimits::kMaxXmlTagBytes);
     int attributes = 0;
     int namespaces = 0;
-    char quote = 0;
     for (qsizetype i = at + 1; i < last; ++i) {
       const char c = m_xml.at(i);
-      if (quote != 0) {
-        quote = c == quote ? 0 : quote;
-      } else if (c == '"' || c == '\'') {
-        quote = c;
+      if (c == '"' || c == '\'') {
+        i = m_xml.indexOf(c, i + 1);  // a value may hold '>' and '='
+        if (i < 0)
+          return false;
       } else if (c == '=') {
         ++attributes;
         namespaces += declaresNamespace(at, i) ? 1 : 0;
@@ -105,7 +106,7 @@ class TagScan {
     qsizetype name = end;
     while (name > start && !isBlank(m_xml.at(name - 1)))
       --name;
-    return m_xml.sliced(name, end - name).startsWith("xmlns");
+    return end - name >= 5 && std::memcmp(m_xml.data() + name, "xmlns", 5) == 0;
   }
 
   static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }

@@ -34,8 +34,11 @@ class XmlWalker {
   void skipElement();
 
  private:
-  XmlWalker(const QByteArray &xml, bool bounded);
+  // Gives the reader the next bytes of the part.
+  void giveChunk();
 
+  const QByteArray m_xml;
+  qsizetype m_given = 0;
   QXmlStreamReader m_reader;
   int m_depth = 0;
   bool m_leaving = false;
