@@ -16,6 +16,7 @@
 #include "core/readers/read_quiz_file.h"
 #include "core/vocabulary/embedded_content.h"
 #include "hostile_inputs.h"
+#include "ui/class_results_window.h"
 #include "ui/quiz_window.h"
 #include "whole_quiz.h"
 
@@ -25,6 +26,9 @@
 //              fonts, the lists sorted with the Bulgarian collator, no logic;
 //   start      the quiz window on the embedded quiz;
 //   file PATH  the quiz window on the quiz in PATH, read from the file;
+//   class DIR  the class results window on the folder of results DIR,
+//              shown while the results are read;
+//   class-table DIR  the same, until the table shows every result;
 //   quiz       the quiz window, then a whole quiz taken on it;
 //   read PATH  the quiz file in PATH read, as the window reads one, and no
 //              window shown: the memory a file costs the readers;
@@ -100,6 +104,14 @@ int main(int argc, char *argv[]) {
   } else if (std::strcmp(mode, "read") == 0 && argc > 2) {
     const QuizFile file = readQuizFile(QString::fromLocal8Bit(argv[2]));
     std::printf("%lld problems\n", qlonglong(file.problems.size()));
+  } else if (std::strncmp(mode, "class", 5) == 0 && argc > 2) {
+    QuizDialogs dialogs = QuizDialogs::standard();
+    ClassResultsWindow window(QString::fromLocal8Bit(argv[2]), dialogs);
+    showAndPaint(window);
+    if (std::strcmp(mode, "class-table") == 0) {
+      QTest::qWaitFor([&window] { return !window.isReading(); }, 60000);
+      window.grab();
+    }
   } else if (std::strcmp(mode, "file") == 0 && argc > 2) {
     const QuizFile file = readQuizFile(QString::fromLocal8Bit(argv[2]));
     if (!file.isUsable()) return 1;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -7,10 +8,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <qpdf/Buffer.hh>
+#include <unistd.h>
+#include <qpdf/QPDF.hh>
 
 #include "app/check_command.h"
 #include "core/session/matching_session.h"
 #include "core/readers/read_quiz_file.h"
+#include "core/results/atomic_file_writer.h"
+#include "core/results/class_results.h"
 #include "core/session/quiz_result.h"
 #include "core/vocabulary/embedded_content.h"
 #include "fixtures/spreadsheet_parts.h"
@@ -161,39 +167,103 @@ void SaveResultLarge(benchmark::State &state) {
   const QString path = folder.filePath(QStringLiteral("result.pdf"));
   gradedLargeQuiz();
   for (auto _ : state) {
-    const ResultDocument document(QuizResult::of(gradedLargeQuiz()), kLearner);
-    if (!document.writePdf(path)) state.SkipWithError("the PDF was not written");
+    const ResultDocument document(AnswerSheet::of(gradedLargeQuiz(), kLearner));
+    if (!AtomicFileWriter::replace(path, document.pdf()).ok()) state.SkipWithError("the PDF was not written");
   }
+}
+
+// A class of 40 learners' results of the 200-item quiz, in a folder.
+class ClassFolder {
+ public:
+  ClassFolder() {
+    for (int learner = 1; learner <= 40; ++learner) {
+      const ResultDocument document(AnswerSheet::of(gradedLargeQuiz(), {u"Ученик %1"_s.arg(learner), u"7 б"_s}));
+      AtomicFileWriter::writeNew(m_folder.path(), document.fileName(), document.pdf());
+    }
+  }
+  QString path() const { return m_folder.path(); }
+
+ private:
+  QTemporaryDir m_folder;
+};
+
+const ClassFolder &classFolder() {
+  static const ClassFolder folder;
+  return folder;
+}
+
+// Collecting the class's results: every file read, its answer sheet taken
+// out and checked, the table built.
+void CollectResults(benchmark::State &state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ClassResults::collect(classFolder().path()).rows.size());
+}
+
+// The floor: the same PDFs loaded with the PDF library and their metadata
+// streams read, with no logic.
+void ReadResultMetadataFloor(benchmark::State &state) {
+  const QDir folder(classFolder().path());
+  for (auto _ : state)
+    for (const QString &name : folder.entryList(QDir::Files)) {
+      QPDF document;
+      document.processFile(QFile::encodeName(folder.filePath(name)).constData());
+      benchmark::DoNotOptimize(document.getRoot().getKey("/Metadata").getStreamData()->getSize());
+    }
+}
+
+void StartUpClassWindow(benchmark::State &state) {
+  runProcess(state, {QStringLiteral("class"), classFolder().path()});
+}
+void StartUpClassTable(benchmark::State &state) {
+  runProcess(state, {QStringLiteral("class-table"), classFolder().path()});
 }
 
 // The floor: a PDF of the same texts, in the same font on the same pages,
 // each put at a place fixed in advance, one row a line, with no wrapping,
-// colour or rule.
+// colour or rule; the column headings atop and a foot line below every
+// page, as the result has them; the file written whole to the disk
+// (flushed, as a result is), with no other logic.
 void WritePdfFloor(benchmark::State &state) {
   const QuizResult result = QuizResult::of(gradedLargeQuiz());
+  const QStringList headings{QStringLiteral("Израз"), QStringLiteral("Избрано значение"), QStringLiteral("Оценка"),
+                             QStringLiteral("Вярно значение")};
   QStringList texts{result.title, kLearner.shown(), result.dateLine(), result.gradeLine()};
+  texts << headings;
   for (const ResultRow &row : result.rows)
     texts << row.phrase << row.pairedMeaning << (row.right ? QStringLiteral("ДА") : QStringLiteral("НЕ"))
           << row.rightMeaning;
   const QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("floor.pdf"));
   for (auto _ : state) {
-    QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    QPainter painter(&writer);
-    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    const int line = painter.fontMetrics().height();
-    const int column = writer.width() / 4;
-    int top = line;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-      painter.drawText(int(i % 4) * column, top, texts.at(i));
-      if (i % 4 == 3 && (top += line) > writer.height()) {
-        writer.newPage();
-        top = line;
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+      QPdfWriter writer(&bytes);
+      writer.setResolution(300);
+      writer.setPageSize(QPageSize(QPageSize::A4));
+      writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+      QPainter painter(&writer);
+      painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+      const int line = painter.fontMetrics().height();
+      const int column = writer.width() / 4;
+      int top = line;
+      int page = 1;
+      for (qsizetype i = 0; i < texts.size(); ++i) {
+        painter.drawText(int(i % 4) * column, top, texts.at(i));
+        if (i % 4 == 3 && (top += line) > writer.height() - 2 * line) {
+          painter.drawText(0, writer.height(), kLearner.shown() + QStringLiteral(" – ") + result.title);
+          painter.drawText(writer.width() - column, writer.height(), QStringLiteral("стр. %1 от 13").arg(page++));
+          writer.newPage();
+          top = line;
+          for (int c = 0; c < 4; ++c) painter.drawText(c * column, top, headings.at(c));
+          top += line;
+        }
       }
     }
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes.data());
+    file.flush();
+    ::fsync(file.handle());
   }
 }
 
@@ -216,6 +286,10 @@ BENCHMARK(CheckPlainSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckHostileSheet)->Unit(benchmark::kMillisecond)->DenseRange(0, 8);
 BENCHMARK(SaveResultLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(WritePdfFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(CollectResults)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadResultMetadataFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpClassWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartUpClassTable)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -252,6 +326,9 @@ int main(int argc, char *argv[]) {
   for (int i = 0; i < HostileInputs::hostileSheetNames().size(); ++i)
     reporter.printRatio("CheckHostileSheet/" + std::to_string(i), "CheckPlainSheet", 2.0);
   reporter.printRatio("SaveResultLarge", "WritePdfFloor", 1.2);
+  reporter.printRatio("CollectResults", "ReadResultMetadataFloor", 2.0);
+  reporter.printRatio("StartUpClassWindow", "StartUp", 1.3);
+  reporter.printRatio("StartUpClassTable", "StartUp");
   benchmark::Shutdown();
   return 0;
 }

@@ -17,10 +17,16 @@ packages=(
   clang libclang-rt-14-dev
   # The tests read the saved result with a real PDF reader.
   poppler-utils
+  # A class's results: qpdf fills a PDF's document information and reads
+  # the answer sheets back, libxlsxwriter writes .xlsx; the tests read the
+  # saved tables back with openpyxl and odfpy.
+  libqpdf-dev libxlsxwriter-dev python3 python3-openpyxl python3-odf
   # Wayland: Qt's platform plugin and a headless compositor to run under.
   qt6-wayland weston
   # Checks of the Debian package, its metadata, MIME type and manual page.
   lintian appstream libxml2-utils shared-mime-info libglib2.0-bin man-db groff-base
+  # Every file states its licence: reuse lint.
+  reuse
 )
 
 missing=()

@@ -8,10 +8,26 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 CommandLine usageError(const QString &what, const QCommandLineParser &parser) {
-  return {CommandLine::Mode::UsageError, {}, what + u"\n\n"_s + parser.helpText()};
+  return {CommandLine::Mode::UsageError, {}, {}, {}, {}, what + u"\n\n"_s + parser.helpText()};
 }
 
 }  // namespace
+
+namespace {
+
+const QString kHandIn = u"hand-in"_s;
+
+}  // namespace
+
+bool wantsWindow(const QStringList &arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString &argument = arguments.at(i);
+    if (argument == u"--") return true;
+    if (argument == u"--"_s + kHandIn) ++i;  // its folder follows
+    else if (argument.startsWith(u'-') && !argument.startsWith(u"--"_s + kHandIn + u'=')) return false;
+  }
+  return true;
+}
 
 CommandLine parseCommandLine(const QStringList &arguments) {
   QCommandLineParser parser;
@@ -24,20 +40,35 @@ CommandLine parseCommandLine(const QStringList &arguments) {
   const QCommandLineOption check(u"check"_s,
                                  u"Check the test files FILE... and report every problem, "
                                  "without opening a window."_s);
-  parser.addOption(check);
+  const QCommandLineOption handIn(kHandIn, u"Hand each result in to FOLDER as a PDF once graded, "
+                                           "over any folder the test names."_s,
+                                  u"FOLDER"_s);
+  const QCommandLineOption results(u"results"_s, u"Collect the results in FOLDER into the class's table, "
+                                                 "without opening a window."_s,
+                                   u"FOLDER"_s);
+  const QCommandLineOption test(u"test"_s, u"With --results: grade every result again against FILE."_s, u"FILE"_s);
+  const QCommandLineOption output(u"o"_s, u"With --results: save the table as TABLE (.ods, .xlsx or .csv)."_s,
+                                  u"TABLE"_s);
+  parser.addOptions({check, handIn, results, test, output});
   parser.addPositionalArgument(u"FILE"_s, u"A test file to run, or with --check to check."_s,
                                u"[FILE...]"_s);
   if (!parser.parse(arguments)) return usageError(parser.errorText(), parser);
   // --help-all, which Qt adds beside --help, shows the same: the program
   // reads no Qt options from its command line when it answers one.
   if (parser.isSet(help) || parser.isSet(u"help-all"_s))
-    return {CommandLine::Mode::Help, {}, parser.helpText()};
-  if (parser.isSet(version)) return {CommandLine::Mode::Version, {}, {}};
+    return {CommandLine::Mode::Help, {}, {}, {}, {}, parser.helpText()};
+  if (parser.isSet(version)) return {CommandLine::Mode::Version, {}, {}, {}, {}, {}};
   const QStringList files = parser.positionalArguments();
+  if (parser.isSet(results)) {
+    if (!files.isEmpty() || parser.isSet(check) || parser.isSet(handIn))
+      return usageError(u"--results takes only --test and -o beside its FOLDER."_s, parser);
+    return {CommandLine::Mode::Results, {parser.value(results)}, {}, parser.value(test), parser.value(output), {}};
+  }
+  if (parser.isSet(test) || parser.isSet(output)) return usageError(u"--test and -o go with --results."_s, parser);
   if (parser.isSet(check)) {
     if (files.isEmpty()) return usageError(u"--check needs at least one FILE."_s, parser);
-    return {CommandLine::Mode::Check, files, {}};
+    return {CommandLine::Mode::Check, files, {}, {}, {}, {}};
   }
   if (files.size() > 1) return usageError(u"Only one test FILE can be run at a time."_s, parser);
-  return {CommandLine::Mode::Run, files, {}};
+  return {CommandLine::Mode::Run, files, parser.value(handIn), {}, {}, {}};
 }

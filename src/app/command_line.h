@@ -5,15 +5,27 @@
 
 // What the command line asks for.
 struct CommandLine {
-  enum class Mode { Run, Check, Help, Version, UsageError };
+  enum class Mode { Run, Check, Results, Help, Version, UsageError };
 
   Mode mode = Mode::Run;
-  // Run: no file (the embedded quiz) or one; Check: one or more.
+  // Run: no file (the embedded quiz) or one; Check: one or more; Results:
+  // the folder of results.
   QStringList files;
+  // Run: the folder results are handed in to, over any the quiz names.
+  QString handInFolder;
+  // Results: the quiz file the grades are checked against, and the table
+  // file to write; either may be empty.
+  QString quizFile;
+  QString tableFile;
   // Help: the help text; UsageError: what is wrong, then the help text.
   QString message;
 };
 
 // Reads the arguments, the program's name first. Needs no application
-// object, so --help, --version and --check work without a display.
+// object, so --help, --version, --check and --results work without a
+// display.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// Whether the arguments ask for the quiz window: no option, or only
+// --hand-in.
+bool wantsWindow(const QStringList &arguments);

@@ -1,23 +1,24 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTextStream>
-#include <cstring>
 
 #include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/qt_translations.h"
 #include "app/quiz_launcher.h"
+#include "app/results_command.h"
+#include "app/run_settings.h"
 #include "core/readers/picture_loader.h"
 
 namespace {
 
-// Options are answered without a display, so that --help, --version and
-// --check work over SSH and in scripts; only running a quiz needs one.
-bool wantsWindow(int argc, char *argv[]) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--") == 0) return true;
-    if (argv[i][0] == '-') return false;
-  }
-  return true;
+// Options are answered without a display, so that --help, --version,
+// --check and --results work over SSH and in scripts; only running a quiz
+// needs one.
+bool needsDisplay(int argc, char *argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return wantsWindow(arguments);
 }
 
 void setIdentity() {
@@ -41,6 +42,8 @@ int answerOption(const CommandLine &command) {
       return 0;
     case CommandLine::Mode::Check:
       return checkFiles(command.files, out);
+    case CommandLine::Mode::Results:
+      return collectResults(command, out, err);
     case CommandLine::Mode::UsageError:
     case CommandLine::Mode::Run:
       break;
@@ -54,13 +57,15 @@ int answerOption(const CommandLine &command) {
 int main(int argc, char *argv[]) {
   setIdentity();
   configureImageLimits();
-  if (!wantsWindow(argc, argv)) {
+  if (!needsDisplay(argc, argv)) {
     QCoreApplication app(argc, argv);
     return answerOption(parseCommandLine(app.arguments()));
   }
   QApplication app(argc, argv);
+  const QTemporaryDir qtSettings;
+  keepQtSettingsIn(qtSettings);
   installQtTranslations(app);
   const CommandLine command = parseCommandLine(app.arguments());
   if (command.mode != CommandLine::Mode::Run) return answerOption(command);
-  return runQuiz(command.files.value(0));
+  return runQuiz(command.files.value(0), command.handInFolder);
 }

@@ -8,6 +8,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 bool installQtTranslations(QCoreApplication &application) {
+  QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
   auto *translator = new QTranslator(&application);
   if (translator->load(QLocale(QLocale::Bulgarian, QLocale::Bulgaria), u"qtbase"_s, u"_"_s,
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&

@@ -1,6 +1,7 @@
 #include "app/quiz_launcher.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTextStream>
 
 #include "core/readers/problem_lines.h"
@@ -12,8 +13,9 @@
 
 namespace {
 
-int runWindow(const Content &content) {
+int runWindow(const Content &content, const QString &handInFolder) {
   QuizWindow window(content);
+  if (!handInFolder.isEmpty()) window.setLabHandInFolder(QDir::current().absoluteFilePath(handInFolder));
   window.show();
   return QApplication::exec();
 }
@@ -28,12 +30,12 @@ int showProblems(const QString &file, const QList<Problem> &problems) {
 
 }  // namespace
 
-int runQuiz(const QString &file) {
-  if (file.isEmpty()) return runWindow(embeddedContent());
+int runQuiz(const QString &file, const QString &handInFolder) {
+  if (file.isEmpty()) return runWindow(embeddedContent(), handInFolder);
   const QuizFile quiz = readQuizFile(file);
   if (!quiz.isUsable()) return showProblems(file, quiz.problems);
-  if (quiz.quizzes.size() == 1) return runWindow(quiz.quizzes.constFirst());
+  if (quiz.quizzes.size() == 1) return runWindow(quiz.quizzes.constFirst(), handInFolder);
   QuestionChooser chooser(quiz.names);
   if (chooser.exec() != QDialog::Accepted) return 0;
-  return runWindow(quiz.quizzes.value(chooser.chosen(), quiz.quizzes.constFirst()));
+  return runWindow(quiz.quizzes.value(chooser.chosen(), quiz.quizzes.constFirst()), handInFolder);
 }

@@ -22,7 +22,8 @@ qint32 colourNumber(const QColor &colour) {
 
 }  // namespace
 
-AppearanceDialog::AppearanceDialog(Appearance &appearance) : m_appearance(appearance) {
+AppearanceDialog::AppearanceDialog(Appearance &appearance, QWidget *parent)
+    : QMainWindow(parent, Qt::Dialog), m_appearance(appearance) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(u"Формиране на цвят/избор на шрифт"_s);
   buildControls();

@@ -22,7 +22,9 @@ class AppearanceDialog : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit AppearanceDialog(Appearance &appearance);
+  // A window of its own that stays over `parent`, the quiz window, when it
+  // has one.
+  explicit AppearanceDialog(Appearance &appearance, QWidget *parent = nullptr);
 
  signals:
   // "Запис": the window takes the appearance.

@@ -42,6 +42,12 @@ LearnerNameDialog::LearnerNameDialog(QWidget *parent) : QDialog(parent) {
   m_name->setFocus();
 }
 
+void LearnerNameDialog::setLearnerName(const LearnerName &learner) {
+  m_name->setText(learner.name);
+  m_class->setText(learner.schoolClass);
+  m_name->selectAll();
+}
+
 LearnerName LearnerNameDialog::learnerName() const {
   return LearnerName{m_name->text().trimmed(), m_class->text().trimmed()};
 }

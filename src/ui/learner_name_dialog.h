@@ -7,13 +7,16 @@
 class QLineEdit;
 class QPushButton;
 
-// Asks who took the quiz before the result is saved or printed: a name,
-// which must not be blank, and a class, which may.
+// Asks who takes the quiz, before the result is handed in, saved or
+// printed: a name, which must not be blank, and a class, which may.
 class LearnerNameDialog : public QDialog {
   Q_OBJECT
 
  public:
   explicit LearnerNameDialog(QWidget *parent = nullptr);
+
+  // Fills the fields with what the learner typed before, to be corrected.
+  void setLearnerName(const LearnerName &learner);
 
   LearnerName learnerName() const;
 

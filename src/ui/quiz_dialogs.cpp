@@ -19,8 +19,13 @@ namespace {
 const QString kQuizFilter =
     u"Тестове (*.zorva *.gift *.ods *.xlsx *.csv *.tsv *.txt);;Всички файлове (*)"_s;
 
+// Qt's own file dialog, which speaks Bulgarian through Qt's translations
+// whatever the system's language; a desktop's native one would follow the
+// system's, which on a lab machine is often English.
+constexpr QFileDialog::Options kOwnDialog = QFileDialog::DontUseNativeDialog;
+
 QString askQuizFilePath(QWidget *parent) {
-  return QFileDialog::getOpenFileName(parent, u"Отвори тест"_s, QString(), kQuizFilter);
+  return QFileDialog::getOpenFileName(parent, u"Отвори тест"_s, QString(), kQuizFilter, nullptr, kOwnDialog);
 }
 
 int askQuestion(QWidget *parent, const QStringList &names) {
@@ -43,14 +48,15 @@ bool askDroppingPairs(QWidget *parent) {
   return box.clickedButton() == yes;
 }
 
-std::optional<LearnerName> askLearnerName(QWidget *parent) {
+std::optional<LearnerName> askLearnerName(QWidget *parent, const std::optional<LearnerName> &before) {
   LearnerNameDialog dialog(parent);
+  if (before) dialog.setLearnerName(*before);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.learnerName();
 }
 
 QString askSavePath(QWidget *parent, const QString &proposed) {
-  return QFileDialog::getSaveFileName(parent, u"Запази резултата"_s, proposed, u"PDF (*.pdf)"_s);
+  return QFileDialog::getSaveFileName(parent, u"Запази резултата"_s, proposed, u"PDF (*.pdf)"_s, nullptr, kOwnDialog);
 }
 
 bool askPrinter(QWidget *parent, QPrinter &printer) {
@@ -62,9 +68,28 @@ void showWarning(QWidget *parent, const QString &message) {
   QMessageBox::warning(parent, u"Zorva"_s, message);
 }
 
+QString askResultsFolder(QWidget *parent) {
+  return QFileDialog::getExistingDirectory(parent, u"Папка с резултати на класа"_s, QString(),
+                                           kOwnDialog | QFileDialog::ShowDirsOnly);
+}
+
+QString askTableSavePath(QWidget *parent, const QString &proposed) {
+  return QFileDialog::getSaveFileName(parent, u"Запази таблицата"_s, proposed,
+                                      u"Таблица ODS (*.ods);;Таблица Excel (*.xlsx);;CSV (*.csv)"_s, nullptr, kOwnDialog);
+}
+
+bool askSavingElsewhere(QWidget *parent, const QString &message) {
+  QMessageBox box(QMessageBox::Warning, u"Zorva"_s, message, QMessageBox::NoButton, parent);
+  QAbstractButton *elsewhere = box.addButton(u"Запази другаде…"_s, QMessageBox::AcceptRole);
+  box.setDefaultButton(box.addButton(u"Затвори"_s, QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == elsewhere;
+}
+
 }  // namespace
 
 QuizDialogs QuizDialogs::standard() {
   return QuizDialogs{askQuizFilePath, askQuestion, showFileProblems, askDroppingPairs,
-                     askLearnerName,  askSavePath, askPrinter,       showWarning};
+                     askLearnerName,  askSavePath, askPrinter,       showWarning,
+                     askResultsFolder, askTableSavePath, askSavingElsewhere};
 }

@@ -22,14 +22,24 @@ struct QuizDialogs {
   std::function<void(QWidget *parent, const QStringList &problems)> showProblems;
   // Whether pairs recorded and not yet graded may be dropped.
   std::function<bool(QWidget *parent)> confirmDroppingPairs;
-  // Who took the quiz, or nothing when the learner cancels.
-  std::function<std::optional<LearnerName>(QWidget *parent)> learnerName;
+  // Who takes the quiz, starting from what the learner typed before (if
+  // anything), or nothing when the learner cancels.
+  std::function<std::optional<LearnerName>(QWidget *parent, const std::optional<LearnerName> &before)>
+      learnerName;
   // Where to save the result, starting from `proposed`; empty to cancel.
   std::function<QString(QWidget *parent, const QString &proposed)> savePath;
   // Sets the printer up; false to cancel.
   std::function<bool(QWidget *parent, QPrinter &printer)> setUpPrinter;
   // A message about something that failed.
   std::function<void(QWidget *parent, const QString &message)> warn;
+  // The folder of a class's results, or empty.
+  std::function<QString(QWidget *parent)> resultsFolder;
+  // Where to save the class's table, starting from `proposed`; empty to
+  // cancel.
+  std::function<QString(QWidget *parent, const QString &proposed)> tableSavePath;
+  // Why the result could not be written, offering "Запази другаде…"; true
+  // when the learner takes the offer.
+  std::function<bool(QWidget *parent, const QString &message)> offerSavingElsewhere;
 
   static QuizDialogs standard();
 };

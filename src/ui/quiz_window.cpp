@@ -32,11 +32,20 @@ QuizWindow::QuizWindow(const Content &content)
   setAcceptDrops(true);
   showNewSession();
   centreOnScreen();
+  askLearnerForHandIn();
+}
+
+// "Оцени" hands the result in at once where the teacher said.
+void QuizWindow::pressButton(Button button) {
+  const bool wasGraded = m_session->isGraded();
+  m_session->press(button);
+  if (!wasGraded && m_session->isGraded()) handIn();
 }
 
 QuizWindow::~QuizWindow() {
   delete m_dialog;
   delete m_resultWindow;
+  delete m_classWindow;
 }
 
 // A new session on `content`, which may be the present session's own: the
@@ -51,8 +60,10 @@ void QuizWindow::startSession(const Content &content) {
   m_outerWidth->apply();
   m_panelPictures.clear();
   delete m_resultWindow;
+  m_writtenLine.clear();
   showNewSession();
   m_lists[0]->setFocus();
+  askLearnerForHandIn();
 }
 
 // The session as at start-up: title, status, information, buttons, mark and
@@ -109,8 +120,11 @@ void QuizWindow::openPicture() {
 // Modeless and without owner; a second "Color" brings the open one forward.
 void QuizWindow::openAppearanceDialog() {
   if (!m_dialog) {
-    m_dialog = new AppearanceDialog(m_appearance);
+    // Modeless, over the quiz window: it opens over it and stays above it.
+    m_dialog = new AppearanceDialog(m_appearance, this);
     connect(m_dialog, &AppearanceDialog::applied, this, &QuizWindow::applyAppearance);
+    m_dialog->adjustSize();
+    m_dialog->move(frameGeometry().center() - m_dialog->rect().center());
   }
   m_dialog->show();
   m_dialog->raise();

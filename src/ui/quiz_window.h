@@ -8,12 +8,14 @@
 #include <memory>
 #include <optional>
 
+#include "core/results/atomic_file_writer.h"
 #include "core/session/appearance.h"
 #include "core/session/learner_name.h"
 #include "core/session/matching_session.h"
 #include "core/vocabulary/content.h"
 #include "core/vocabulary/embedded_content.h"
 #include "settings/appearance_dialog.h"
+#include "ui/class_results_window.h"
 #include "ui/quiz_dialogs.h"
 #include "ui/quiz_file_loader.h"
 #include "ui/result_window.h"
@@ -68,6 +70,16 @@ class QuizWindow : public QMainWindow {
   void showResult();
   void saveResult();
   void printResult();
+  // "Резултати на класа…": asks for a folder of results and shows them.
+  void showClassResults();
+  ClassResultsWindow *classResultsWindow() const { return m_classWindow; }
+
+  // The hand-in folder a lab sets on the command line; it holds over the
+  // one a quiz file names.
+  void setLabHandInFolder(const QString &folder);
+  // Where the result goes once graded: the lab's folder, else the quiz's;
+  // empty when it goes nowhere by itself.
+  QString handInFolder() const;
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -87,6 +99,7 @@ class QuizWindow : public QMainWindow {
   void keepOuterWidth();
   void centreOnScreen();
 
+  void pressButton(Button button);
   void startSession(const Content &content);
   void showNewSession();
   void showSession();
@@ -96,14 +109,24 @@ class QuizWindow : public QMainWindow {
 
   // The menu "Тест", in quiz_window_commands.cpp.
   bool mayDropPairs();
+  void askLearnerForHandIn();
+  void handIn();
   std::optional<ResultDocument> resultDocument();
+  void writeResult(const ResultDocument &document, const QString &path, bool mayReplace);
+  void report(const WriteOutcome &outcome, const QString &done, const QString &failed);
+  void tellWhereWritten(const QString &line);
+  void offerSavingElsewhere(const QString &message);
 
   std::unique_ptr<MatchingSession> m_session;
   Appearance m_appearance;
   QuizDialogs m_dialogs = QuizDialogs::standard();
   QuizFileLoader m_loader{this};
-  // Asked once a run, at the first result saved or printed.
+  // Asked when a quiz with a hand-in folder starts, else at the first
+  // result saved or printed; asked again, filled in, at every other.
   std::optional<LearnerName> m_learner;
+  QString m_labHandInFolder;
+  // Where the result was handed in or saved last, for the result window.
+  QString m_writtenLine;
   QWidget *m_client = nullptr;
   QLabel *m_statusLabel = nullptr;
   std::array<ChoiceListView *, 3> m_lists{};
@@ -118,4 +141,5 @@ class QuizWindow : public QMainWindow {
   std::unique_ptr<PictureViewer> m_viewer;
   QPointer<AppearanceDialog> m_dialog;
   QPointer<ResultWindow> m_resultWindow;
+  QPointer<ClassResultsWindow> m_classWindow;
 };

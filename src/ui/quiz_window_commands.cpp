@@ -1,6 +1,8 @@
 // The quiz window's menu "Тест": opening another quiz, starting again, and
 // the result shown, saved and printed; a quiz file dropped on the window.
 #include <QDir>
+#include <QFileInfo>
+#include <QStatusBar>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -8,7 +10,9 @@
 #include <QStandardPaths>
 
 #include "core/readers/problem_lines.h"
+#include "core/results/atomic_file_writer.h"
 #include "core/session/quiz_result.h"
+#include "ui/class_results_window.h"
 #include "ui/quiz_window.h"
 #include "ui/result_document.h"
 #include "ui/result_window.h"
@@ -22,6 +26,12 @@ QString draggedFile(const QMimeData *data) {
   if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
   const QUrl url = data->urls().constFirst();
   return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// The documents folder, or the home folder where there is none.
+QString documentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 }  // namespace
@@ -62,6 +72,7 @@ void QuizWindow::showResult() {
   if (!m_resultWindow) {
     m_resultWindow = new ResultWindow(QuizResult::of(*m_session), this);
     m_resultWindow->setAttribute(Qt::WA_DeleteOnClose);
+    m_resultWindow->setWrittenLine(m_writtenLine);
     connect(m_resultWindow, &ResultWindow::saveAsked, this, &QuizWindow::saveResult);
     connect(m_resultWindow, &ResultWindow::printAsked, this, &QuizWindow::printResult);
   }
@@ -70,29 +81,102 @@ void QuizWindow::showResult() {
   m_resultWindow->activateWindow();
 }
 
-// The learner's name is asked at the first result saved or printed, and
-// kept for the rest of the run.
+void QuizWindow::setLabHandInFolder(const QString &folder) { m_labHandInFolder = folder; }
+
+QString QuizWindow::handInFolder() const {
+  return m_labHandInFolder.isEmpty() ? m_session->content().handInFolder : m_labHandInFolder;
+}
+
+// A quiz that is handed in asks who takes it before it starts, once a run;
+// the event loop asks, so that the window stands behind the question.
+void QuizWindow::askLearnerForHandIn() {
+  if (handInFolder().isEmpty() || m_learner) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!m_learner && !handInFolder().isEmpty()) m_learner = m_dialogs.learnerName(this, std::nullopt);
+      },
+      Qt::QueuedConnection);
+}
+
+// The result goes into the hand-in folder under a name of its own; the
+// learner who did not give a name at the start is asked now.
+void QuizWindow::handIn() {
+  const QString folder = handInFolder();
+  if (folder.isEmpty()) return;
+  if (!m_learner) m_learner = m_dialogs.learnerName(this, std::nullopt);
+  if (!m_learner) {
+    offerSavingElsewhere(u"Резултатът не е предаден: няма име на ученик."_s);
+    return;
+  }
+  const ResultDocument document(AnswerSheet::of(*m_session, *m_learner));
+  report(AtomicFileWriter::writeNew(folder, document.fileName(), document.pdf()), u"Предадено"_s,
+         u"Резултатът не можа да се предаде в „%1“"_s.arg(QDir::toNativeSeparators(folder)));
+}
+
+// Where the result went, or why it did not and where else it may go.
+void QuizWindow::report(const WriteOutcome &outcome, const QString &done, const QString &failed) {
+  if (outcome.ok())
+    tellWhereWritten(done + u": "_s + QDir::toNativeSeparators(outcome.path));
+  else
+    offerSavingElsewhere(u"%1: %2. Той остава в прозореца."_s.arg(failed, outcome.error));
+}
+
+void QuizWindow::offerSavingElsewhere(const QString &message) {
+  if (m_dialogs.offerSavingElsewhere(this, message)) saveResult();
+}
+
+// The learner's name is asked at every result saved or printed, filled in
+// with what was typed before, so that a typo can be mended.
 std::optional<ResultDocument> QuizWindow::resultDocument() {
   if (!m_session->isGraded()) return std::nullopt;
-  if (!m_learner) m_learner = m_dialogs.learnerName(this);
-  if (!m_learner) return std::nullopt;
-  return ResultDocument(QuizResult::of(*m_session), *m_learner);
+  const std::optional<LearnerName> learner = m_dialogs.learnerName(this, m_learner);
+  if (!learner) return std::nullopt;
+  m_learner = learner;
+  return ResultDocument(AnswerSheet::of(*m_session, *m_learner));
 }
 
 void QuizWindow::saveResult() {
   const std::optional<ResultDocument> document = resultDocument();
   if (!document) return;
-  const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-  const QString path = m_dialogs.savePath(this, documents.filePath(document->fileName()));
+  QString path = m_dialogs.savePath(this, QDir(documentsFolder()).filePath(document->fileName()));
   if (path.isEmpty()) return;
-  if (!document->writePdf(path))
-    m_dialogs.warn(this, u"Резултатът не можа да се запише в „%1“."_s.arg(QDir::toNativeSeparators(path)));
+  // The dialog asked before replacing the name typed, not the name with
+  // ".pdf" added: a file of that name is kept.
+  const bool typedWithEnding = path.endsWith(u".pdf"_s, Qt::CaseInsensitive);
+  if (!typedWithEnding) path += u".pdf"_s;
+  writeResult(*document, path, typedWithEnding);
+}
+
+void QuizWindow::writeResult(const ResultDocument &document, const QString &path, bool mayReplace) {
+  const QFileInfo target(path);
+  report(mayReplace ? AtomicFileWriter::replace(path, document.pdf())
+                    : AtomicFileWriter::writeNew(target.absolutePath(), target.fileName(), document.pdf()),
+         u"Запазено"_s, u"Резултатът не можа да се запише в „%1“"_s.arg(QDir::toNativeSeparators(path)));
+}
+
+// The status bar and the result window say where the result went.
+void QuizWindow::tellWhereWritten(const QString &line) {
+  m_writtenLine = line;
+  statusBar()->showMessage(line);
+  if (m_resultWindow) m_resultWindow->setWrittenLine(line);
+}
+
+void QuizWindow::showClassResults() {
+  const QString folder = m_dialogs.resultsFolder(this);
+  if (folder.isEmpty()) return;
+  delete m_classWindow;
+  m_classWindow = new ClassResultsWindow(folder, m_dialogs, this);
+  m_classWindow->setAttribute(Qt::WA_DeleteOnClose);
+  m_classWindow->show();
 }
 
 void QuizWindow::printResult() {
   const std::optional<ResultDocument> document = resultDocument();
   if (!document) return;
   QPrinter printer(QPrinter::HighResolution);
+  // The print dialog proposes this name when printing into a file.
+  printer.setDocName(QFileInfo(document->fileName()).completeBaseName());
   if (m_dialogs.setUpPrinter(this, printer)) document->print(printer);
 }
 

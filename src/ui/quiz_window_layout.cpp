@@ -132,7 +132,7 @@ void QuizWindow::buildButtons() {
     m_buttons[i]->setStyleSheet(buttonStyle(design.face));
     m_buttons[i]->setAutoDefault(true);  // Enter presses it, as Space does
     describe(*m_buttons[i], m_buttons[i]->text(), QString::fromUtf16(design.tooltip));
-    connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { m_session->press(Button(i)); });
+    connect(m_buttons[i], &QPushButton::clicked, this, [this, i] { pressButton(Button(i)); });
   }
 }
 
@@ -192,6 +192,8 @@ void QuizWindow::buildQuizMenu() {
       add(u"saveResultAction"_s, u"&Запази резултата…"_s, QKeySequence::Save, &QuizWindow::saveResult),
       add(u"printResultAction"_s, u"&Печат…"_s, QKeySequence::Print, &QuizWindow::printResult),
   };
+  menu->addSeparator();
+  add(u"classResultsAction"_s, u"Резултати на &класа…"_s, QKeySequence(), &QuizWindow::showClassResults);
 }
 
 // Phrases, meanings, pairs, "Избрах", "Върни", "Оцени", the mark, the

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-#include "core/session/learner_name.h"
-#include "core/session/quiz_result.h"
+#include "core/results/answer_sheet.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -11,27 +10,26 @@ class QPrinter;
 
 // The learner's result on paper: the quiz's title, the learner's name, the
 // date, the grade, a note when the hint was used, and a row per item with
-// its phrase, the meaning paired with it, ДА or НЕ and the right meaning.
-// The same pages go into a PDF file and to a printer.
+// its phrase, the meaning paired with it, ДА or НЕ and the right meaning;
+// every page below the first repeats the column headings, and every page
+// ends with the learner, the quiz and "стр. N от M".
+// The same pages go into a PDF file and to a printer; the file carries
+// the whole answer sheet in its metadata as well.
 class ResultDocument {
  public:
-  ResultDocument(QuizResult result, LearnerName learner);
+  explicit ResultDocument(AnswerSheet sheet);
 
   // "<title> – <name> – <date>.pdf", with no character a file name may not
-  // hold.
+  // hold, and no more bytes than a file name may: a long title is cut.
   QString fileName() const;
-  // The document's title in the file's information, which file managers
-  // show: quiz, learner and grade.
-  QString documentTitle() const;
+  const AnswerSheet &sheet() const { return m_sheet; }
 
-  // Writes the pages as a PDF file; false when the file cannot be written.
-  bool writePdf(const QString &path) const;
+  // The pages as a PDF file, its document information and metadata filled.
+  QByteArray pdf() const;
   void print(QPrinter &printer) const;
 
  private:
   void paint(QPagedPaintDevice &device) const;
-  QByteArray xmpMetadata() const;
 
-  QuizResult m_result;
-  LearnerName m_learner;
+  AnswerSheet m_sheet;
 };

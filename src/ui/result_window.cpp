@@ -47,12 +47,31 @@ ResultWindow::ResultWindow(const QuizResult &result, QWidget *parent) : QDialog(
   if (result.hintUsed)
     layout->addWidget(namedLabel(u"resultHint"_s, u"Подсказката („Обясни“) е използвана."_s, this));
   buildTable(result);
+  m_written = namedLabel(u"resultWritten"_s, QString(), this);
+  m_written->hide();
+  layout->addWidget(m_written);
   buildButtons();
   resize(900, 560);
 }
 
+void ResultWindow::setWrittenLine(const QString &line) {
+  m_written->setText(line);
+  m_written->setAccessibleName(line);
+  m_written->setVisible(!line.isEmpty());
+}
+
+// The header spreads its stretched columns over the table only on a timer
+// after its first resize, so the rows would be measured for columns of
+// another width: the columns are set here, and the rows fit them from the
+// first paint.
+void ResultWindow::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  QMetaObject::invokeMethod(m_table->horizontalHeader(), "resizeSections");
+  m_table->resizeRowsToContents();
+}
+
 void ResultWindow::buildTable(const QuizResult &result) {
-  auto *table = new QTableWidget(int(result.rows.size()), 4, this);
+  auto *table = m_table = new QTableWidget(int(result.rows.size()), 4, this);
   table->setObjectName(u"resultTable"_s);
   table->setAccessibleName(u"Отговори по редове"_s);
   table->setHorizontalHeaderLabels({u"Израз"_s, u"Избрано значение"_s, u"Оценка"_s, u"Вярно значение"_s});

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QLabel;
+class QTableWidget;
 struct QuizResult;
 
 // The graded quiz at a glance: title, date and time, the grade, a note when
@@ -15,6 +17,13 @@ class ResultWindow : public QDialog {
  public:
   explicit ResultWindow(const QuizResult &result, QWidget *parent = nullptr);
 
+  // Where the result was handed in or saved ("Предадено: …"); empty
+  // while it went nowhere.
+  void setWrittenLine(const QString &line);
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+
  signals:
   // "Запази…" and "Печат…": the quiz window's own commands.
   void saveAsked();
@@ -23,4 +32,7 @@ class ResultWindow : public QDialog {
  private:
   void buildTable(const QuizResult &result);
   void buildButtons();
+
+  QLabel *m_written = nullptr;
+  QTableWidget *m_table = nullptr;
 };

@@ -36,14 +36,45 @@ class TestCommandLine : public QObject {
     QTest::newRow("-v") << QStringList{u"-v"_s} << Mode::Version << QStringList{};
     QTest::newRow("unknown option") << QStringList{u"--colour"_s} << Mode::UsageError
                                     << QStringList{};
+    QTest::newRow("hand-in with a file") << QStringList{u"--hand-in"_s, u"папка"_s, u"a.zorva"_s} << Mode::Run
+                                         << QStringList{u"a.zorva"_s};
+    QTest::newRow("hand-in without its folder") << QStringList{u"--hand-in"_s} << Mode::UsageError << QStringList{};
+    QTest::newRow("results") << QStringList{u"--results"_s, u"папка"_s, u"--test"_s, u"t.ods"_s, u"-o"_s, u"k.csv"_s}
+                             << Mode::Results << QStringList{u"папка"_s};
+    QTest::newRow("results with a file to run") << QStringList{u"--results"_s, u"папка"_s, u"a.zorva"_s}
+                                                << Mode::UsageError << QStringList{};
+    QTest::newRow("test without results") << QStringList{u"--test"_s, u"t.ods"_s} << Mode::UsageError
+                                          << QStringList{};
+  }
+
+  // Only a quiz to run, with or without a lab's hand-in folder, needs the
+  // window; every other option is answered without a display.
+  void window_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("wanted");
+    QTest::newRow("nothing") << QStringList{} << true;
+    QTest::newRow("a file") << QStringList{u"a.zorva"_s} << true;
+    QTest::newRow("hand-in") << QStringList{u"--hand-in"_s, u"-папка"_s, u"a.zorva"_s} << true;
+    QTest::newRow("hand-in=") << QStringList{u"--hand-in=папка"_s} << true;
+    QTest::newRow("check") << QStringList{u"--check"_s, u"a.zorva"_s} << false;
+    QTest::newRow("results") << QStringList{u"--results"_s, u"папка"_s} << false;
+    QTest::newRow("hand-in and results") << QStringList{u"--hand-in"_s, u"п"_s, u"--results"_s, u"п"_s} << false;
+  }
+  void window() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, wanted);
+    QCOMPARE(wantsWindow(QStringList{u"zorva"_s} + arguments), wanted);
   }
   void modes() {
     QFETCH(QStringList, arguments);
     QFETCH(CommandLine::Mode, mode);
     QFETCH(QStringList, files);
+    using Mode = CommandLine::Mode;
     const CommandLine command = parseCommandLine(QStringList{u"zorva"_s} + arguments);
     QCOMPARE(command.mode, mode);
     QCOMPARE(command.files, files);
+    if (arguments.contains(u"--hand-in"_s) && mode == Mode::Run) QCOMPARE(command.handInFolder, u"папка"_s);
+    if (mode == Mode::Results) QCOMPARE(command.quizFile + command.tableFile, u"t.odsk.csv"_s);
   }
 
   // The help names the options and the file; a usage error says what is

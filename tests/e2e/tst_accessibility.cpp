@@ -130,7 +130,7 @@ class TestAccessibility : public QObject {
     for (int i = 0; i < menu->childCount(); ++i)
       if (menu->child(i)->role() == QAccessible::MenuItem) commands << menu->child(i)->text(QAccessible::Name);
     QCOMPARE(commands, (QStringList{u"Отвори тест…"_s, u"Нов опит"_s, u"Резултат…"_s,
-                                    u"Запази резултата…"_s, u"Печат…"_s}));
+                                    u"Запази резултата…"_s, u"Печат…"_s, u"Резултати на класа…"_s}));
   }
 
   // The result window names every control; its table is read row by row,

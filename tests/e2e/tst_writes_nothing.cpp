@@ -4,8 +4,11 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QPrinter>
 #include <QTest>
+#include <QTimer>
 
+#include "app/run_settings.h"
 #include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
@@ -76,11 +79,31 @@ class TestWritesNothing : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(filesUnder(home().path()), QStringList());
   }
+
+  // Qt's own file and print dialogs, opened and cancelled, keep their state
+  // out of the home folder.
+  void dialogsCancelledWriteNothing() {
+    const auto window = openWindow();
+    QuizDialogs dialogs = QuizDialogs::standard();
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [] {
+      if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    cancel.start(100);
+    QCOMPARE(dialogs.quizFilePath(window.get()), QString());
+    QCOMPARE(dialogs.savePath(window.get(), home().filePath(u"r.pdf"_s)), QString());
+    QCOMPARE(dialogs.resultsFolder(window.get()), QString());
+    QPrinter printer;
+    QVERIFY(!dialogs.setUpPrinter(window.get(), printer));
+    QCOMPARE(filesUnder(home().path()), QStringList());
+  }
 };
 
 int main(int argc, char *argv[]) {
   pointHomeAtAnEmptyFolder();
   QApplication application(argc, argv);
+  const QTemporaryDir qtSettings;
+  keepQtSettingsIn(qtSettings);
   TestWritesNothing test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -2,20 +2,24 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/results/content_fingerprint.h"
+#include "core/results/result_file_reader.h"
 #include "core/session/quiz_result.h"
 #include "fixtures/contents.h"
 #include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
+#include "fixtures/outside_program.h"
 #include "fixtures/session_steps.h"
 #include "ui/learner_name_dialog.h"
 #include "ui/quiz_window.h"
+#include "ui/result_document.h"
 #include "ui/result_window.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,13 +28,7 @@ using namespace learner;
 namespace {
 
 // What a poppler tool prints about a PDF file.
-QString poppler(const QString &tool, const QStringList &arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0)
-    qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+QString poppler(const QString &tool, const QStringList &arguments) { return outputOf(tool, arguments); }
 
 // The text of a PDF file, its white space made single blanks.
 QString pdfText(const QString &file) {
@@ -134,8 +132,13 @@ class TestResult : public QObject {
 
   // The PDF holds the title, the learner, the date, the grade, the hint,
   // every phrase with its mark; its information names quiz, learner and
-  // grade. It is proposed in the documents folder, named after them.
+  // grade. It is proposed in the documents folder, named after them, and
+  // in the home folder when there is no documents folder.
   void savedPdfHoldsTheResult() {
+    const QTemporaryDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u".config"_s)));
     start(contentWith(4, 1));
     window->session().choosePhrase(window->session().phrases().rowOfKey(3));
     window->session().chooseMeaning(window->session().meanings().rowOfKey(3));
@@ -147,9 +150,16 @@ class TestResult : public QObject {
 
     const QuizResult result = QuizResult::of(window->session());
     const QString date = result.gradedAt.toString(u"yyyy-MM-dd"_s);
-    QCOMPARE(answers.proposedPath,
-             QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                 .filePath(u"Zorva по БЕЛ - идиоми - 01 – Иван Петров, 7 б – %1.pdf"_s.arg(date)));
+    const QString proposed = u"Zorva по БЕЛ - идиоми - 01 – Иван Петров, 7 б – %1.pdf"_s.arg(date);
+    QCOMPARE(answers.proposedPath, QDir(home.path()).filePath(proposed));
+    QVERIFY(QDir(home.path()).mkdir(u"Documents"_s));
+    const QString saved = std::exchange(answers.savePath, QString());
+    trigger(u"saveResultAction"_s);
+    QCOMPARE(answers.proposedPath, QDir(home.filePath(u"Documents"_s)).filePath(proposed));
+    answers.savePath = saved;
+    qputenv("HOME", realHome);
+    qunsetenv("XDG_CONFIG_HOME");
+    answers.asked.clear();
 
     const QString text = pdfText(answers.savePath);
     for (const QString &expected : {result.title, u"Иван Петров, 7 б"_s, result.dateLine(),
@@ -162,29 +172,69 @@ class TestResult : public QObject {
     const QString title = pdfInfo(answers.savePath, u"Title"_s);
     for (const QString &part : {result.title, u"Иван Петров"_s, u"Верни: 2 от 4 (50 %)"_s})
       QVERIFY2(title.contains(part), qPrintable(title));
+    QCOMPARE(pdfInfo(answers.savePath, u"Author"_s), u"Иван Петров, 7 б"_s);
+    QCOMPARE(pdfInfo(answers.savePath, u"Subject"_s), result.title);
+    QCOMPARE(pdfInfo(answers.savePath, u"Keywords"_s), u"Верни: 2 от 4 (50 %)"_s);
     const QString metadata = pdfMetadata(answers.savePath);
-    QVERIFY(metadata.contains(u"<dc:creator><rdf:Seq><rdf:li>Иван Петров, 7 б</rdf:li>"_s));
-    QVERIFY(metadata.contains(u"<pdf:Keywords>"_s + result.title.toHtmlEscaped()));
+    QVERIFY(metadata.contains(u"<rdf:li>Иван Петров, 7 б</rdf:li>"_s));
 
-    // The name is asked once a run.
+    // The answer sheet comes back out of the file whole.
+    const ResultFile read = ResultFileReader::read(answers.savePath);
+    QVERIFY2(read.sheet, qPrintable(read.whyNot));
+    QCOMPARE(read.sheet->learner.shown(), u"Иван Петров, 7 б"_s);
+    QCOMPARE(read.sheet->fingerprint, contentFingerprint(window->session().content()));
+    QVERIFY(read.sheet->result.hintUsed);
+    QCOMPARE(read.sheet->result.rows.size(), 4);
+    for (int item = 0; item < 4; ++item) {
+      QCOMPARE(read.sheet->result.rows.at(item).pairedMeaning, result.rows.at(item).pairedMeaning);
+      QCOMPARE(read.sheet->result.rows.at(item).right, result.rows.at(item).right);
+    }
+
+    // The status bar and the result window say where the file went.
+    window->showResult();
+    const QString where = u"Запазено: "_s + QDir::toNativeSeparators(answers.savePath);
+    QCOMPARE(window->statusBar()->currentMessage(), where);
+    QCOMPARE(control<QLabel>(*window->resultWindow(), u"resultWritten"_s).text(), where);
+
+    // The name is asked again, filled in, so that a typo can be mended.
     answers.savePath = folder->filePath(u"втори.pdf"_s);
     trigger(u"saveResultAction"_s);
     QCOMPARE(answers.asked.count(u"learner"_s), 1);
+    QCOMPARE(answers.learnerBefore->shown(), u"Иван Петров, 7 б"_s);
     QCOMPARE(written().size(), 2);
   }
 
-  // The printer takes the same pages.
+  // A name typed without ".pdf" gets it, and a file of that name, which
+  // the dialog did not ask about, is kept.
+  void typedNameGetsItsEnding() {
+    start(contentWith(4, 1));
+    clickPairsAndGrade(*window, kMixedPairs);
+    QFile kept(folder->filePath(u"r.pdf"_s));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("kept");
+    kept.close();
+    answers.savePath = folder->filePath(u"r"_s);
+    trigger(u"saveResultAction"_s);
+    QCOMPARE(written(), (QStringList{u"r (2).pdf"_s, u"r.pdf"_s}));
+    QCOMPARE(kept.size(), 4);
+  }
+
+  // The printer takes the same content on the paper the learner chose in
+  // the print dialog; the file is A4.
   void printedPagesAreTheSaved() {
     start(contentWith(4, 1));
     clickPairsAndGrade(*window, kMixedPairs);
     answers.savePath = folder->filePath(u"запазен.pdf"_s);
     answers.printFile = folder->filePath(u"отпечатан.pdf"_s);
+    answers.printPage = QPageSize(QPageSize::Letter);
     trigger(u"saveResultAction"_s);
     trigger(u"printResultAction"_s);
     const QString printed = pdfText(answers.printFile);
-    QVERIFY(printed.contains(u"Верни: 0 от 4 (0 %)"_s));
-    QCOMPARE(printed, pdfText(answers.savePath));
+    for (const QString &expected : {u"Верни: 0 от 4 (0 %)"_s, u"Иван Петров, 7 б"_s, phraseOf(0), phraseOf(3)})
+      QVERIFY2(printed.contains(expected) && pdfText(answers.savePath).contains(expected), qPrintable(expected));
     QVERIFY(pdfInfo(answers.printFile, u"Title"_s).contains(u"Иван Петров"_s));
+    QVERIFY(pdfInfo(answers.printFile, u"Page size"_s).contains(u"letter"_s));
+    QVERIFY(pdfInfo(answers.savePath, u"Page size"_s).contains(u"A4"_s));
   }
 
   // Every item of the largest quiz reaches the pages.
@@ -197,11 +247,60 @@ class TestResult : public QObject {
     clickButton(*window, Button::Grade);
     answers.savePath = folder->filePath(u"голям.pdf"_s);
     trigger(u"saveResultAction"_s);
-    QVERIFY(pdfInfo(answers.savePath, u"Pages"_s).toInt() > 1);
+    const int pages = pdfInfo(answers.savePath, u"Pages"_s).toInt();
+    QVERIFY(pages > 1);
+    // Every page past the first has the headings, the learner, the quiz
+    // and its number.
+    for (int page = 2; page <= pages; ++page) {
+      const QString text = poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, u"-f"_s, QString::number(page), u"-l"_s,
+                                                   QString::number(page), answers.savePath, u"-"_s}).simplified();
+      for (const QString &expected : {u"Избрано значение"_s, u"Вярно значение"_s, u"Иван Петров, 7 б"_s,
+                                      u"стр. %1 от %2"_s.arg(page).arg(pages)})
+        QVERIFY2(text.contains(expected), qPrintable(u"page %1: %2"_s.arg(page).arg(expected)));
+    }
     const QString text = pdfText(answers.savePath);
     QCOMPARE(text.count(u"ДА"_s), 200);
     for (int item = 0; item < 200; ++item)
       QVERIFY2(text.contains(phraseOf(item) + u' '), qPrintable(phraseOf(item)));
+  }
+
+  // Rows fit their text as the window first shows, before any resize.
+  void resultRowsFitFromTheStart_data() {
+    QTest::addColumn<int>("items");
+    QTest::newRow("25") << 25;
+    QTest::newRow("200") << 200;
+  }
+  void resultRowsFitFromTheStart() {
+    QFETCH(int, items);
+    Content content = contentWith(items);
+    content.items[1].meaning = u"значение, което е толкова дълго, че заема няколко реда в клетката си. "_s.repeated(3);
+    start(content);
+    QStringList pairs;
+    for (int item = 0; item < items; ++item) pairs << u"%1:%2"_s.arg(item).arg((item + 1) % items);
+    recordPairs(window->session(), pairs.join(u' '));
+    clickButton(*window, Button::Record);
+    clickButton(*window, Button::Grade);
+    window->showResult();
+    QVERIFY(QTest::qWaitForWindowExposed(window->resultWindow()));
+    QTableWidget &table = control<QTableWidget>(*window->resultWindow(), u"resultTable"_s);
+    QList<int> shown;
+    for (int row = 0; row < table.rowCount(); ++row) shown << table.rowHeight(row);
+    table.resizeRowsToContents();
+    for (int row = 0; row < table.rowCount(); ++row) QCOMPARE(shown.at(row), table.rowHeight(row));
+  }
+
+  // The proposed name keeps within 255 bytes by cutting the title, a whole
+  // character at a time.
+  void longTitleIsCutInTheFileName() {
+    Content content = contentWith(4, 1);
+    content.title = QString(116, u'я') + u"😀"_s;
+    const AnswerSheet sheet{{QString(40, u'Ж'), u"7 б"_s}, QuizResult{content.title, QDateTime::currentDateTime()}, {}};
+    const QString name = ResultDocument(sheet).fileName();
+    QVERIFY2(name.toUtf8().size() <= 255 - 6, qPrintable(name));
+    QVERIFY(name.startsWith(u"яя"_s));
+    QVERIFY(name.endsWith(u" – "_s + QString(40, u'Ж') + u", 7 б – "_s +
+                          QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u".pdf"_s));
+    QVERIFY(!name.contains(QChar::ReplacementCharacter));
   }
 
   // A learner who cancels any question gets no file; a file that cannot be
@@ -215,10 +314,10 @@ class TestResult : public QObject {
                              << QStringList{u"learner"_s, u"learner"_s};
     QTest::newRow("no path, no printer")
         << true << QString() << QString()
-        << QStringList{u"learner"_s, u"save path"_s, u"printer"_s};
+        << QStringList{u"learner"_s, u"save path"_s, u"learner"_s, u"printer"_s};
     QTest::newRow("a folder that is not there")
         << true << u"липсва/r.pdf"_s << QString()
-        << QStringList{u"learner"_s, u"save path"_s, u"warning"_s, u"printer"_s};
+        << QStringList{u"learner"_s, u"save path"_s, u"save elsewhere"_s, u"learner"_s, u"printer"_s};
   }
   void cancelledOrFailedSavesWriteNothing() {
     QFETCH(bool, named);

@@ -1,5 +1,6 @@
 #include "core/readers/gift_reader.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <utility>
 
@@ -167,7 +168,9 @@ void GiftReader::readBlocks(const QString &text) {
     if (trimmed.isEmpty() && !block.text.isEmpty()) {
       readQuestion(block);
       block = {};
-    } else if (!trimmed.isEmpty() && !trimmed.startsWith(u"//")) {
+    } else if (trimmed.startsWith(u"//")) {
+      readComment(trimmed);
+    } else if (!trimmed.isEmpty()) {
       block.append(line, lineText);
     }
     pos = end + 1;
@@ -381,6 +384,15 @@ void GiftReader::reportStrayBraces(const Block &block, ProblemList &report, qsiz
   }
 }
 
+// A comment "// Предаване: папка" names the hand-in folder of every
+// question in the file; a learning platform passes comments over.
+void GiftReader::readComment(QStringView comment) {
+  static const QRegularExpression handIn(u"^//\\s*(?:предаване|hand-in)\\s*:\\s*(.*\\S)"_s,
+                                         QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch match = handIn.match(comment);
+  if (match.hasMatch()) m_handInFolder = match.captured(1).left(QuizFileLimits::kMaxCellChars);
+}
+
 QuizFile GiftReader::result(const QString &fallbackTitle) {
   if (m_questions.isEmpty() && m_problems.isEmpty())
     m_problems.add(0, u"Във файла няма въпрос за съпоставяне: напишете поне един, с двойки „=израз -> "
@@ -401,6 +413,7 @@ QuizFile GiftReader::result(const QString &fallbackTitle) {
   for (qsizetype i = 0; i < m_questions.size(); ++i) {
     file.quizzes.append(m_questions.at(i).content);
     file.quizzes.last().title = file.names.at(i);
+    file.quizzes.last().handInFolder = m_handInFolder;
   }
   return file;
 }

@@ -68,6 +68,7 @@ class GiftReader {
   explicit GiftReader(ProblemList &problems);
 
   void readBlocks(const QString &text);
+  void readComment(QStringView comment);
   void readQuestion(const Block &block);
   // Notes the first reason why a question that is not for matching cannot
   // be read, if there is one.
@@ -92,6 +93,8 @@ class GiftReader {
 
   ProblemList &m_problems;
   ProblemList m_notes;
+  // The folder a "// Предаване:" comment names, as the teacher wrote it.
+  QString m_handInFolder;
   QList<Question> m_questions;
   bool m_tooManyQuestions = false;
 };

@@ -1,5 +1,6 @@
 #include "core/readers/read_quiz_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -65,9 +66,17 @@ QuizFile readBytes(const QFileInfo &info, const QByteArray &bytes) {
   return TableReader::read(bytes, info.absolutePath(), u"\t;,");
 }
 
-}  // namespace
+// A hand-in folder is named relative to the quiz file's folder, so that
+// the same quiz works from a shared drive mounted anywhere.
+QuizFile withHandInResolved(QuizFile file, const QString &quizFolder) {
+  for (Content &quiz : file.quizzes)
+    if (!quiz.handInFolder.isEmpty())
+      quiz.handInFolder = QDir::cleanPath(QDir(quizFolder).absoluteFilePath(quiz.handInFolder));
+  return file;
+}
 
-QuizFile readQuizFile(const QString &path) {
+// The quiz or problems of the file at `path`.
+QuizFile readQuizBytes(const QString &path) {
   const QFileInfo info(path);
   if (!info.exists())
     return failed(u"Файлът не съществува: проверете името и папката."_s);
@@ -83,7 +92,14 @@ QuizFile readQuizFile(const QString &path) {
   const QByteArray bytes = file.read(QuizFileLimits::kMaxFileBytes + 1);
   if (file.error() != QFileDevice::NoError)
     return failed(u"Файлът не може да се прочете докрай: проверете носителя и опитайте отново."_s);
-  const QuizFile read = readBytes(info, bytes);
+  return readBytes(info, bytes);
+}
+
+}  // namespace
+
+QuizFile readQuizFile(const QString &path) {
+  const QFileInfo info(path);
+  const QuizFile read = withHandInResolved(readQuizBytes(path), info.absolutePath());
   // What a read that was asked to stop gave is not the file's.
   if (ReadCancellation::requested())
     return failed(u"Четенето на файла е спряно."_s);

@@ -30,6 +30,7 @@ bool isKey(const TableCell &cell, const QStringList &words) { return words.conta
 
 const QStringList kTitleWords = {u"заглавие"_s, u"title"_s};
 const QStringList kInstructionWords = {u"указание"_s, u"указания"_s, u"instructions"_s};
+const QStringList kHandInWords = {u"предаване"_s, u"hand-in"_s, u"hand in"_s};
 const QStringList kPhraseWords = {u"израз"_s, u"phrase"_s};
 const QStringList kMeaningWords = {u"значение"_s, u"meaning"_s};
 
@@ -138,6 +139,8 @@ void TableReader::readRow(const TableRow &row) {
     readTitle(row);
   else if (isKey(first, kInstructionWords))
     readInstruction(row);
+  else if (isKey(first, kHandInWords))
+    readHandIn(row);
   else if (!isHeading(row))
     readItem(row);
 }
@@ -154,6 +157,17 @@ void TableReader::readTitle(const TableRow &row) {
     m_problems.add(row.line, u"Заглавието е празно: напишете името на теста във втората клетка на реда."_s);
   else if (checkField(m_problems, title.line, Field::Title, title.text, m_lines))
     m_builder.setTitle(title.text);
+}
+
+// The folder results are handed in to, as the teacher wrote it; the file's
+// reader makes it absolute.
+void TableReader::readHandIn(const TableRow &row) {
+  const TableCell &folder = cellAt(row, 1);
+  if (folder.text.isEmpty())
+    m_problems.add(row.line, u"Папката за предаване е празна: напишете във втората клетка къде учениците "
+                             "предават резултатите, например „Резултати 7б“."_s);
+  else if (checkField(m_problems, folder.line, Field::Title, folder.text))
+    m_builder.setHandInFolder(folder.text);
 }
 
 void TableReader::readInstruction(const TableRow &row) {

@@ -43,6 +43,7 @@ class TableReader {
   void readRow(const TableRow &row);
   void readTitle(const TableRow &row);
   void readInstruction(const TableRow &row);
+  void readHandIn(const TableRow &row);
   void readItem(const TableRow &row);
   // Whether the phrase and meaning make an item; reports the rows that
   // make neither an item nor a distractor.

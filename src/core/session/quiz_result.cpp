@@ -10,13 +10,14 @@ QuizResult QuizResult::of(const MatchingSession &session) {
                     int(content.items.size()), session.percentRight(), session.hintUsed(),
                     {}};
   for (const QuizItem &item : content.items)
-    result.rows.append(ResultRow{item.phrase, u"—"_s, false, item.meaning});
+    result.rows.append(ResultRow{item.phrase, ResultRow::kUnpaired, false, item.meaning});
   // A pair's phrase is an item of the quiz, its meaning an item's or a
   // distractor's.
   for (const Pair &pair : session.recordedPairs()) {
     ResultRow &row = result.rows[pair.phrase];
     row.pairedMeaning = session.meaningText(pair.meaning);
     row.right = pair.isRight();
+    row.paired = true;
   }
   return result;
 }

@@ -14,6 +14,10 @@ struct ResultRow {
   QString pairedMeaning;
   bool right = false;
   QString rightMeaning;
+  bool paired = false;
+
+  // What stands for the meaning of a phrase left unpaired.
+  static inline const QString kUnpaired = QStringLiteral("—");
 };
 
 // A graded quiz as the learner keeps it and hands it in: what the result

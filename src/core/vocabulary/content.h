@@ -35,4 +35,7 @@ struct Content {
   QString instructions;
   QList<QuizItem> items;
   QStringList distractors;
+  // The folder the teacher named for handing the results in, as an
+  // absolute path; empty when the quiz names none.
+  QString handInFolder;
 };

@@ -1,0 +1,9 @@
+#include "app/run_settings.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+void keepQtSettingsIn(const QTemporaryDir &folder) {
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, folder.path());
+}

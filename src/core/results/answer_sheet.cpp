@@ -1,0 +1,26 @@
+#include "core/results/answer_sheet.h"
+
+#include <algorithm>
+
+#include "core/results/content_fingerprint.h"
+#include "core/session/matching_session.h"
+#include "core/vocabulary/numbers.h"
+
+AnswerSheet AnswerSheet::of(const MatchingSession &session, const LearnerName &learner) {
+  return AnswerSheet{learner, QuizResult::of(session), contentFingerprint(session.content())};
+}
+
+QString AnswerSheet::documentTitle() const {
+  return QStringLiteral("%1 – %2 – %3").arg(result.title, learner.shown(), result.gradeLine());
+}
+
+bool AnswerSheet::gradeAgreesWithAnswers() const {
+  const auto marked = std::count_if(result.rows.cbegin(), result.rows.cend(),
+                                    [](const ResultRow &row) { return row.right; });
+  return result.items == result.rows.size() && result.rightPairs == marked &&
+         result.percent == percentOf(result.rightPairs, result.items);
+}
+
+int AnswerSheet::percentOf(int right, int items) {
+  return items > 0 ? toInt16(double(right) * 100.0 / double(items)) : 0;
+}

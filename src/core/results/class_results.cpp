@@ -1,0 +1,211 @@
+#include "core/results/class_results.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QHash>
+#include <algorithm>
+
+#include "core/results/atomic_file_writer.h"
+#include "core/results/content_fingerprint.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The fingerprint most sheets carry; of two as common, the first file's.
+QString commonestFingerprint(const QList<ResultFile> &files) {
+  QHash<QString, int> counts;
+  QString commonest;
+  for (const ResultFile &file : files) {
+    if (!file.sheet) continue;
+    const int count = ++counts[file.sheet->fingerprint];
+    if (commonest.isEmpty() || count > counts.value(commonest)) commonest = file.sheet->fingerprint;
+  }
+  return commonest;
+}
+
+QString learnerKey(const LearnerName &learner) {
+  return learner.name.simplified().toCaseFolded() + u'\n' + learner.schoolClass.simplified().toCaseFolded();
+}
+
+QString otherQuizReason(const AnswerSheet &sheet, const QString &title) {
+  if (sheet.result.title == title)
+    return u"резултат от друга версия на теста „%1“: изразите или значенията са други"_s.arg(title);
+  return u"резултат от друг тест: „%1“"_s.arg(sheet.result.title);
+}
+
+// The marks of `sheet` in the order of `phrases`; nothing when its
+// answers are not to those phrases.
+std::optional<QList<Mark>> marksOf(const AnswerSheet &sheet, const QStringList &phrases) {
+  QHash<QString, const ResultRow *> answers;
+  for (const ResultRow &row : sheet.result.rows) answers.insert(row.phrase, &row);
+  if (answers.size() != phrases.size()) return std::nullopt;
+  QList<Mark> marks;
+  for (const QString &phrase : phrases) {
+    const ResultRow *row = answers.value(phrase);
+    if (!row) return std::nullopt;
+    marks << (!row->paired ? Mark::Unanswered : row->right ? Mark::Right : Mark::Wrong);
+  }
+  return marks;
+}
+
+// Grades `row` again from the quiz's meanings; the grade it stated stays
+// in its note when it differs.
+void regrade(ClassRow &row, const Content &quiz) {
+  QuizResult &result = row.sheet.result;
+  const QuizResult stated = result;
+  int right = 0;
+  for (qsizetype i = 0; i < quiz.items.size(); ++i) {
+    const auto answer = std::find_if(result.rows.begin(), result.rows.end(),
+                                     [&](const ResultRow &r) { return r.phrase == quiz.items.at(i).phrase; });
+    answer->right = answer->paired && answer->pairedMeaning == quiz.items.at(i).meaning;
+    row.marks[i] = !answer->paired ? Mark::Unanswered : answer->right ? Mark::Right : Mark::Wrong;
+    right += answer->right ? 1 : 0;
+  }
+  result.rightPairs = right;
+  result.items = int(quiz.items.size());
+  result.percent = AnswerSheet::percentOf(right, result.items);
+  if (result.percent != stated.percent || result.rightPairs != stated.rightPairs)
+    row.gradeNote = u"Във файла пише „%1“, а отговорите дават %2 от %3 (%4 %)."_s.arg(
+        stated.gradeLine(), QString::number(right), QString::number(result.items), QString::number(result.percent));
+  else if (!stated.rows.isEmpty() && !AnswerSheet{row.sheet.learner, stated, {}}.gradeAgreesWithAnswers())
+    row.gradeNote = u"Отбелязаните във файла отговори не са тези, които тестът дава."_s;
+}
+
+// Of the quizzes given, the one most results were taken on; the first
+// when none was; nothing when none is given.
+const Content *quizOfMostResults(const QList<Content> &quizzes, const QList<ResultFile> &files) {
+  const Content *best = nullptr;
+  qsizetype bestCount = -1;
+  for (const Content &quiz : quizzes) {
+    const QString fingerprint = contentFingerprint(quiz);
+    const auto count = std::count_if(files.cbegin(), files.cend(), [&](const ResultFile &file) {
+      return file.sheet && file.sheet->fingerprint == fingerprint;
+    });
+    if (count > bestCount) {
+      best = &quiz;
+      bestCount = count;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApartFile> &problems,
+                                          const std::atomic_bool *stop) {
+  const QDir dir(folder);
+  if (!dir.exists()) {
+    problems << SetApartFile{folder, u"папката липсва"_s};
+    return {};
+  }
+  const QFileInfoList entries =
+      dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  if (entries.size() > kMaxFiles)
+    problems << SetApartFile{dir.absolutePath(), u"папката има %1 файла; прочетени са първите %2"_s.arg(
+                                                     QString::number(entries.size()), QString::number(kMaxFiles))};
+  QList<ResultFile> files;
+  for (const QFileInfo &entry : entries.mid(0, kMaxFiles)) {
+    if (stop && *stop) break;
+    if (entry.fileName().startsWith(AtomicFileWriter::kTemporaryPrefix))
+      files << ResultFile{entry.filePath(), std::nullopt,
+                          u"незавършено предаване: файлът още се записва или записът му е прекъснат"_s};
+    else
+      files << ResultFileReader::read(entry.filePath());
+  }
+  return files;
+}
+
+ClassResults ClassResults::collect(const QString &folder, const QList<Content> &quizzes,
+                                   const std::atomic_bool *stop) {
+  QList<SetApartFile> problems;
+  const QList<ResultFile> files = readFolder(folder, problems, stop);
+  ClassResults results = of(files, quizzes);
+  results.setApart = problems + results.setApart;
+  return results;
+}
+
+ClassResults ClassResults::of(const QList<ResultFile> &files, const QList<Content> &quizzes) {
+  ClassResults results;
+  const Content *quiz = quizOfMostResults(quizzes, files);
+  const QString fingerprint = quiz ? contentFingerprint(*quiz) : commonestFingerprint(files);
+  results.checkedAgainstQuiz = quiz != nullptr;
+  if (quiz) {
+    results.title = quiz->title;
+    for (const QuizItem &item : quiz->items) results.phrases << item.phrase;
+  } else {
+    const auto first = std::find_if(files.cbegin(), files.cend(), [&](const ResultFile &file) {
+      return file.sheet && file.sheet->fingerprint == fingerprint;
+    });
+    if (first != files.cend()) {
+      results.title = first->sheet->result.title;
+      for (const ResultRow &row : first->sheet->result.rows) results.phrases << row.phrase;
+    }
+  }
+  for (const ResultFile &file : files) results.take(file, fingerprint, quiz);
+  results.sortAndCountAttempts();
+  return results;
+}
+
+void ClassResults::take(const ResultFile &file, const QString &fingerprint, const Content *quiz) {
+  if (!file.sheet) {
+    setApart << SetApartFile{file.path, file.whyNot};
+    return;
+  }
+  if (file.sheet->fingerprint != fingerprint) {
+    setApart << SetApartFile{file.path, otherQuizReason(*file.sheet, title)};
+    return;
+  }
+  const std::optional<QList<Mark>> marks = marksOf(*file.sheet, phrases);
+  if (!marks) {
+    setApart << SetApartFile{file.path, u"повреден резултат: отговорите не са на изразите на теста"_s};
+    return;
+  }
+  ClassRow row{file.path, *file.sheet, *marks, 1, 1, {}};
+  if (quiz)
+    regrade(row, *quiz);
+  else if (!row.sheet.gradeAgreesWithAnswers())
+    row.gradeNote = u"Оценката във файла не отговаря на отбелязаните в него отговори."_s;
+  rows << row;
+}
+
+void ClassResults::sortAndCountAttempts() {
+  QCollator collator(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
+  std::stable_sort(rows.begin(), rows.end(), [&collator](const ClassRow &a, const ClassRow &b) {
+    const LearnerName &x = a.sheet.learner;
+    const LearnerName &y = b.sheet.learner;
+    // A learner who typed the name in other capitals is the same learner.
+    if (const int byName = collator.compare(x.name.simplified().toLower(), y.name.simplified().toLower()))
+      return byName < 0;
+    if (const int byClass = collator.compare(x.schoolClass.simplified().toLower(), y.schoolClass.simplified().toLower()))
+      return byClass < 0;
+    return a.sheet.result.gradedAt > b.sheet.result.gradedAt;
+  });
+  for (qsizetype first = 0; first < rows.size();) {
+    qsizetype end = first + 1;
+    while (end < rows.size() && learnerKey(rows.at(end).sheet.learner) == learnerKey(rows.at(first).sheet.learner))
+      ++end;
+    for (qsizetype i = first; i < end; ++i) {
+      rows[i].attempts = int(end - first);
+      rows[i].attempt = int(end - i);
+    }
+    first = end;
+  }
+  std::sort(setApart.begin(), setApart.end(),
+            [](const SetApartFile &a, const SetApartFile &b) { return a.file < b.file; });
+}
+
+QList<int> ClassResults::rightShares() const {
+  QList<int> shares;
+  for (qsizetype item = 0; item < phrases.size(); ++item) {
+    int learners = 0;
+    int right = 0;
+    for (const ClassRow &row : rows) {
+      if (row.attempt != row.attempts) continue;  // an earlier attempt of a learner already counted
+      ++learners;
+      right += row.marks.at(item) == Mark::Right ? 1 : 0;
+    }
+    shares << AnswerSheet::percentOf(right, learners);
+  }
+  return shares;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <optional>
+
+#include "core/results/answer_sheet.h"
+#include "core/results/result_file_reader.h"
+#include "core/vocabulary/content.h"
+
+// How a learner answered one item.
+enum class Mark { Right, Wrong, Unanswered };
+
+// One attempt of one learner: the sheet, its marks in the order of the
+// class's items, and a note when its stated grade is not what its answers
+// give.
+struct ClassRow {
+  QString file;
+  AnswerSheet sheet;
+  QList<Mark> marks;
+  // 1 for a learner's first attempt; `attempts` of them in all.
+  int attempt = 1;
+  int attempts = 1;
+  QString gradeNote;
+};
+
+// A file of the folder that is not in the table, and why.
+struct SetApartFile {
+  QString file;
+  QString reason;
+};
+
+// A class's results of one quiz, from a folder of result PDFs. The quiz is
+// the one given, or else the one most results were taken on; results of
+// another quiz, or of another version of it, and files that are no
+// results are set apart, each with its reason, and nothing is skipped.
+// Given the quiz, every grade is worked out again from the answers.
+class ClassResults {
+ public:
+  // Stops reading files, leaving the rest unread, once `stop` is set.
+  static ClassResults collect(const QString &folder, const QList<Content> &quizzes = {},
+                              const std::atomic_bool *stop = nullptr);
+  // The same from files already read, in any order. Of several quizzes
+  // (the questions of one GIFT file), the one most results were taken on.
+  static ClassResults of(const QList<ResultFile> &files, const QList<Content> &quizzes);
+  // Every file of `folder`, read; the folder's own problems (missing, too
+  // many files) in `problems`.
+  static QList<ResultFile> readFolder(const QString &folder, QList<SetApartFile> &problems,
+                                      const std::atomic_bool *stop = nullptr);
+
+  QString title;
+  // The items' phrases, in the quiz's order: the table's item columns.
+  QStringList phrases;
+  // Learners in Bulgarian alphabetical order, by name and then class; a
+  // learner's attempts together, the latest first.
+  QList<ClassRow> rows;
+  QList<SetApartFile> setApart;
+  // Whether the grades were worked out again from the given quiz.
+  bool checkedAgainstQuiz = false;
+
+  // For each item, the percent of the class that paired it rightly, each
+  // learner counted once, by the latest attempt.
+  QList<int> rightShares() const;
+
+  // A folder holds no more files than this for a class's results.
+  static constexpr int kMaxFiles = 1000;
+
+ private:
+  void take(const ResultFile &file, const QString &fingerprint, const Content *quiz);
+  void sortAndCountAttempts();
+};

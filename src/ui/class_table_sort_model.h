@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCollator>
+#include <QSortFilterProxyModel>
+
+// Sorts the class table by any column, the row of the class's shares
+// always last: names in Bulgarian alphabetical order, numbers, percents
+// and dates by their values.
+class ClassTableSortModel : public QSortFilterProxyModel {
+ public:
+  explicit ClassTableSortModel(QObject *parent = nullptr);
+
+  // The role that marks the share row, and the role of a cell's value.
+  static constexpr int kShareRowRole = Qt::UserRole + 1;
+  static constexpr int kValueRole = Qt::UserRole + 2;
+
+ protected:
+  bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+ private:
+  QCollator m_collator;
+};

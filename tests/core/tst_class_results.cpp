@@ -1,0 +1,250 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include "core/results/answer_sheet_xmp.h"
+#include "core/results/atomic_file_writer.h"
+#include "core/results/class_results.h"
+#include "core/results/class_table.h"
+#include "core/results/class_table_file.h"
+#include "core/results/content_fingerprint.h"
+#include "fixtures/contents.h"
+#include "fixtures/outside_program.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A sheet of `content` where the items in `right` were paired rightly,
+// those in `wrong` with the next item's meaning, and the rest unpaired.
+AnswerSheet sheetOf(const Content &content, const QString &name, const QString &schoolClass,
+                    const QList<int> &right, const QList<int> &wrong = {}, const QDateTime &at = {}) {
+  AnswerSheet sheet{{name, schoolClass}, {}, contentFingerprint(content)};
+  QuizResult &result = sheet.result;
+  result.title = content.title;
+  result.gradedAt = at.isValid() ? at : QDateTime(QDate(2026, 12, 10), QTime(10, 31), QTimeZone(7200));
+  result.items = int(content.items.size());
+  for (int i = 0; i < content.items.size(); ++i) {
+    const QuizItem &item = content.items.at(i);
+    const bool paired = right.contains(i) || wrong.contains(i);
+    const QString chosen = right.contains(i) ? item.meaning : content.items.value(i + 1, content.items.first()).meaning;
+    result.rows << ResultRow{item.phrase, paired ? chosen : ResultRow::kUnpaired, right.contains(i), item.meaning, paired};
+  }
+  result.rightPairs = int(right.size());
+  result.percent = AnswerSheet::percentOf(result.rightPairs, result.items);
+  return sheet;
+}
+
+ResultFile fileOf(const AnswerSheet &sheet, const QString &path) { return ResultFile{path, sheet, {}}; }
+
+QStringList namesOf(const ClassResults &results) {
+  QStringList names;
+  for (const ClassRow &row : results.rows)
+    names << u"%1/%2/%3"_s.arg(row.sheet.learner.name).arg(row.attempt).arg(row.attempts);
+  return names;
+}
+
+}  // namespace
+
+// The answer sheet in and out of a result's metadata, the class table built
+// from sheets, and the table written for a spreadsheet, read back by
+// programs that are not ours.
+class TestClassResults : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Whatever a learner types and a quiz holds comes back as it was.
+  void sheetSurvivesItsMetadata_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("schoolClass");
+    QTest::newRow("plain") << u"Иван Петров"_s << u"7 б"_s;
+    QTest::newRow("markup") << u"<b>Ана & \"Ели\"</b>"_s << u"]]> 7'а"_s;
+    QTest::newRow("no class, outer blanks") << u"  Мария  "_s << QString();
+  }
+  void sheetSurvivesItsMetadata() {
+    QFETCH(QString, name);
+    QFETCH(QString, schoolClass);
+    Content content = contentWith(4, 1);
+    content.items[1].meaning = u"значение с <таг> & „кавички“"_s;
+    const AnswerSheet sheet = sheetOf(content, name, schoolClass, {0, 1}, {2});
+    QString whyNot;
+    const std::optional<AnswerSheet> read = AnswerSheetXmp::read(AnswerSheetXmp::write(sheet), &whyNot);
+    QVERIFY2(read, qPrintable(whyNot));
+    QCOMPARE(read->learner.name, name.trimmed());
+    QCOMPARE(read->learner.schoolClass, schoolClass);
+    QCOMPARE(read->fingerprint, sheet.fingerprint);
+    QCOMPARE(read->result.gradedAt, sheet.result.gradedAt);
+    QCOMPARE(read->result.gradeLine(), sheet.result.gradeLine());
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(read->result.rows.at(i).phrase, sheet.result.rows.at(i).phrase);
+      QCOMPARE(read->result.rows.at(i).pairedMeaning, sheet.result.rows.at(i).pairedMeaning);
+      QCOMPARE(read->result.rows.at(i).right, sheet.result.rows.at(i).right);
+      QCOMPARE(read->result.rows.at(i).paired, sheet.result.rows.at(i).paired);
+    }
+  }
+
+  // Metadata that is not a whole sheet is refused with its reason.
+  void damagedMetadataIsRefused_data() {
+    QTest::addColumn<QByteArray>("xmp");
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = AnswerSheetXmp::write(sheetOf(contentWith(3), u"Ана"_s, {}, {0}));
+    QByteArray noName = good;
+    noName.replace("<zorva:learner>Ана</zorva:learner>", "<zorva:learner></zorva:learner>");
+    QByteArray lostAnswer = good;
+    lostAnswer.replace(lostAnswer.indexOf("<zorva:phrase>"), 14, "<zorva:other>");
+    lostAnswer.replace(lostAnswer.indexOf("</zorva:phrase>"), 15, "</zorva:other>");
+    QTest::newRow("another program's") << QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>") << u"не е резултат"_s;
+    QTest::newRow("cut short") << good.left(good.size() / 2) << u"повредени метаданни"_s;
+    QTest::newRow("no name") << noName << u"няма име"_s;
+    QTest::newRow("an answer lost") << lostAnswer << u"отговорите не са пълни"_s;
+    QTest::newRow("too large") << QByteArray(AnswerSheetXmp::kMaxXmpBytes + 1, ' ') << u"твърде големи"_s;
+  }
+  void damagedMetadataIsRefused() {
+    QFETCH(QByteArray, xmp);
+    QFETCH(QString, reason);
+    QString whyNot;
+    QVERIFY(!AnswerSheetXmp::read(xmp, &whyNot));
+    QVERIFY2(whyNot.contains(reason), qPrintable(whyNot));
+  }
+
+  // The order of rows, the title and explanations change no answer; a
+  // meaning or a distractor does.
+  void fingerprintTellsVersionsApart() {
+    const Content content = contentWith(4, 1);
+    Content reordered = content;
+    std::swap(reordered.items[0], reordered.items[3]);
+    reordered.title = u"друго заглавие"_s;
+    reordered.items[1].explanation = {u"ред"_s};
+    QCOMPARE(contentFingerprint(reordered), contentFingerprint(content));
+    Content changed = content;
+    changed.items[2].meaning += u'.';
+    Content moreDistractors = contentWith(4, 2);
+    Content meaningAsDistractor = content;  // a phrase's meaning moved: not the same quiz
+    meaningAsDistractor.distractors << meaningAsDistractor.items.takeLast().meaning;
+    for (const Content &other : {changed, moreDistractors, meaningAsDistractor})
+      QVERIFY(contentFingerprint(other) != contentFingerprint(content));
+  }
+
+  // Learners in Bulgarian order with their attempts together, latest first;
+  // another quiz and a file that is no result set apart with reasons; the
+  // share of each item counts a learner's latest attempt.
+  void classTableFromSheets() {
+    const Content quiz = contentWith(4);
+    Content edited = quiz;
+    edited.items[0].meaning = u"ново значение"_s;
+    const QDateTime morning(QDate(2026, 12, 10), QTime(9, 0));
+    const QDateTime noon(QDate(2026, 12, 10), QTime(12, 0));
+    const QList<ResultFile> files{
+        fileOf(sheetOf(quiz, u"Яна"_s, u"7 а"_s, {0, 1, 2, 3}), u"яна.pdf"_s),
+        fileOf(sheetOf(quiz, u"ангел"_s, u"7 а"_s, {0}, {1}, morning), u"ангел.pdf"_s),
+        fileOf(sheetOf(quiz, u"Ангел"_s, u"7 а"_s, {0, 1}, {}, noon), u"ангел (2).pdf"_s),
+        fileOf(sheetOf(quiz, u"Борис"_s, {}, {}, {0, 1, 2, 3}), u"борис.pdf"_s),
+        fileOf(sheetOf(edited, u"Вера"_s, {}, {0}), u"вера.pdf"_s),
+        ResultFile{u"бележка.txt"_s, std::nullopt, u"не е PDF файл"_s},
+    };
+    const ClassResults results = ClassResults::of(files, {});
+    QCOMPARE(namesOf(results), (QStringList{u"Ангел/2/2"_s, u"ангел/1/2"_s, u"Борис/1/1"_s, u"Яна/1/1"_s}));
+    QCOMPARE(results.setApart.size(), 2);
+    QCOMPARE(results.setApart.at(0).reason, u"не е PDF файл"_s);
+    QVERIFY(results.setApart.at(1).reason.contains(u"друга версия"_s));
+    // Item 0: Ангел (latest) and Яна right, Борис wrong: 2 of 3.
+    QCOMPARE(results.rightShares(), (QList<int>{67, 67, 33, 33}));
+    QCOMPARE(results.rows.at(1).marks, (QList<Mark>{Mark::Right, Mark::Wrong, Mark::Unanswered, Mark::Unanswered}));
+
+    const ClassTable table(results);
+    QCOMPARE(table.headings.mid(ClassTable::kFirstItemColumn, 4), (QStringList{phraseOf(0), phraseOf(1), phraseOf(2), phraseOf(3)}));
+    QCOMPARE(table.rows.size(), 5);  // four attempts, then the shares
+    QCOMPARE(table.rows.last().at(0).shown(), u"Верни в класа"_s);
+    QCOMPARE(table.rows.at(0).at(6).shown(), u"50 %"_s);
+    QCOMPARE(table.rows.at(0).at(3).shown(), u"2 от 2"_s);
+  }
+
+  // A grade that its own marks do not give is noted always; one whose
+  // marks were changed with it only when the quiz is given, and then the
+  // table shows what the answers give.
+  void forgedGradeIsNoted() {
+    const Content quiz = contentWith(4);
+    AnswerSheet inflated = sheetOf(quiz, u"Ана"_s, {}, {0});
+    inflated.result.percent = 100;
+    AnswerSheet remarked = sheetOf(quiz, u"Вера"_s, {}, {0}, {1});
+    remarked.result.rows[1].right = true;  // a wrong pair marked right
+    remarked.result.rightPairs = 2;
+    remarked.result.percent = 50;
+    const AnswerSheet honest = sheetOf(quiz, u"Боян"_s, {}, {0, 1});
+    const QList<ResultFile> files{fileOf(inflated, u"a.pdf"_s), fileOf(honest, u"b.pdf"_s), fileOf(remarked, u"c.pdf"_s)};
+    const ClassResults unchecked = ClassResults::of(files, {});
+    QCOMPARE(namesOf(unchecked), (QStringList{u"Ана/1/1"_s, u"Боян/1/1"_s, u"Вера/1/1"_s}));
+    QVERIFY(!unchecked.rows.at(0).gradeNote.isEmpty());
+    QVERIFY(unchecked.rows.at(1).gradeNote.isEmpty());
+    QVERIFY(unchecked.rows.at(2).gradeNote.isEmpty());
+    const ClassResults checked = ClassResults::of(files, {quiz});
+    QVERIFY(checked.checkedAgainstQuiz);
+    QVERIFY(checked.rows.at(0).gradeNote.contains(u"100 %"_s));
+    QVERIFY(checked.rows.at(1).gradeNote.isEmpty());
+    QVERIFY(checked.rows.at(2).gradeNote.contains(u"50 %"_s));
+    QCOMPARE(checked.rows.at(2).sheet.result.percent, 25);
+    QCOMPARE(checked.rows.at(2).marks.at(1), Mark::Wrong);
+  }
+
+  // A name taken gets " (2)"; a folder that cannot be written says why and
+  // leaves nothing behind.
+  void writesNeverReplaceAFile() {
+    QTemporaryDir folder;
+    const WriteOutcome first = AtomicFileWriter::writeNew(folder.path(), u"r.pdf"_s, "1");
+    const WriteOutcome second = AtomicFileWriter::writeNew(folder.path(), u"r.pdf"_s, "2");
+    QVERIFY(first.ok() && second.ok());
+    QCOMPARE(QFileInfo(second.path).fileName(), u"r (2).pdf"_s);
+    QFile kept(first.path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("1"));
+    QCOMPARE(QFileInfo(first.path).permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther);
+
+    QCOMPARE(AtomicFileWriter::writeNew(folder.filePath(u"липсва"_s), u"r.pdf"_s, "x").error, u"папката липсва"_s);
+    QCOMPARE(AtomicFileWriter::writeNew(first.path, u"r.pdf"_s, "x").error, u"папката липсва"_s);
+    QCOMPARE(AtomicFileWriter::writeNew(folder.path(), QString(300, u'я') + u".pdf"_s, "x").error,
+             u"името на файла е твърде дълго"_s);
+    QCOMPARE(AtomicFileWriter::reasonOf(ENOSPC), u"дискът е пълен"_s);
+    QCOMPARE(AtomicFileWriter::reasonOf(EACCES), u"няма право на запис в папката"_s);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{u"r (2).pdf"_s, u"r.pdf"_s}));
+  }
+
+  // The saved tables read back, by Python's csv module, openpyxl and odfpy,
+  // as the window shows them: typed numbers, percents and dates.
+  void savedTablesReadBack() {
+    const Content quiz = contentWith(3);
+    const QList<ResultFile> files{fileOf(sheetOf(quiz, u"=Ана; \"А\""_s, u"7 а"_s, {0, 1}), u"a.pdf"_s),
+                                  ResultFile{u"x.txt"_s, std::nullopt, u"не е PDF файл"_s}};
+    const ClassTable table(ClassResults::of(files, {}));
+    QTemporaryDir folder;
+    for (const QString &suffix : {u"csv"_s, u"xlsx"_s, u"ods"_s})
+      QVERIFY(ClassTableFile::save(table, folder.filePath(u"t."_s + suffix)).ok());
+
+    QFile csv(folder.filePath(u"t.csv"_s));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QVERIFY(csv.peek(3) == "\xEF\xBB\xBF");
+    QCOMPARE(pythonOn(u"import csv,sys\nr=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"
+                    "print(r[0][0],r[1][0],r[1][6],r[2][8],len(r),sep='|')"_s,
+                    csv.fileName()),
+             u"Ученик|'=Ана; \"А\"|67 %|100 %|3"_s);
+    QCOMPARE(pythonOn(u"import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\ns=b['Резултати']\n"
+                    "print(s['A2'].value,s['G2'].value,s['G2'].number_format,s['C2'].value.strftime('%d.%m %H:%M'),"
+                    "s['I2'].value,b['Отделени']['B2'].value,sep='|')"_s,
+                    folder.filePath(u"t.xlsx"_s)),
+             u"=Ана; \"А\"|0.67|0%|%1|ДА|не е PDF файл"_s.arg(
+                 QDateTime(QDate(2026, 12, 10), QTime(10, 31), QTimeZone(7200)).toLocalTime().toString(u"dd.MM HH:mm"_s)));
+    QCOMPARE(pythonOn(u"import sys\nfrom odf.opendocument import load\nfrom odf.table import Table,TableRow,TableCell\n"
+                    "from odf.namespaces import OFFICENS\nd=load(sys.argv[1])\nt=d.spreadsheet.getElementsByType(Table)\n"
+                    "r=t[0].getElementsByType(TableRow)[1].getElementsByType(TableCell)\n"
+                    "print(str(r[0]),r[6].getAttrNS(OFFICENS,'value-type'),r[6].getAttrNS(OFFICENS,'value'),"
+                    "r[2].getAttrNS(OFFICENS,'date-value'),len(t),sep='|')"_s,
+                    folder.filePath(u"t.ods"_s)),
+             u"=Ана; \"А\"|percentage|0.67|%1|2"_s.arg(
+                 QDateTime(QDate(2026, 12, 10), QTime(10, 31), QTimeZone(7200)).toLocalTime().toString(u"yyyy-MM-ddTHH:mm:ss"_s)));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestClassResults)
+#include "tst_class_results.moc"

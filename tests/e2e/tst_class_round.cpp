@@ -1,0 +1,194 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "core/readers/read_quiz_file.h"
+#include "fixtures/dialog_answers.h"
+#include "fixtures/learner.h"
+#include "fixtures/outside_program.h"
+#include "ui/class_results_window.h"
+#include "ui/learner_name_dialog.h"
+#include "ui/quiz_window.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace learner;
+
+namespace {
+
+// The class's quiz: four idioms and a distractor, handed in to the folder
+// "предадени" beside the quiz file.
+const QByteArray kQuiz =
+    "Заглавие\tИдиоми 7б\n"
+    "Предаване\tпредадени\n"
+    "Израз\tЗначение\n"
+    "бял ден\tхубав ден\n"
+    "вадя душата\tизмъчвам\n"
+    "гол като пушка\tмного беден\n"
+    "дявол да го вземе\tкакво да се прави\n"
+    "\tзлобен\n";
+
+// Types into the focused control a key at a time, Cyrillic included.
+void type(const QString &text) {
+  for (const QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(c.toUpper().unicode()), QString(c),
+                        Qt::NoModifier);
+}
+
+// One learner at a lab PC: the real program's window on the X server, the
+// real name dialog answered by keys as it comes up, pairs clicked, "Оцени".
+// Exits with 0 when the window says the result was handed in.
+int takeQuiz(const QString &quizPath, const QString &name, const QString &schoolClass, const QString &pairs) {
+  const QuizFile file = readQuizFile(quizPath);
+  if (!file.isUsable()) return 3;
+  QuizWindow window(file.quizzes.constFirst());
+  QTimer nameTyper;
+  QObject::connect(&nameTyper, &QTimer::timeout, [&] {
+    auto *dialog = qobject_cast<LearnerNameDialog *>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    // An X server without a window manager gives no window the focus.
+    QApplication::setActiveWindow(dialog);
+    nameTyper.stop();
+    type(name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    type(schoolClass);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  nameTyper.start(50);
+  window.show();
+  if (!QTest::qWaitFor([&] { return !nameTyper.isActive(); }, 20000)) return 4;
+  QApplication::setActiveWindow(&window);
+  clickPairsAndGrade(window, pairs);
+  const bool handedIn = window.statusBar()->currentMessage().startsWith(u"Предадено: "_s);
+  window.exitProgram();
+  return handedIn ? 0 : 5;
+}
+
+}  // namespace
+
+// A whole class round on X11: learners take the quiz in processes of their
+// own and grade at once into the folder the quiz names; the teacher opens
+// the folder from the menu, sorts, saves the table, and collects the same
+// from the command line.
+class TestClassRound : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder;
+  QString quizPath() const { return folder.filePath(u"идиоми.zorva"_s); }
+  QString handIn() const { return folder.filePath(u"предадени"_s); }
+
+ private slots:
+  void initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
+    QFile quiz(quizPath());
+    QVERIFY(quiz.open(QIODevice::WriteOnly));
+    quiz.write(kQuiz);
+    quiz.close();
+    QVERIFY(QDir().mkpath(handIn()));
+  }
+
+  void learnersHandIn() {
+    struct Learner {
+      QString name, schoolClass, pairs;
+    };
+    // Item keys as the quiz holds them: 0 бял ден ... 3 дявол, 4 the distractor.
+    const QList<Learner> learners{{u"Яна Колева"_s, u"7 б"_s, u"0:0 1:1 2:2 3:3"_s},
+                                  {u"Борис Ангелов"_s, u"7 б"_s, u"0:1 1:0 2:2"_s},
+                                  {u"Ана Димова"_s, u"7 б"_s, u"0:0 1:1 2:4"_s}};
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const Learner &learner : learners) {
+      processes.push_back(std::make_unique<QProcess>());
+      processes.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+      processes.back()->start(QCoreApplication::applicationFilePath(),
+                              {u"--learner"_s, quizPath(), learner.name, learner.schoolClass, learner.pairs});
+    }
+    for (const auto &process : processes) {
+      QVERIFY(process->waitForFinished(90000));
+      QCOMPARE(process->exitCode(), 0);
+    }
+    QCOMPARE(QDir(handIn()).entryList(QDir::Files).size(), 3);
+  }
+
+  // The class window from the menu: learners in Bulgarian order, the
+  // foreign file set apart, the share row last however it is sorted; the
+  // table saved as .xlsx opens in openpyxl.
+  void teacherSeesTheClass() {
+    QFile note(QDir(handIn()).filePath(u"бележки.txt"_s));
+    QVERIFY(note.open(QIODevice::WriteOnly));
+    note.write("не е резултат");
+    note.close();
+    const auto window = openWindow();
+    DialogAnswers answers;
+    answers.answer(*window);
+    answers.resultsFolder = handIn();
+    answers.tablePath = folder.filePath(u"клас.xlsx"_s);
+    control<QAction>(*window, u"classResultsAction"_s).trigger();
+    ClassResultsWindow *shown = window->classResultsWindow();
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QTRY_VERIFY(!shown->isReading());
+    const QTableView &table = control<QTableView>(*shown, u"classTable"_s);
+    const auto cell = [&table](int row, int column) { return table.model()->index(row, column).data().toString(); };
+    QCOMPARE(table.model()->rowCount(), 4);
+    QCOMPARE((QStringList{cell(0, 0), cell(1, 0), cell(2, 0), cell(3, 0)}),
+             (QStringList{u"Ана Димова"_s, u"Борис Ангелов"_s, u"Яна Колева"_s, u"Верни в класа"_s}));
+    QCOMPARE(cell(2, 6), u"100 %"_s);
+    QCOMPARE(control<QTableWidget>(*shown, u"setApartTable"_s).rowCount(), 1);
+
+    const int percent = 6;
+    for (Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder}) {
+      table.horizontalHeader()->setSortIndicator(percent, order);
+      QCOMPARE(cell(3, 0), u"Верни в класа"_s);
+    }
+    QCOMPARE(cell(0, 0), u"Борис Ангелов"_s);  // 25 %, the lowest
+
+    QTest::mouseClick(&control<QPushButton>(*shown, u"saveTableButton"_s), Qt::LeftButton);
+    QCOMPARE(pythonOn(u"import openpyxl,sys\ns=openpyxl.load_workbook(sys.argv[1])['Резултати']\n"
+                    "print([c.value for c in s['A']], s['G4'].value, sep='|')"_s,
+                    answers.tablePath),
+             u"['Ученик', 'Ана Димова', 'Борис Ангелов', 'Яна Колева', 'Верни в класа']|1"_s);
+  }
+
+  // The same from the command line, without a display: the table on
+  // standard output, the foreign file named on standard error, the CSV.
+  void teacherCollectsFromTheCommandLine() {
+    QProcess zorva;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    zorva.setProcessEnvironment(environment);
+    const QString csv = folder.filePath(u"клас.csv"_s);
+    zorva.start(u"" ZORVA_BINARY ""_s, {u"--results"_s, handIn(), u"--test"_s, quizPath(), u"-o"_s, csv});
+    QVERIFY(zorva.waitForFinished(60000));
+    QCOMPARE(zorva.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(zorva.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines.at(2).startsWith(u"Борис Ангелов\t7 б\t"_s));
+    QVERIFY(QString::fromUtf8(zorva.readAllStandardError()).contains(u"бележки.txt: не е PDF файл"_s));
+    QCOMPARE(pythonOn(u"import csv,sys\nr=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"
+                    "print(r[3][0],r[3][6],r[4][8],sep='|')"_s,
+                    csv),
+             u"Яна Колева|100 %|67 %"_s);
+  }
+};
+
+int main(int argc, char *argv[]) {
+  QApplication app(argc, argv);
+  if (argc == 6 && qstrcmp(argv[1], "--learner") == 0) {
+    const QStringList arguments = QCoreApplication::arguments();
+    return takeQuiz(arguments.at(2), arguments.at(3), arguments.at(4), arguments.at(5));
+  }
+  TestClassRound test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_class_round.moc"
