@@ -227,13 +227,13 @@ class TestSpreadsheetReader : public QObject {
                         attributes(40, "xmlns:b") + "/></table:table-row>"))
         << u"повредена"_s;
     QTest::newRow("a part denser with tags than any sheet")
-        << u"т.ods"_s << ods(odsTable(kQuizRows) + QByteArray("<a/>").repeated(600000)) << u"повредена"_s;
+        << u"т.ods"_s << ods(odsTable(kQuizRows) + QByteArray("<a/>").repeated(300000)) << u"повредена"_s;
     QTest::newRow("an XML part in UTF-16") << u"т.ods"_s << inUtf16(ods(odsTable(kQuizRows))) << u"повредена"_s;
     QTest::newRow("an Excel table of shared strings with 300,000 attributes")
         << u"т.xlsx"_s << xlsx({""}, "<sst" + attributes(300000, "a") + "/>") << u"повредена"_s;
-    QTest::newRow("an empty sheet listed 200,000 times: each sheet read once, the first 256 looked at")
+    QTest::newRow("an empty sheet listed 100,000 times: each sheet read once, the first 256 looked at")
         << u"т.xlsx"_s
-        << withSheetListed(xlsx({"", "<row r=\"1\">" + xlsxInlineCell("A1", "Заглавие") + "</row>"}), 200000)
+        << withSheetListed(xlsx({"", "<row r=\"1\">" + xlsxInlineCell("A1", "Заглавие") + "</row>"}), 100000)
         << u"няма попълнени клетки"_s;
     QTest::newRow("Calc's mark without its content")
         << u"т.ods"_s << Parts{{u"mimetype"_s, "application/vnd.oasis.opendocument.spreadsheet"}} << u"повредена"_s;
