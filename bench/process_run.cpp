@@ -15,6 +15,7 @@
 
 #include "core/readers/read_quiz_file.h"
 #include "core/vocabulary/embedded_content.h"
+#include "hostile_inputs.h"
 #include "ui/class_results_window.h"
 #include "ui/quiz_window.h"
 #include "whole_quiz.h"
@@ -28,7 +29,11 @@
 //   class DIR  the class results window on the folder of results DIR,
 //              shown while the results are read;
 //   class-table DIR  the same, until the table shows every result;
-//   quiz       the quiz window, then a whole quiz taken on it.
+//   quiz       the quiz window, then a whole quiz taken on it;
+//   read PATH  the quiz file in PATH read, as the window reads one, and no
+//              window shown: the memory a file costs the readers;
+//   write DIR  the hostile inputs and their floors written into DIR, to be
+//              read each by a process of its own.
 // Before it ends it prints its peak and private memory, in KiB.
 namespace {
 
@@ -93,6 +98,12 @@ int main(int argc, char *argv[]) {
   QApplication app(qtArgc, argv);
   if (std::strcmp(mode, "floor") == 0) {
     showFloor();
+  } else if (std::strcmp(mode, "write") == 0 && argc > 2) {
+    HostileInputs(QString::fromLocal8Bit(argv[2]));
+    return 0;
+  } else if (std::strcmp(mode, "read") == 0 && argc > 2) {
+    const QuizFile file = readQuizFile(QString::fromLocal8Bit(argv[2]));
+    std::printf("%lld problems\n", qlonglong(file.problems.size()));
   } else if (std::strncmp(mode, "class", 5) == 0 && argc > 2) {
     QuizDialogs dialogs = QuizDialogs::standard();
     ClassResultsWindow window(QString::fromLocal8Bit(argv[2]), dialogs);

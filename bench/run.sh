@@ -28,3 +28,25 @@ for key in VmHWM RssAnon; do
   awk -v k="$key" -v t="$t" -v f="$f" 'BEGIN { printf "%-8s whole test %6d  floor %6d  ratio %.2f\n", k, t, f, t / f }'
 done
 echo "goal: private memory (RssAnon) ratio <= 1.2"
+
+# The memory the readers take for each hostile spreadsheet, each read by a
+# process of its own, beside a plain 1 MiB table read the same way.
+inputs=$(mktemp -d)
+trap 'rm -rf "$inputs"' EXIT
+"$build/bench/zorva_process_run" write "$inputs"
+peak() {
+  local runs_of=()
+  for _ in $(seq $runs); do
+    runs_of+=("$("$build/bench/zorva_process_run" read "$inputs/$1" | awk '$1 == "VmHWM:" { print $2 }')")
+  done
+  median "${runs_of[@]}"
+}
+echo
+echo "Peak memory reading a file (VmHWM, KiB, median of $runs processes) against a plain 1 MiB table:"
+floor=$(peak plain.zorva)
+for name in plain.ods attributes.ods attributes-most.ods namespaces.ods elements.ods references.ods text-runs.ods \
+            spaces.ods shared-string.xlsx sheets.xlsx; do
+  awk -v n="$name" -v t="$(peak "$name")" -v f="$floor" \
+    'BEGIN { printf "%-20s %7d  plain.zorva %7d  ratio %.2f\n", n, t, f, t / f }'
+done
+echo "goal: ratio <= 3"

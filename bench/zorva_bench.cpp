@@ -20,6 +20,7 @@
 #include "core/session/quiz_result.h"
 #include "core/vocabulary/embedded_content.h"
 #include "fixtures/spreadsheet_parts.h"
+#include "hostile_inputs.h"
 #include "ratio_reporter.h"
 #include "ui/quiz_window.h"
 #include "ui/result_document.h"
@@ -69,48 +70,10 @@ const LargeQuiz &largeQuiz() {
   return quiz;
 }
 
-// Files of just under 1 MiB, the most a quiz file may have, in a folder with
-// one picture: a plain table, and inputs built to cost the readers the most.
-class HostileInputs {
- public:
-  HostileInputs() {
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    picture.save(m_folder.filePath(QStringLiteral("p.png")));
-    write("plain.zorva", "Заглавие\tT\n", "израз %1\tзначение %1\n");
-    write("pictures.zorva", "Заглавие\tT\n", "израз %1\tзначение %1\t\tp.png\n");
-    write("quotes.zorva", "Заглавие\tT\n", "\"\"\"%1\"\"\t\"\"\"\"\t\"\n\"\n");
-    write("tabs.zorva", "Заглавие\tT\nа\tА\nб\tБ\n", "\t\t\t\t\t\t\t\t%1");
-    write("html.gift", "::H::[html]", "<p><b><i>&amp;&#1076;%1<br>");
-    write("escapes.gift", "::E::", "\\n\\{\\}\\=\\~\\#%1");
-    write("braces.gift", "", "{=а -> А =б -> Б}%1\n{");
-    write("questions.gift", "", "::%1::Т{=а -> А =б -> Б}\n\n");
-  }
-  QString path(const char *name) const { return m_folder.filePath(QString::fromLatin1(name)); }
-  static QStringList hostileNames() {
-    return {u"pictures.zorva"_s, u"quotes.zorva"_s, u"tabs.zorva"_s, u"html.gift"_s,
-            u"escapes.gift"_s,   u"braces.gift"_s,  u"questions.gift"_s};
-  }
-
- private:
-  // `head`, then `row` with its number again and again, up to 1 MiB.
-  void write(const char *name, const char *head, const char *row) {
-    QByteArray bytes(head);
-    for (int i = 0;; ++i) {
-      const QByteArray next = QString::fromUtf8(row).arg(i).toUtf8();
-      if (bytes.size() + next.size() > 1024 * 1024) break;
-      bytes += next;
-    }
-    QFile file(path(name));
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-  }
-
-  QTemporaryDir m_folder;
-};
-
+// The hostile inputs and their plain floors, in a folder of their own.
 const HostileInputs &hostileInputs() {
-  static const HostileInputs inputs;
+  static const QTemporaryDir folder;
+  static const HostileInputs inputs(folder.path());
   return inputs;
 }
 
@@ -123,10 +86,15 @@ void checkFile(benchmark::State &state, const QString &path) {
 }
 
 // The check of each hostile input, and of the plain table as its floor.
-void CheckPlainTable(benchmark::State &state) { checkFile(state, hostileInputs().path("plain.zorva")); }
+void CheckPlainTable(benchmark::State &state) { checkFile(state, hostileInputs().path(u"plain.zorva"_s)); }
 void CheckHostile(benchmark::State &state) {
-  checkFile(state, hostileInputs().path(qPrintable(HostileInputs::hostileNames().at(state.range(0)))));
+  checkFile(state, hostileInputs().path(HostileInputs::hostileNames().at(state.range(0))));
   state.SetLabel(HostileInputs::hostileNames().at(state.range(0)).toStdString());
+}
+void CheckPlainSheet(benchmark::State &state) { checkFile(state, hostileInputs().path(u"plain.ods"_s)); }
+void CheckHostileSheet(benchmark::State &state) {
+  checkFile(state, hostileInputs().path(HostileInputs::hostileSheetNames().at(state.range(0))));
+  state.SetLabel(HostileInputs::hostileSheetNames().at(state.range(0)).toStdString());
 }
 
 // A whole process, from nothing to its window shown and painted once.
@@ -315,6 +283,8 @@ BENCHMARK(CheckLargeXlsx)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLargeFileBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckPlainTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckHostile)->Unit(benchmark::kMillisecond)->DenseRange(0, 6);
+BENCHMARK(CheckPlainSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckHostileSheet)->Unit(benchmark::kMillisecond)->DenseRange(0, 8);
 BENCHMARK(SaveResultLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(WritePdfFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(CollectResults)->Unit(benchmark::kMillisecond);
@@ -354,6 +324,8 @@ int main(int argc, char *argv[]) {
   reporter.printRatio("CheckLargeXlsx", "CheckLargeFile", 3.0);
   for (int i = 0; i < HostileInputs::hostileNames().size(); ++i)
     reporter.printRatio("CheckHostile/" + std::to_string(i), "CheckPlainTable", 2.0);
+  for (int i = 0; i < HostileInputs::hostileSheetNames().size(); ++i)
+    reporter.printRatio("CheckHostileSheet/" + std::to_string(i), "CheckPlainSheet", 2.0);
   reporter.printRatio("SaveResultLarge", "WritePdfFloor", 1.2);
   reporter.printRatio("CollectResults", "ReadResultMetadataFloor", 2.0);
   reporter.printRatio("StartUpClassWindow", "StartUp", 1.3);

@@ -17,6 +17,7 @@
 #include "settings/appearance_dialog.h"
 #include "ui/class_results_window.h"
 #include "ui/quiz_dialogs.h"
+#include "ui/quiz_file_loader.h"
 #include "ui/result_window.h"
 
 class ChoiceListView;
@@ -119,6 +120,7 @@ class QuizWindow : public QMainWindow {
   std::unique_ptr<MatchingSession> m_session;
   Appearance m_appearance;
   QuizDialogs m_dialogs = QuizDialogs::standard();
+  QuizFileLoader m_loader{this};
   // Asked when a quiz with a hand-in folder starts, else at the first
   // result saved or printed; asked again, filled in, at every other.
   std::optional<LearnerName> m_learner;

@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 
 #include "core/readers/problem_lines.h"
-#include "core/readers/read_quiz_file.h"
 #include "core/results/atomic_file_writer.h"
 #include "core/session/quiz_result.h"
 #include "ui/class_results_window.h"
@@ -45,7 +44,9 @@ void QuizWindow::openQuiz() {
 // The learner is asked about the pairs only once the new quiz is there to
 // take their place.
 void QuizWindow::openQuizFile(const QString &path) {
-  const QuizFile file = readQuizFile(path);
+  const std::optional<QuizFile> read = m_loader.read(path);
+  if (!read) return;
+  const QuizFile &file = *read;
   if (!file.isUsable()) {
     m_dialogs.showProblems(this, problemLines(path, file.problems));
     return;

@@ -1,7 +1,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/readers/gift_reader.h"
+#include "core/readers/read_cancellation.h"
 #include "core/readers/read_quiz_file.h"
+#include "core/readers/spreadsheet_reader.h"
+#include "core/readers/table_reader.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -63,6 +67,28 @@ class TestReadQuizFile : public QObject {
       QCOMPARE(read.problems.size(), 1);
       QVERIFY2(read.problems.first().message.contains(expected), qPrintable(read.problems.first().message));
     }
+  }
+
+  // Asked to stop, each reader stops where it stands and gives no quiz;
+  // the read says it stopped. Without the request the same files are read.
+  void readersStopWhenAsked() {
+    const QString folder = u"" ZORVA_SOURCE_DIR "/tests/fixtures/files/"_s;
+    const auto bytesOf = [&folder](const QString &name) {
+      QFile file(folder + name);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    std::atomic_bool stop = true;
+    {
+      const ReadCancellation::Scope scope(stop);
+      QVERIFY(!TableReader::read(bytesOf(u"small.zorva"_s), folder).isUsable());
+      QVERIFY(!GiftReader::read(bytesOf(u"questions.gift"_s), u"въпроси"_s).isUsable());
+      for (const QString &name : {u"small.ods"_s, u"small.xlsx"_s}) {
+        const std::optional<Sheet> sheet = SpreadsheetReader::sheetOf(bytesOf(name));
+        QVERIFY2(!sheet || sheet->rows.isEmpty(), qPrintable(name));
+      }
+      QCOMPARE(readQuizFile(folder + u"small.zorva"_s).problems, (QList<Problem>{{0, u"Четенето на файла е спряно."_s}}));
+    }
+    QVERIFY(readQuizFile(folder + u"small.ods"_s).isUsable());
   }
 };
 

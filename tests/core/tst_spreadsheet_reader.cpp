@@ -18,6 +18,32 @@ Parts withDocumentType(Parts parts) {
   return parts;
 }
 
+// `count` attributes, each of its own name, with `prefix` before each name.
+QByteArray attributes(int count, const QByteArray &prefix) {
+  QByteArray xml;
+  for (int i = 0; i < count; ++i)
+    xml += " " + prefix + QByteArray::number(i) + "=\"\"";
+  return xml;
+}
+
+// Calc's file, its content.xml written in UTF-16 with a byte order mark.
+Parts inUtf16(Parts parts) {
+  const QString xml = QString::fromUtf8(parts.last().second).replace(u"UTF-8"_s, u"UTF-16"_s);
+  parts.last().second = QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
+  return parts;
+}
+
+// An Excel workbook whose list of sheets names its first sheet `times`
+// times before its second.
+Parts withSheetListed(Parts parts, int times) {
+  for (auto &[name, bytes] : parts) {
+    if (name == u"xl/workbook.xml"_s)
+      bytes.replace(R"(<sheet name="S1" sheetId="1" r:id="rId1"/>)",
+                    QByteArray(R"(<sheet r:id="rId1"/>)").repeated(times));
+  }
+  return parts;
+}
+
 const QByteArray kQuizRows = odsRow({"Заглавие", "Т"}) + odsRow({"пея", "издавам песен"}) + odsRow({"тичам", "бягам"});
 
 // What a file gives: its digest, or its problems as "LINE: message".
@@ -97,6 +123,11 @@ class TestSpreadsheetReader : public QObject {
         << u"т.ods"_s
         << ods(odsTable(kQuizRows + odsRow({""}, "table:number-rows-repeated=\"1000000\"") + odsRow({"пак"})))
         << QStringList{u"1000004"_s, u"„пак“ няма значение"_s};
+    QTest::newRow("ods: a content.xml read piece by piece, a row numbered past 20,000 cells")
+        << u"т.ods"_s
+        << ods(odsTable(kQuizRows + QByteArray("<table:table-row><table:table-cell/></table:table-row>").repeated(20000) +
+                        odsRow({"<text:span>па</text:span>к"})))
+        << QStringList{u"20004"_s, u"„пак“ няма значение"_s};
     QTest::newRow("ods: a repeated filled row stands twice")
         << u"т.ods"_s << ods(odsTable(kQuizRows + odsRow({"пея", "друго"}, "table:number-rows-repeated=\"2\"")))
         << QStringList{u"4"_s, u"пея"_s};
@@ -116,6 +147,29 @@ class TestSpreadsheetReader : public QObject {
                 "<si><t>три и половина</t></si></sst>")
         << QStringList{u"Заглавие: Тест"_s, u"Указания: вградените"_s, u"три и половина = 3,5"_s,
                        u"две = 2 | ред | и още"_s};
+    QTest::newRow("ods: blanks before a cell's text, however many, and a cell past the length cap")
+        << u"т.ods"_s
+        << ods(odsTable(kQuizRows + odsRow({"<text:s text:c=\"100000\"/>вървя", "ходя"}) +
+                        odsRow({"а<text:s text:c=\"100000\"/>б", "в"})))
+        << QStringList{u"5"_s, u"съкратете"_s};
+    QTest::newRow("ods: a TAB on the second line of an explanation lies on the cell's row")
+        << u"т.ods"_s
+        << ods(odsTable(kQuizRows + "<table:table-row>" + odsCell("вървя") + odsCell("ходя") +
+                        "<table:table-cell><text:p>едно</text:p><text:p>д<text:tab/>ве</text:p></table:table-cell>"
+                        "</table:table-row>"))
+        << QStringList{u"4"_s, u"знак за табулация"_s};
+    QTest::newRow("xlsx: a control character on the third line of an instruction lies on its row")
+        << u"т.xlsx"_s
+        << xlsx({"<row r=\"1\">" + xlsxInlineCell("A1", "Заглавие") + xlsxInlineCell("B1", "Т") + "</row><row r=\"2\">" +
+                 xlsxInlineCell("A2", "Указание") + xlsxInlineCell("B2", "едно\nдве\nт_x0001_ри") + "</row>"})
+        << QStringList{u"2"_s, u"U+0001"_s};
+    QTest::newRow("xlsx: cells in any order, each at its reference; one without takes the next column")
+        << u"т.xlsx"_s
+        << xlsx({"<row r=\"1\">" + xlsxInlineCell("B1", "Т") + xlsxInlineCell("A1", "Заглавие") + "</row><row r=\"2\">" +
+                 xlsxInlineCell("B2", "издавам песен") + xlsxInlineCell("A2", "пея") +
+                 "</row><row r=\"3\">" + xlsxInlineCell("A3", "тичам") + R"(<c t="inlineStr"><is><t>бягам</t></is></c>)" +
+                 "</row>"})
+        << QStringList{u"Заглавие: Т"_s, u"Указания: вградените"_s, u"пея = издавам песен"_s, u"тичам = бягам"_s};
     QTest::newRow("xlsx: a cell's column from its reference")
         << u"т.xlsx"_s
         << xlsx({"<row r=\"1\">" + xlsxInlineCell("A1", "Заглавие") + xlsxInlineCell("B1", "Т") + "</row><row r=\"7\">" +
@@ -158,6 +212,29 @@ class TestSpreadsheetReader : public QObject {
     QTest::newRow("elements nested past any sheet")
         << u"т.ods"_s << ods(odsTable(kQuizRows + odsRow({QByteArray("<text:span>").repeated(100) + "x" + QByteArray("</text:span>").repeated(100)})))
         << u"повредена"_s;
+    QTest::newRow("an element with 300,000 attributes")
+        << u"т.ods"_s
+        << ods(odsTable(kQuizRows + "<table:table-row><table:table-cell" + attributes(300000, "a") +
+                        "/></table:table-row>"))
+        << u"повредена"_s;
+    QTest::newRow("a tag longer than any sheet's")
+        << u"т.ods"_s
+        << ods(odsTable(kQuizRows + "<table:table-row table:style-name=\"" + QByteArray(9000, 'x') + "\"/>"))
+        << u"повредена"_s;
+    QTest::newRow("more namespaces in force than any sheet declares")
+        << u"т.ods"_s
+        << ods(odsTable(kQuizRows + "<table:table-row" + attributes(40, "xmlns:a") + "><table:table-cell" +
+                        attributes(40, "xmlns:b") + "/></table:table-row>"))
+        << u"повредена"_s;
+    QTest::newRow("a part denser with tags than any sheet")
+        << u"т.ods"_s << ods(odsTable(kQuizRows) + QByteArray("<a/>").repeated(300000)) << u"повредена"_s;
+    QTest::newRow("an XML part in UTF-16") << u"т.ods"_s << inUtf16(ods(odsTable(kQuizRows))) << u"повредена"_s;
+    QTest::newRow("an Excel table of shared strings with 300,000 attributes")
+        << u"т.xlsx"_s << xlsx({""}, "<sst" + attributes(300000, "a") + "/>") << u"повредена"_s;
+    QTest::newRow("an empty sheet listed 100,000 times: each sheet read once, the first 256 looked at")
+        << u"т.xlsx"_s
+        << withSheetListed(xlsx({"", "<row r=\"1\">" + xlsxInlineCell("A1", "Заглавие") + "</row>"}), 100000)
+        << u"няма попълнени клетки"_s;
     QTest::newRow("Calc's mark without its content")
         << u"т.ods"_s << Parts{{u"mimetype"_s, "application/vnd.oasis.opendocument.spreadsheet"}} << u"повредена"_s;
     QTest::newRow("a worksheet that is not XML")

@@ -128,6 +128,10 @@ class TestTableReader : public QObject {
     QTest::newRow("line break in a phrase") << withItems("\"в\nг\"\tВ\n"_ba) << 4 << u"В израза „в␊г“ има нов ред"_s;
     QTest::newRow("TAB in a meaning") << withItems("в\t\"В\tГ\"\n"_ba) << 4 << u"знак за табулация"_s;
     QTest::newRow("CR without LF") << withItems("в\tВ\rг\tГ\n"_ba) << 4 << u"(CR)"_s;
+    QTest::newRow("line separator U+2028 in a phrase, shown as a symbol")
+        << withItems("в\u2028г\tВ\n"_ba) << 4 << u"В израза „в␤г“ има разделител на редове (U+2028)"_s;
+    QTest::newRow("paragraph separator U+2029 in an explanation")
+        << withItems("в\tВ\t\"едно\nдв\u2029е\"\n"_ba) << 5 << u"разделител на абзаци (U+2029)"_s;
     QTest::newRow("line break in a picture name") << withItems("в\tВ\t\t\"а\nб.png\"\n"_ba) << 4 << u"нов ред"_s;
     QTest::newRow("cell over 300 characters") << withItems("в\t"_ba + QByteArray(301, 'x') + "\n"_ba) << 4
                                               << u"има 301 знак, а може да има най-много 300 знака"_s;

@@ -102,3 +102,74 @@ for name in ["claims-small", "gigabyte", "entity-expansion", "deep-nesting", "re
     path = OUT + name + ".ods"
     data = open(path, "rb").read()
     open(path, "wb").write(AS_ODS + data)
+
+# Faults found by a fuzzing round of the spreadsheet readers, each written
+# both as a spreadsheet for read_quiz_file and as the XML of its sheet for
+# sheet_xml.
+SHEET_XML = "tests/fuzz/corpus/sheet_xml/"
+AS_XLSX = b"\x07"
+REL = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+
+
+def xlsx(name, worksheet, strings=b"<sst/>", workbook_sheets=b'<sheet name="A" sheetId="1" r:id="rId1"/>'):
+    with zipfile.ZipFile(OUT + name, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+        z.writestr("_rels/.rels", '<Relationships><Relationship Id="r" Type="%sofficeDocument" '
+                   'Target="xl/workbook.xml"/></Relationships>' % REL)
+        z.writestr("xl/workbook.xml", b'<workbook xmlns:r="' + REL.encode() + b'"><sheets>' + workbook_sheets +
+                   b"</sheets></workbook>")
+        z.writestr("xl/_rels/workbook.xml.rels",
+                   '<Relationships><Relationship Id="rId1" Type="%sworksheet" Target="worksheets/sheet1.xml"/>'
+                   '<Relationship Id="rS" Type="%ssharedStrings" Target="strings.xml"/></Relationships>' % (REL, REL))
+        z.writestr("xl/worksheets/sheet1.xml", b"<worksheet><sheetData>" + worksheet + b"</sheetData></worksheet>")
+        z.writestr("xl/strings.xml", strings)
+    data = open(OUT + name, "rb").read()
+    open(OUT + name, "wb").write(AS_XLSX + data)
+
+
+def both_ods(name, rows):
+    ods(name + ".ods", CONTENT_HEAD + rows + CONTENT_TAIL)
+    data = open(OUT + name + ".ods", "rb").read()
+    open(OUT + name + ".ods", "wb").write(AS_ODS + data)
+    open(SHEET_XML + name, "wb").write(b"\x00" + CONTENT_HEAD + rows + CONTENT_TAIL)
+
+
+def inline(reference, text):
+    return b'<c r="' + reference + b'" t="inlineStr"><is><t>' + text.encode() + b"</t></is></c>"
+
+
+def cells_row(number, *cells):
+    return b'<row r="%d">' % number + b"".join(cells) + b"</row>"
+
+
+# One element of 5,000 attributes: Qt's reader checks them for duplicates
+# in time that grows with the square of their number.
+both_ods("many-attributes", quiz_rows() + b"<table:table-row><table:table-cell" +
+         b"".join(b' a%d=""' % i for i in range(5000)) + b"/></table:table-row>")
+# Cells of many spaces, their text past the length cap.
+both_ods("spaces", quiz_rows() + b"".join(
+    b"<table:table-row>" + b'<table:table-cell><text:p>a<text:s text:c="4798"/>b%d</text:p></table:table-cell>' % i * 4 +
+    b"</table:table-row>" for i in range(50)))
+# A TAB on the second line of an explanation, and a line separator in a
+# phrase: each on its own row.
+both_ods("cell-lines", quiz_rows() + row("вървя", "ходя") + row("line\u2028separator", "ред") +
+         b"<table:table-row><table:table-cell><text:p>a</text:p></table:table-cell>"
+         b"<table:table-cell><text:p>b</text:p></table:table-cell><table:table-cell><text:p>one</text:p>"
+         b"<text:p>t<text:tab/>wo</text:p><text:p>three</text:p></table:table-cell></table:table-row>")
+
+title = cells_row(1, inline(b"B1", "T"), inline(b"A1", "Заглавие"))
+# Cells written B2 before A2, and a cell without a reference after A3.
+out_of_order = (title + cells_row(2, inline(b"B2", "издавам песен"), inline(b"A2", "пея")) +
+                cells_row(3, inline(b"A3", "тичам"), '<c t="inlineStr"><is><t>бягам</t></is></c>'.encode()) +
+                cells_row(4, inline(b"A4", "Указание"), inline(b"B4", "one\ntwo\nth_x0001_ree")))
+xlsx("cells-out-of-order.xlsx", out_of_order)
+open(SHEET_XML + "cells-out-of-order", "wb").write(b"\x01<worksheet><sheetData>" + out_of_order +
+                                                    b"</sheetData></worksheet>")
+# One shared string, padded with blanks, in every cell of many rows.
+padded = b'<sst><si><t xml:space="preserve"> x' + b" " * 4000 + b"y </t></si></sst>"
+everywhere = b"".join(b"<row>" + b'<c t="s"><v>0</v></c>' * 4 + b"</row>" for _ in range(500))
+xlsx("shared-string.xlsx", everywhere, padded)
+open(SHEET_XML + "shared-string", "wb").write(b"\x02" + padded + b"<worksheet><sheetData>" + everywhere +
+                                               b"</sheetData></worksheet>")
+# A workbook that lists its one sheet 100,000 times.
+xlsx("sheets-listed-again.xlsx", cells_row(1, inline(b"A1", "Заглавие")),
+     workbook_sheets=b'<sheet r:id="rId1"/>' * 100000)

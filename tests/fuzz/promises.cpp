@@ -57,6 +57,14 @@ QString brokenPromise(const QByteArray &input, const QuizFile &file, const QStri
   return {};
 }
 
+QString problemOffTheRows(const QuizFile &file, const QList<TableRow> &rows) {
+  QSet<int> lines{0};
+  for (const TableRow &row : rows) lines.insert(row.line);
+  for (const Problem &problem : file.problems)
+    if (!lines.contains(problem.line)) return u"a problem on line %1, no row that was read"_s.arg(problem.line);
+  return {};
+}
+
 void failOn(const QString &brokenPromise, const QByteArray &input) {
   if (brokenPromise.isEmpty()) return;
   std::fprintf(stderr, "broken promise: %s\ninput: %s\n", qPrintable(brokenPromise),

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "core/readers/quiz_file.h"
+#include "core/readers/table_rows.h"
 
 // What every reader promises for any input, checked on every input the
 // fuzz targets get: every problem's and note's line lies within the file,
@@ -13,6 +14,10 @@
 // text. A line is a line of the input's text, or, with `lastLine`, a number
 // up to it: a row of a sheet.
 QString brokenPromise(const QByteArray &input, const QuizFile &file, const QString &folder, int lastLine = 0);
+
+// What a sheet promises besides: every problem lies on a row of `rows`, the
+// rows read, or on none (line 0), whatever line of a cell it is on.
+QString problemOffTheRows(const QuizFile &file, const QList<TableRow> &rows);
 
 // Prints the broken promise with the input and stops the program, so that
 // libFuzzer keeps the input as a crash and a replay fails.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/readers/content_builder.h"
+#include "core/readers/read_cancellation.h"
 #include "core/readers/question_names.h"
 #include "core/readers/quiz_text.h"
 #include "core/vocabulary/limits.h"
@@ -157,7 +158,9 @@ QuizFile GiftReader::read(const QByteArray &bytes, const QString &fallbackTitle)
 void GiftReader::readBlocks(const QString &text) {
   Block block;
   int line = 1;
-  for (qsizetype pos = 0; pos <= text.size() && !m_tooManyQuestions && !m_problems.isFull(); ++line) {
+  for (qsizetype pos = 0; pos <= text.size() && !m_tooManyQuestions && !m_problems.isFull() &&
+                         !ReadCancellation::requested();
+       ++line) {
     const qsizetype lineEnd = text.indexOf(u'\n', pos);
     const qsizetype end = lineEnd < 0 ? text.size() : lineEnd;
     const QStringView lineText = QStringView(text).mid(pos, end - pos);

@@ -8,6 +8,9 @@
 
 namespace {
 
+// A cell's text is read as far as a row keeps it.
+constexpr qsizetype kCap = SheetBuilder::kMaxReadText;
+
 // A count of repeated rows, columns or spaces: 1 when missing or wrong.
 qint64 countOf(QStringView value) {
   bool ok = false;
@@ -68,7 +71,7 @@ QString OdsSheet::readCell() {
   while (m_walker.next() && !m_walker.endsAt(depth)) {
     if (m_walker.isStart(u"p")) {
       if (!first)
-        SheetBuilder::appendCapped(cell, u"\n");
+        SheetBuilder::appendCapped(cell, u"\n", kCap);
       first = false;
       readParagraph(cell);
     } else if (m_walker.isStart() && m_walker.depth() == depth + 1) {
@@ -84,14 +87,13 @@ void OdsSheet::readParagraph(QString &cell) {
   const int depth = m_walker.depth();
   while (m_walker.next() && !m_walker.endsAt(depth)) {
     if (m_walker.isText())
-      SheetBuilder::appendCapped(cell, m_walker.text());
+      SheetBuilder::appendCapped(cell, m_walker.text(), kCap);
     else if (m_walker.isStart(u"s"))
-      SheetBuilder::appendCapped(
-          cell, QString(std::min<qint64>(countOf(m_walker.attribute(u"c")), SheetBuilder::kMaxCellText), u' '));
+      SheetBuilder::appendSpaces(cell, countOf(m_walker.attribute(u"c")), kCap);
     else if (m_walker.isStart(u"tab"))
-      SheetBuilder::appendCapped(cell, u"\t");
+      SheetBuilder::appendCapped(cell, u"\t", kCap);
     else if (m_walker.isStart(u"line-break"))
-      SheetBuilder::appendCapped(cell, u"\n");
+      SheetBuilder::appendCapped(cell, u"\n", kCap);
     else if (m_walker.isStart(u"annotation") || m_walker.isStart(u"note"))
       m_walker.skipElement();
   }

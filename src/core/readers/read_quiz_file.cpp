@@ -6,6 +6,7 @@
 
 #include "core/readers/foreign_file.h"
 #include "core/readers/gift_reader.h"
+#include "core/readers/read_cancellation.h"
 #include "core/readers/spreadsheet_reader.h"
 #include "core/readers/table_reader.h"
 #include "core/readers/quiz_text.h"
@@ -44,26 +45,8 @@ QString spreadsheetTooLargeMessage() {
          "теста стоят като файлове в папката му, а името им — в четвъртата клетка на реда."_s;
 }
 
-}  // namespace
-
-namespace {
-
-QuizFile readQuizBytes(const QString &path) {
-  const QFileInfo info(path);
-  if (!info.exists())
-    return failed(u"Файлът не съществува: проверете името и папката."_s);
-  if (!info.isFile())
-    return failed(u"Това не е файл, а папка или специално устройство: посочете файла на теста."_s);
-  if (info.size() > QuizFileLimits::kMaxFileBytes)
-    return failed(isSpreadsheetName(info) ? spreadsheetTooLargeMessage() : fileTooLargeMessage());
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return failed(u"Файлът не може да се отвори за четене: проверете правата за достъп до него."_s);
-  // One byte more than the limit tells a file that grew since its size was
-  // asked.
-  const QByteArray bytes = file.read(QuizFileLimits::kMaxFileBytes + 1);
-  if (file.error() != QFileDevice::NoError)
-    return failed(u"Файлът не може да се прочете докрай: проверете носителя и опитайте отново."_s);
+// The quiz or problems of a file's bytes, by what they are.
+QuizFile readBytes(const QFileInfo &info, const QByteArray &bytes) {
   if (bytes.startsWith("PK\x03\x04")) {
     if (std::optional<QuizFile> sheet = SpreadsheetReader::read(bytes, info.absolutePath()))
       return *sheet;
@@ -92,10 +75,33 @@ QuizFile withHandInResolved(QuizFile file, const QString &quizFolder) {
   return file;
 }
 
+// The quiz or problems of the file at `path`.
+QuizFile readQuizBytes(const QString &path) {
+  const QFileInfo info(path);
+  if (!info.exists())
+    return failed(u"Файлът не съществува: проверете името и папката."_s);
+  if (!info.isFile())
+    return failed(u"Това не е файл, а папка или специално устройство: посочете файла на теста."_s);
+  if (info.size() > QuizFileLimits::kMaxFileBytes)
+    return failed(isSpreadsheetName(info) ? spreadsheetTooLargeMessage() : fileTooLargeMessage());
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return failed(u"Файлът не може да се отвори за четене: проверете правата за достъп до него."_s);
+  // One byte more than the limit tells a file that grew since its size was
+  // asked.
+  const QByteArray bytes = file.read(QuizFileLimits::kMaxFileBytes + 1);
+  if (file.error() != QFileDevice::NoError)
+    return failed(u"Файлът не може да се прочете докрай: проверете носителя и опитайте отново."_s);
+  return readBytes(info, bytes);
+}
+
 }  // namespace
 
 QuizFile readQuizFile(const QString &path) {
   const QFileInfo info(path);
-  return withHandInResolved(readQuizBytes(path), info.absolutePath());
+  const QuizFile read = withHandInResolved(readQuizBytes(path), info.absolutePath());
+  // What a read that was asked to stop gave is not the file's.
+  if (ReadCancellation::requested())
+    return failed(u"Четенето на файла е спряно."_s);
+  return read;
 }
-

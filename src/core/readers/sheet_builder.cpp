@@ -1,8 +1,16 @@
 #include "core/readers/sheet_builder.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/vocabulary/limits.h"
+
+namespace {
+
+// What QString::trimmed() takes away.
+bool isBlank(QChar c) { return c.isSpace(); }
+
+}  // namespace
 
 void SheetBuilder::startRow(qint64 number) {
   m_number = number;
@@ -10,13 +18,18 @@ void SheetBuilder::startRow(qint64 number) {
 }
 
 void SheetBuilder::addCell(qint64 column, const QString &text, qint64 repeat) {
-  const QString trimmed = text.trimmed();
-  if (trimmed.isEmpty() || column >= QuizFileLimits::kMaxRowNumber || repeat < 1)
+  if (column >= QuizFileLimits::kMaxRowNumber || repeat < 1)
+    return;
+  const QString kept = keptText(text);
+  if (kept.isEmpty())
     return;
   const qint64 end = std::min<qint64>(column + repeat, QuizFileLimits::kMaxRowNumber);
   m_row.cellCount = std::max<qsizetype>(m_row.cellCount, end);
-  for (qint64 index = m_row.cells.size(); index < std::min<qint64>(end, TableRows::kMaxCells); ++index)
-    m_row.cells.append({index >= column ? trimmed : QString(), m_row.line});
+  const qint64 keptEnd = std::min<qint64>(end, TableRows::kMaxCells);
+  while (m_row.cells.size() < keptEnd)
+    m_row.cells.append({QString(), m_row.line});
+  for (qint64 index = column; index < keptEnd; ++index)
+    m_row.cells[index].text = kept;
 }
 
 void SheetBuilder::endRow(qint64 repeat) {
@@ -45,6 +58,25 @@ Sheet SheetBuilder::sheet(Sheet::Fault fault) const {
   return fault == Sheet::Fault::None ? Sheet{fault, m_rows} : Sheet{fault, {}};
 }
 
-void SheetBuilder::appendCapped(QString &cell, QStringView text) {
-  cell += text.first(std::min(text.size(), std::max<qsizetype>(0, kMaxCellText - cell.size())));
+void SheetBuilder::appendCapped(QString &cell, QStringView text, qsizetype cap) {
+  if (cell.isEmpty())
+    text = text.sliced(std::find_if_not(text.cbegin(), text.cend(), isBlank) - text.cbegin());
+  const qsizetype room = std::max<qsizetype>(0, cap - cell.size());
+  cell += text.first(std::min(text.size(), room));
+  if (text.size() > room && std::any_of(text.cbegin() + room, text.cend(), std::not_fn(isBlank)))
+    cell.back() = u'…';
+}
+
+void SheetBuilder::appendSpaces(QString &cell, qint64 count, qsizetype cap) {
+  if (!cell.isEmpty() && count > 0)
+    cell.resize(cell.size() + std::min<qint64>(count, std::max<qsizetype>(0, cap - cell.size())), u' ');
+}
+
+QString SheetBuilder::keptText(const QString &text) {
+  QString kept = text.trimmed();
+  if (kept.size() > kMaxKeptText) {
+    kept.truncate(kMaxKeptText);
+    kept.back() = u'…';
+  }
+  return kept;
 }

@@ -22,7 +22,7 @@ class SheetBuilder {
   // QuizFileLimits::kMaxRowNumber are dropped.
   void startRow(qint64 number);
   // The cell at `column` (from 0) and the `repeat` - 1 cells after it, all
-  // holding `text`.
+  // holding `text`, in whatever order the cells come.
   void addCell(qint64 column, const QString &text, qint64 repeat = 1);
   // Ends the row, which stands `repeat` times.
   void endRow(qint64 repeat = 1);
@@ -37,11 +37,26 @@ class SheetBuilder {
   // without filled rows is Empty, one with too many Overfull.
   Sheet sheet(Sheet::Fault fault = Sheet::Fault::None) const;
 
-  // Appends `text` to a cell's `cell`, up to kMaxCellText characters: a
-  // cell longer than any field may be is reported as too long, whatever
-  // its length, so the rest is never kept.
-  static void appendCapped(QString &cell, QStringView text);
-  static constexpr qsizetype kMaxCellText = 16 * QuizFileLimits::kMaxCellChars;
+  // Appends `text` to a cell's `cell` as it is read, up to `cap` UTF-16
+  // units: blanks at its start are not kept, and a cell cut short ends in
+  // '…', so that it stays longer than any field may be however its blanks
+  // are trimmed. The rest is never built.
+  static void appendCapped(QString &cell, QStringView text, qsizetype cap);
+  // Appends `count` spaces the same way, building no more than are kept.
+  static void appendSpaces(QString &cell, qint64 count, qsizetype cap);
+  // The text of a cell as a row keeps it: without the blanks around it,
+  // and cut to kMaxKeptText characters, ending in '…', when longer: it is
+  // reported as too long whatever its length. A text already kept is
+  // shared, not copied.
+  static QString keptText(const QString &text);
+  // Every character of a field may take two UTF-16 units.
+  static constexpr qsizetype kMaxKeptText = 2 * QuizFileLimits::kMaxCellChars + 2;
+  // The cap of a cell's text as read, before it is kept: one unit more than
+  // is kept, so that a longer text is cut; or, where the text read still
+  // holds escapes (Excel's _xHHHH_, seven units for one character), seven
+  // times that.
+  static constexpr qsizetype kMaxReadText = kMaxKeptText + 1;
+  static constexpr qsizetype kMaxEscapedText = 7 * kMaxReadText;
 
  private:
   QList<TableRow> m_rows;

@@ -47,17 +47,21 @@ QString faultMessage(Sheet::Fault fault) {
 }  // namespace
 
 std::optional<QuizFile> SpreadsheetReader::read(const QByteArray &bytes, const QString &folder) {
+  const std::optional<Sheet> sheet = sheetOf(bytes);
+  if (!sheet)
+    return std::nullopt;
+  if (sheet->fault != Sheet::Fault::None)
+    return QuizFile{{}, {{0, faultMessage(sheet->fault)}}, {}};
+  return TableReader::readSheet(sheet->rows, folder);
+}
+
+std::optional<Sheet> SpreadsheetReader::sheetOf(const QByteArray &bytes) {
   ZipArchive zip(bytes);
   if (!zip.isOpen())
     return std::nullopt;
-  Sheet sheet;
   if (isOpenDocumentSheet(zip))
-    sheet = odsSheet(zip);
-  else if (XlsxWorkbook::isWorkbook(zip))
-    sheet = XlsxWorkbook::firstSheet(zip);
-  else
-    return std::nullopt;
-  if (sheet.fault != Sheet::Fault::None)
-    return QuizFile{{}, {{0, faultMessage(sheet.fault)}}, {}};
-  return TableReader::readSheet(sheet.rows, folder);
+    return odsSheet(zip);
+  if (const QString workbook = XlsxWorkbook::workbookOf(zip); !workbook.isEmpty())
+    return XlsxWorkbook::firstSheet(zip, workbook);
+  return std::nullopt;
 }

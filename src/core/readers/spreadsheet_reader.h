@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/readers/quiz_file.h"
+#include "core/readers/sheet.h"
 
 // Reads a quiz from a spreadsheet as its program saves it: LibreOffice
 // Calc's .ods or Excel's .xlsx, told apart by what the zip holds, not by the
@@ -16,4 +17,7 @@ class SpreadsheetReader {
   // The quiz or problems of a spreadsheet, or nothing when `bytes` are no
   // zip of a spreadsheet. Pictures are named relative to `folder`.
   static std::optional<QuizFile> read(const QByteArray &bytes, const QString &folder);
+  // The sheet that holds the quiz, or what kept it from being read; nothing
+  // when `bytes` are no zip of a spreadsheet.
+  static std::optional<Sheet> sheetOf(const QByteArray &bytes);
 };

@@ -1,6 +1,7 @@
 #include "core/readers/table_reader.h"
 
 #include "core/readers/picture_check.h"
+#include "core/readers/read_cancellation.h"
 #include "core/vocabulary/problem_list.h"
 #include "core/readers/table_rows.h"
 #include "core/readers/quiz_text.h"
@@ -81,14 +82,16 @@ QuizFile TableReader::read(const QByteArray &bytes, const QString &folder, QStri
     return {{}, problems.sorted(), {}};
   }
   TableRows rows(*text, problems, separator);
-  const Content content = TableReader(folder, problems).readRows([&rows](TableRow &row) { return rows.next(row); });
+  const Content content = TableReader(folder, problems, TextLines::FollowTheFile).readRows([&rows](TableRow &row) {
+    return rows.next(row);
+  });
   return resultOf(content, problems);
 }
 
 QuizFile TableReader::readSheet(const QList<TableRow> &rows, const QString &folder) {
   ProblemList problems;
   qsizetype index = 0;
-  const Content content = TableReader(folder, problems).readRows([&rows, &index](TableRow &row) {
+  const Content content = TableReader(folder, problems, TextLines::OnOneRow).readRows([&rows, &index](TableRow &row) {
     if (index == rows.size())
       return false;
     row = rows.at(index++);
@@ -111,12 +114,12 @@ bool TableReader::opensWithTitleRow(const QString &text) {
   return rows.next(row) && row.cellCount > 1 && isKey(cellAt(row, 0), kTitleWords);
 }
 
-TableReader::TableReader(const QString &folder, ProblemList &problems)
-    : m_folder(folder), m_problems(problems), m_builder(problems) {}
+TableReader::TableReader(const QString &folder, ProblemList &problems, TextLines lines)
+    : m_folder(folder), m_problems(problems), m_lines(lines), m_builder(problems) {}
 
 Content TableReader::readRows(const std::function<bool(TableRow &)> &next) {
   TableRow row;
-  while (!m_builder.limitPassed() && !m_problems.isFull() && next(row))
+  while (!m_builder.limitPassed() && !m_problems.isFull() && !ReadCancellation::requested() && next(row))
     readRow(row);
   if (m_titleLine == 0)
     m_problems.add(0, u"Липсва заглавие: добавете ред с „Заглавие“ в първата клетка и името на теста във "
@@ -152,7 +155,7 @@ void TableReader::readTitle(const TableRow &row) {
   const TableCell &title = cellAt(row, 1);
   if (title.text.isEmpty())
     m_problems.add(row.line, u"Заглавието е празно: напишете името на теста във втората клетка на реда."_s);
-  else if (checkField(m_problems, title.line, Field::Title, title.text))
+  else if (checkField(m_problems, title.line, Field::Title, title.text, m_lines))
     m_builder.setTitle(title.text);
 }
 
@@ -169,7 +172,7 @@ void TableReader::readHandIn(const TableRow &row) {
 
 void TableReader::readInstruction(const TableRow &row) {
   const TableCell &instruction = cellAt(row, 1);
-  if (!checkField(m_problems, instruction.line, Field::Instruction, instruction.text))
+  if (!checkField(m_problems, instruction.line, Field::Instruction, instruction.text, m_lines))
     return;
   for (const QString &line : instruction.text.split(u'\n'))
     m_builder.addInstructionLine(line.trimmed());
@@ -180,10 +183,10 @@ void TableReader::readItem(const TableRow &row) {
   const TableCell &meaning = cellAt(row, MeaningColumn);
   const TableCell &explanation = cellAt(row, ExplanationColumn);
   const TableCell &picture = cellAt(row, PictureColumn);
-  const bool phraseOk = checkField(m_problems, phrase.line, Field::Phrase, phrase.text);
-  const bool meaningOk = checkField(m_problems, meaning.line, Field::Meaning, meaning.text);
-  checkField(m_problems, explanation.line, Field::Explanation, explanation.text);
-  const bool pictureOk = checkField(m_problems, picture.line, Field::Picture, picture.text);
+  const bool phraseOk = checkField(m_problems, phrase.line, Field::Phrase, phrase.text, m_lines);
+  const bool meaningOk = checkField(m_problems, meaning.line, Field::Meaning, meaning.text, m_lines);
+  checkField(m_problems, explanation.line, Field::Explanation, explanation.text, m_lines);
+  const bool pictureOk = checkField(m_problems, picture.line, Field::Picture, picture.text, m_lines);
   if (!phraseOk || !meaningOk || !hasPhraseAndMeaning(row))
     return;
   if (phrase.text.isEmpty()) {

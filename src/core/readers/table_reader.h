@@ -7,6 +7,7 @@
 
 #include "core/readers/content_builder.h"
 #include "core/readers/quiz_file.h"
+#include "core/readers/text_rules.h"
 
 class ProblemList;
 struct TableRow;
@@ -26,14 +27,15 @@ struct TableCell;
 class TableReader {
  public:
   static QuizFile read(const QByteArray &bytes, const QString &folder, QStringView separators = u"\t");
-  // Reads the rows of a spreadsheet's sheet, each named by its row number.
+  // Reads the rows of a spreadsheet's sheet, each named by its row number:
+  // a problem anywhere in a cell lies on the cell's row.
   static QuizFile readSheet(const QList<TableRow> &rows, const QString &folder);
   // Whether the first line that is neither empty nor a comment is a title
   // row: the word Заглавие (or Title), then a TAB, semicolon or comma.
   static bool opensWithTitleRow(const QString &text);
 
  private:
-  TableReader(const QString &folder, ProblemList &problems);
+  TableReader(const QString &folder, ProblemList &problems, TextLines lines);
 
   // Reads the rows `next` gives until it gives none or a limit is passed.
   Content readRows(const std::function<bool(TableRow &)> &next);
@@ -50,6 +52,7 @@ class TableReader {
 
   const QString m_folder;
   ProblemList &m_problems;
+  const TextLines m_lines;  // where a cell's lines stand
   ContentBuilder m_builder;
   int m_titleLine = 0;
 };

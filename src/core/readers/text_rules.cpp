@@ -28,11 +28,17 @@ FieldNames namesOf(Field field) {
   Q_UNREACHABLE();
 }
 
-bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
+// The line and paragraph separators break a line wherever Qt lays text
+// out, as a line feed does.
+bool isSeparator(QChar c) { return c.unicode() == 0x2028 || c.unicode() == 0x2029; }
+
+bool isControl(QChar c) { return c.category() == QChar::Other_Control || isSeparator(c); }
 
 QString describeControl(QChar c) {
   switch (c.unicode()) {
     case u'\n': return u"нов ред"_s;
+    case 0x2028: return u"разделител на редове (U+2028)"_s;
+    case 0x2029: return u"разделител на абзаци (U+2029)"_s;
     case u'\t': return u"знак за табулация (TAB)"_s;
     case u'\r': return u"знак за връщане в началото на реда (CR)"_s;
     default:
@@ -42,6 +48,8 @@ QString describeControl(QChar c) {
 
 // A control character as a symbol of the Control Pictures block.
 QChar visibleControl(QChar c) {
+  if (isSeparator(c))
+    return QChar(0x2424);  // the symbol for a new line
   if (c.unicode() < 0x20)
     return QChar(0x2400 + c.unicode());
   if (c.unicode() == 0x7f)
@@ -53,18 +61,19 @@ constexpr qsizetype kQuotedChars = 40;
 
 }  // namespace
 
-bool checkField(ProblemList &problems, int line, Field field, const QString &text) {
-  const bool controlsPassed = checkControlCharacters(problems, line, field, text);
+bool checkField(ProblemList &problems, int line, Field field, const QString &text, TextLines lines) {
+  const bool controlsPassed = checkControlCharacters(problems, line, field, text, lines);
   return checkLength(problems, line, field, text) && controlsPassed;
 }
 
-bool checkControlCharacters(ProblemList &problems, int line, Field field, const QString &text) {
+bool checkControlCharacters(ProblemList &problems, int line, Field field, const QString &text, TextLines lines) {
   const FieldNames names = namesOf(field);
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     if (!isControl(c) || (c == u'\n' && names.multiline))
       continue;
-    const int lineOfChar = line + int(QStringView(text).left(i).count(u'\n'));
+    const int lineOfChar =
+        lines == TextLines::OnOneRow ? line : line + int(QStringView(text).left(i).count(u'\n'));
     problems.add(lineOfChar, u"В %1 %2 има %3: махнете го."_s.arg(names.inside, quoted(text), describeControl(c)));
     return false;
   }

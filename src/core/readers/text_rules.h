@@ -7,13 +7,21 @@ class ProblemList;
 // The texts a quiz is made of, as the messages about them name them.
 enum class Field { Title, Instruction, QuestionName, QuestionText, Phrase, Meaning, Explanation, Picture };
 
+// Where the lines of a text after its first stand: on the lines after
+// `line` (a text file, where a cell or a question spans lines of the file),
+// or on `line` itself (a cell of a sheet, whose row is its line).
+enum class TextLines { FollowTheFile, OnOneRow };
+
 // Reports, on `line`, a control character in `text` (a line break only
 // where the field may have several lines: instructions, question text and
-// explanations) and a text longer than QuizFileLimits::kMaxCellChars
+// explanations; the line and paragraph separators U+2028 and U+2029 break
+// lines as well, and are refused everywhere) and a text longer than QuizFileLimits::kMaxCellChars
 // characters. Returns whether the text passed.
-bool checkField(ProblemList &problems, int line, Field field, const QString &text);
+bool checkField(ProblemList &problems, int line, Field field, const QString &text,
+                TextLines lines = TextLines::FollowTheFile);
 // The two halves of checkField: control characters, then the length.
-bool checkControlCharacters(ProblemList &problems, int line, Field field, const QString &text);
+bool checkControlCharacters(ProblemList &problems, int line, Field field, const QString &text,
+                            TextLines lines = TextLines::FollowTheFile);
 bool checkLength(ProblemList &problems, int line, Field field, const QString &text);
 // Whether the field may hold line breaks.
 bool allowsLineBreaks(Field field);

@@ -71,7 +71,7 @@ std::optional<QStringList> XlsxSheet::sharedStrings(const QByteArray &xml) {
   QStringList strings;
   while (walker.next()) {
     if (walker.isStart(u"si"))
-      strings.append(reader.readRichText());
+      strings.append(SheetBuilder::keptText(reader.readRichText()));
   }
   if (walker.failed())
     return std::nullopt;
@@ -110,7 +110,7 @@ QString XlsxSheet::readValue() {
   QString value;
   while (m_walker.next() && !m_walker.isEnd(u"v")) {
     if (m_walker.isText())
-      SheetBuilder::appendCapped(value, m_walker.text());
+      SheetBuilder::appendCapped(value, m_walker.text(), SheetBuilder::kMaxEscapedText);
   }
   return value;
 }
@@ -127,7 +127,7 @@ QString XlsxSheet::readRichText() {
     else if (m_walker.isStart(u"t") || m_walker.isEnd(u"t"))
       inText = m_walker.isStart();
     else if (inText && m_walker.isText())
-      SheetBuilder::appendCapped(text, m_walker.text());
+      SheetBuilder::appendCapped(text, m_walker.text(), SheetBuilder::kMaxEscapedText);
   }
   return unescaped(text);
 }

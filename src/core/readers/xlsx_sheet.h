@@ -17,7 +17,8 @@ class XlsxSheet {
  public:
   // The worksheet's rows; `sharedStrings` is the workbook's table.
   static Sheet read(const QByteArray &worksheetXml, const QStringList &sharedStrings);
-  // The table of shared strings, or nothing when its XML is faulty.
+  // The table of shared strings, each kept as a cell keeps it, so that
+  // the cells that use one share it; nothing when its XML is faulty.
   static std::optional<QStringList> sharedStrings(const QByteArray &xml);
 
  private:

@@ -1,11 +1,13 @@
 #include "core/readers/xlsx_workbook.h"
 
 #include <QDir>
-#include <QStringList>
+#include <QHash>
+#include <QSet>
 
 #include "core/readers/xlsx_sheet.h"
 #include "core/readers/xml_walker.h"
 #include "core/readers/zip_archive.h"
+#include "core/vocabulary/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,83 +33,98 @@ QString partNamed(const QString &folder, QStringView target) {
 
 }  // namespace
 
-bool XlsxWorkbook::isWorkbook(ZipArchive &zip) { return !workbookOf(zip).isEmpty(); }
-
-Sheet XlsxWorkbook::firstSheet(ZipArchive &zip) {
-  const QString workbook = workbookOf(zip);
-  Sheet::Fault fault = Sheet::Fault::None;
-  const Relationships relationships = relationshipsOf(zip, workbook, fault);
-  if (fault != Sheet::Fault::None)
-    return {fault, {}};
-  const QStringList sharedStrings = sharedStringsOf(zip, relationships, fault);
-  if (fault != Sheet::Fault::None)
-    return {fault, {}};
+// The workbook's sheets are tried in the order of their tabs; a part that
+// several sheets name is read for the first of them alone: what it held
+// then, it holds again.
+Sheet XlsxWorkbook::firstSheet(ZipArchive &zip, const QString &workbook) {
   const ZipArchive::Entry entry = zip.read(workbook);
   if (entry.status != ZipArchive::Status::Read)
     return {faultOf(entry.status), {}};
-  XmlWalker walker(entry.bytes);
-  while (walker.next()) {
-    if (!walker.isStart(u"sheet"))
+  const SheetIds sheets = sheetIdsOf(entry.bytes);
+  const QSet<QString> wanted(sheets.ids.cbegin(), sheets.ids.cend());
+  QHash<QString, QString> worksheets;  // by relationship id
+  QString sharedStringsPart;
+  Sheet::Fault fault = Sheet::Fault::None;
+  visitRelationships(zip, workbook, fault, [&](const Relationship &relationship) {
+    if (relationship.type.endsWith(u"/worksheet"_s) && wanted.contains(relationship.id))
+      worksheets.insert(relationship.id, relationship.target);
+    else if (relationship.type.endsWith(u"/sharedStrings"_s) && sharedStringsPart.isEmpty())
+      sharedStringsPart = relationship.target;
+    return true;
+  });
+  const QStringList sharedStrings = sharedStringsOf(zip, sharedStringsPart, fault);
+  if (fault != Sheet::Fault::None)
+    return {fault, {}};
+  QSet<QString> read;
+  for (const QString &id : sheets.ids) {
+    const QString part = worksheets.value(id);
+    if (part.isEmpty() || read.contains(part))
       continue;
-    const Relationship relationship = relationships.value(walker.attribute(u"id").toString());
-    if (!relationship.type.endsWith(u"/worksheet"_s))
-      continue;
-    const ZipArchive::Entry worksheet = zip.read(relationship.target);
+    read.insert(part);
+    const ZipArchive::Entry worksheet = zip.read(part);
     if (worksheet.status != ZipArchive::Status::Read)
       return {faultOf(worksheet.status), {}};
     const Sheet sheet = XlsxSheet::read(worksheet.bytes, sharedStrings);
     if (sheet.fault != Sheet::Fault::Empty)
       return sheet;
   }
-  return {walker.failed() ? Sheet::Fault::Damaged : Sheet::Fault::Empty, {}};
+  return {sheets.damaged ? Sheet::Fault::Damaged : Sheet::Fault::Empty, {}};
 }
 
-// The workbook's table of shared strings; a workbook of numbers alone has
-// none.
-QStringList XlsxWorkbook::sharedStringsOf(ZipArchive &zip, const Relationships &relationships,
-                                          Sheet::Fault &fault) {
-  for (const Relationship &relationship : relationships) {
-    if (!relationship.type.endsWith(u"/sharedStrings"_s))
-      continue;
-    const ZipArchive::Entry entry = zip.read(relationship.target);
-    if (entry.status != ZipArchive::Status::Read) {
-      fault = faultOf(entry.status);
-      return {};
-    }
-    const std::optional<QStringList> strings = XlsxSheet::sharedStrings(entry.bytes);
-    if (!strings)
-      fault = Sheet::Fault::Damaged;
-    return strings.value_or(QStringList());
+// The first kMaxSheets sheets of the workbook; a damaged workbook gives
+// the sheets before the damage.
+XlsxWorkbook::SheetIds XlsxWorkbook::sheetIdsOf(const QByteArray &workbookXml) {
+  SheetIds sheets;
+  XmlWalker walker(workbookXml);
+  while (sheets.ids.size() < QuizFileLimits::kMaxSheets && walker.next()) {
+    if (walker.isStart(u"sheet"))
+      sheets.ids.append(walker.attribute(u"id").toString());
   }
-  return {};
+  sheets.damaged = walker.failed();
+  return sheets;
 }
 
-XlsxWorkbook::Relationships XlsxWorkbook::relationshipsOf(ZipArchive &zip, const QString &part,
-                                                          Sheet::Fault &fault) {
-  const ZipArchive::Entry entry = zip.read(relationshipsPartOf(part));
+// The workbook's table of shared strings, in the part `part`; a workbook
+// of numbers alone has none.
+QStringList XlsxWorkbook::sharedStringsOf(ZipArchive &zip, const QString &part, Sheet::Fault &fault) {
+  if (part.isEmpty() || fault != Sheet::Fault::None)
+    return {};
+  const ZipArchive::Entry entry = zip.read(part);
   if (entry.status != ZipArchive::Status::Read) {
     fault = faultOf(entry.status);
     return {};
   }
-  Relationships relationships;
+  const std::optional<QStringList> strings = XlsxSheet::sharedStrings(entry.bytes);
+  if (!strings)
+    fault = Sheet::Fault::Damaged;
+  return strings.value_or(QStringList());
+}
+
+void XlsxWorkbook::visitRelationships(ZipArchive &zip, const QString &part, Sheet::Fault &fault,
+                                      const std::function<bool(const Relationship &)> &visit) {
+  const ZipArchive::Entry entry = zip.read(relationshipsPartOf(part));
+  if (entry.status != ZipArchive::Status::Read) {
+    fault = faultOf(entry.status);
+    return;
+  }
   XmlWalker walker(entry.bytes);
   while (walker.next()) {
-    if (walker.isStart(u"Relationship"))
-      relationships.insert(walker.attribute(u"Id").toString(),
-                           {walker.attribute(u"Type").toString(),
-                            partNamed(folderOf(part), walker.attribute(u"Target"))});
+    if (walker.isStart(u"Relationship") &&
+        !visit({walker.attribute(u"Id").toString(), walker.attribute(u"Type").toString(),
+                partNamed(folderOf(part), walker.attribute(u"Target"))}))
+      return;
   }
   if (walker.failed())
     fault = Sheet::Fault::Damaged;
-  return relationships;
 }
 
-// The workbook the package names, or nothing when it names none.
 QString XlsxWorkbook::workbookOf(ZipArchive &zip) {
   Sheet::Fault fault = Sheet::Fault::None;
-  for (const Relationship &relationship : relationshipsOf(zip, {}, fault)) {
+  QString workbook;
+  visitRelationships(zip, {}, fault, [&zip, &workbook](const Relationship &relationship) {
     if (relationship.type.endsWith(u"/officeDocument"_s) && zip.contains(relationship.target))
-      return relationship.target;
-  }
-  return {};
+      workbook = relationship.target;
+    return workbook.isEmpty();
+  });
+  return workbook;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "core/readers/sheet.h"
 
@@ -11,23 +11,33 @@ class ZipArchive;
 // An Excel workbook (.xlsx, also as Google Sheets downloads one): its parts
 // found as Excel finds them. The package's relationships name the
 // workbook; the workbook's name its sheets, in the order of their tabs, and
-// its table of shared strings.
+// its table of shared strings. Each part is unpacked and read once, however
+// often the workbook names it, and only the first QuizFileLimits::kMaxSheets
+// sheets are looked at.
 class XlsxWorkbook {
  public:
-  // Whether the archive holds a workbook.
-  static bool isWorkbook(ZipArchive &zip);
-  // The first worksheet with filled cells.
-  static Sheet firstSheet(ZipArchive &zip);
+  // The part of the workbook the package names, or nothing when the
+  // archive holds none.
+  static QString workbookOf(ZipArchive &zip);
+  // The first worksheet with filled cells of the workbook in the part
+  // `workbook`.
+  static Sheet firstSheet(ZipArchive &zip, const QString &workbook);
 
  private:
   struct Relationship {
+    QString id;
     QString type;
     QString target;  // the part's name in the archive
   };
-  using Relationships = QHash<QString, Relationship>;
+  struct SheetIds {
+    QStringList ids;  // the relationships of the sheets, in the order of their tabs
+    bool damaged = false;
+  };
 
-  // The relationships of the part `part` ("" for the package), by id.
-  static Relationships relationshipsOf(ZipArchive &zip, const QString &part, Sheet::Fault &fault);
-  static QString workbookOf(ZipArchive &zip);
-  static QStringList sharedStringsOf(ZipArchive &zip, const Relationships &relationships, Sheet::Fault &fault);
+  // Gives `visit` each relationship of the part `part` ("" for the
+  // package) until it returns false.
+  static void visitRelationships(ZipArchive &zip, const QString &part, Sheet::Fault &fault,
+                                 const std::function<bool(const Relationship &)> &visit);
+  static SheetIds sheetIdsOf(const QByteArray &workbookXml);
+  static QStringList sharedStringsOf(ZipArchive &zip, const QString &part, Sheet::Fault &fault);
 };

@@ -1,8 +1,30 @@
 #include "core/readers/xml_walker.h"
 
+#include <algorithm>
+
+#include "core/readers/read_cancellation.h"
+#include "core/readers/xml_markup_check.h"
 #include "core/vocabulary/limits.h"
 
-XmlWalker::XmlWalker(const QByteArray &xml) : m_reader(xml) {}
+namespace {
+
+// What the reader is given at a time: it decodes all it is given at once,
+// so a part given whole would cost its size twice over again.
+constexpr qsizetype kChunkBytes = 64 * 1024;
+
+}  // namespace
+
+// Markup past the bounds is refused before the reader parses any of it.
+XmlWalker::XmlWalker(const QByteArray &xml) : m_xml(xml), m_failed(!isBoundedMarkup(xml)) {
+  if (!m_failed)
+    giveChunk();
+}
+
+void XmlWalker::giveChunk() {
+  const qsizetype size = std::min(kChunkBytes, m_xml.size() - m_given);
+  m_reader.addData(m_xml.sliced(m_given, size));
+  m_given += size;
+}
 
 bool XmlWalker::next() {
   if (m_leaving) {
@@ -10,6 +32,10 @@ bool XmlWalker::next() {
     m_leaving = false;
   }
   while (!m_failed) {
+    if (ReadCancellation::requested()) {
+      m_failed = true;
+      break;
+    }
     switch (m_reader.readNext()) {
       case QXmlStreamReader::StartElement:
         m_failed = ++m_depth > QuizFileLimits::kMaxXmlDepth;
@@ -19,8 +45,14 @@ bool XmlWalker::next() {
         return true;
       case QXmlStreamReader::Characters:
         return true;
-      case QXmlStreamReader::DTD:
       case QXmlStreamReader::Invalid:
+        if (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && m_given < m_xml.size()) {
+          giveChunk();
+          break;
+        }
+        m_failed = true;
+        break;
+      case QXmlStreamReader::DTD:
         m_failed = true;
         break;
       case QXmlStreamReader::EndDocument:

@@ -6,8 +6,9 @@
 // Walks the XML of a spreadsheet part one element or text at a time, as
 // Qt's stream reader reads it, and refuses what a sheet never needs and a
 // hostile file would use: a document type declaration (the only place
-// entities can be declared, so none is ever expanded) and elements nested
-// deeper than QuizFileLimits::kMaxXmlDepth.
+// entities can be declared, so none is ever expanded), elements nested
+// deeper than QuizFileLimits::kMaxXmlDepth, and the markup that
+// isBoundedMarkup() refuses.
 class XmlWalker {
  public:
   explicit XmlWalker(const QByteArray &xml);
@@ -33,6 +34,11 @@ class XmlWalker {
   void skipElement();
 
  private:
+  // Gives the reader the next bytes of the part.
+  void giveChunk();
+
+  const QByteArray m_xml;
+  qsizetype m_given = 0;
   QXmlStreamReader m_reader;
   int m_depth = 0;
   bool m_leaving = false;

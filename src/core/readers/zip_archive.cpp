@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/readers/read_cancellation.h"
 #include "core/vocabulary/limits.h"
 
 ZipArchive::ZipArchive(const QByteArray &bytes) : m_bytes(bytes) {
@@ -40,7 +41,7 @@ ZipArchive::Entry ZipArchive::read(const QString &name) {
   char buffer[64 * 1024];
   for (;;) {
     const zip_int64_t count = zip_fread(file, buffer, sizeof buffer);
-    if (count < 0) {
+    if (count < 0 || ReadCancellation::requested()) {
       entry = {Status::Damaged, {}};
       break;
     }

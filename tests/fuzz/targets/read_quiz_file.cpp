@@ -1,9 +1,11 @@
 // Reading any quiz file from disk: the input is written beside the pictures
 // under a name whose ending the input's first byte picks, then read as a
-// learner's quiz would be. A spreadsheet's problems name its rows.
+// learner's quiz would be. A spreadsheet's problems lie on the rows of its
+// sheet.
 #include <QFile>
 
 #include "core/readers/read_quiz_file.h"
+#include "core/readers/spreadsheet_reader.h"
 #include "core/vocabulary/limits.h"
 #include "fuzz/environment.h"
 #include "fuzz/promises.h"
@@ -21,7 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     qFatal("cannot write %s", qPrintable(path));
   file.close();
   const int lastLine = input.startsWith("PK") ? QuizFileLimits::kMaxRowNumber : 0;
-  failOn(brokenPromise(input, readQuizFile(path), pictureFolder(), lastLine), input);
+  const QuizFile read = readQuizFile(path);
+  failOn(brokenPromise(input, read, pictureFolder(), lastLine), input);
+  if (const std::optional<Sheet> sheet = SpreadsheetReader::sheetOf(input); sheet && input.startsWith("PK\x03\x04"))
+    failOn(problemOffTheRows(read, sheet->rows), input);
   QFile::remove(path);
   return 0;
 }

@@ -1,7 +1,7 @@
 // The XML of a spreadsheet's sheet, as the zip would hold it: the input's
 // first byte picks LibreOffice's content.xml, an Excel worksheet, or an
 // Excel table of shared strings followed by a worksheet that uses it. The
-// rows then go through the table reader.
+// rows then go through the table reader, whose problems lie on them.
 #include "core/readers/ods_sheet.h"
 #include "core/readers/table_reader.h"
 #include "core/readers/xlsx_sheet.h"
@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const Sheet sheet = sheetOf(char(data[0]), input);
   if (sheet.fault != Sheet::Fault::None && !sheet.rows.isEmpty()) failOn(QStringLiteral("rows beside a fault"), input);
   if (sheet.rows.size() > QuizFileLimits::kMaxSheetRows) failOn(QStringLiteral("too many rows"), input);
-  if (sheet.fault == Sheet::Fault::None)
-    failOn(brokenPromise(input, TableReader::readSheet(sheet.rows, pictureFolder()), pictureFolder(),
-                         QuizFileLimits::kMaxRowNumber),
-           input);
+  if (sheet.fault != Sheet::Fault::None) return 0;
+  const QuizFile file = TableReader::readSheet(sheet.rows, pictureFolder());
+  failOn(brokenPromise(input, file, pictureFolder(), QuizFileLimits::kMaxRowNumber), input);
+  failOn(problemOffTheRows(file, sheet.rows), input);
   return 0;
 }

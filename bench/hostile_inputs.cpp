@@ -1,0 +1,183 @@
+#include "hostile_inputs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <functional>
+
+#include "core/vocabulary/limits.h"
+#include "fixtures/spreadsheet_parts.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace SpreadsheetParts;
+
+namespace {
+
+// Just under the most a part of a spreadsheet may unpack to.
+constexpr qsizetype kPartBytes = 7 * 1024 * 1024 + 512 * 1024;
+
+// `unit` for 0, 1, 2... one after another, up to `bytes`.
+QByteArray repeatedUpTo(qsizetype bytes, const std::function<QByteArray(int)> &unit) {
+  QByteArray xml;
+  for (int i = 0;; ++i) {
+    const QByteArray next = unit(i);
+    if (xml.size() + next.size() > bytes) return xml;
+    xml += next;
+  }
+}
+
+// `count` attributes named `prefix` and a number.
+QByteArray attributes(int count, const QByteArray &prefix) {
+  QByteArray xml;
+  for (int i = 0; i < count; ++i) xml += " " + prefix + QByteArray::number(i) + "=\"\"";
+  return xml;
+}
+
+QByteArray namespaces(int from, int count) {
+  QByteArray xml;
+  for (int i = from; i < from + count; ++i) xml += " xmlns:n" + QByteArray::number(i) + "=\"u" + QByteArray::number(i) + "\"";
+  return xml;
+}
+
+QByteArray quizRows() {
+  QByteArray rows = odsRow({"Заглавие", "Голям тест"});
+  for (int item = 1; item <= 200; ++item)
+    rows += odsRow({"израз номер " + QByteArray::number(item), "значение номер " + QByteArray::number(item)});
+  return rows;
+}
+
+// A table whose one cell holds `xml`, which Calc would never write; the
+// quiz's table follows it.
+QByteArray beforeTheQuiz(const QByteArray &xml) {
+  return odsTable("<table:table-row><table:table-cell><text:p>" + xml +
+                  "</text:p></table:table-cell></table:table-row>") +
+         odsTable(quizRows());
+}
+
+// `unit`, of `markup` tags and attributes, as often as a part may hold
+// them beside a quiz, then character references up to the most a part
+// may unpack to.
+QByteArray mostMarkup(const QByteArray &unit, int markup) {
+  const QByteArray units = unit.repeated((QuizFileLimits::kMaxXmlMarkup - 4096) / markup);
+  return units + repeatedUpTo(kPartBytes - 16 * 1024 - units.size(), [](int) { return QByteArray("&#1076;&lt;"); });
+}
+
+// The automatic style of one cell, as Calc writes those of a richly
+// formatted sheet.
+QByteArray cellStyle(int number) {
+  return R"(<style:style style:name="ce)" + QByteArray::number(number) +
+         R"(" style:family="table-cell" style:parent-style-name="Default"><style:table-cell-properties )"
+         R"(fo:background-color="#e6e6ff" style:text-align-source="fix" style:repeat-content="false" )"
+         R"(fo:border="0.06pt solid #000000"/><style:paragraph-properties fo:text-align="center" )"
+         R"(fo:margin-left="0cm"/><style:text-properties fo:font-size="12pt" fo:font-weight="bold" )"
+         R"(style:font-size-asian="12pt" style:font-weight-asian="bold" style:font-size-complex="12pt" )"
+         R"(style:font-weight-complex="bold"/></style:style>)";
+}
+
+QByteArray plainContent() {
+  const QByteArray head =
+      R"(<office:automatic-styles xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" )"
+      R"(xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0">)";
+  const QByteArray quiz = odsTable(quizRows());
+  return head + repeatedUpTo(kPartBytes - quiz.size(), cellStyle) + "</office:automatic-styles>" + quiz;
+}
+
+// Rows of four cells, each `cell` with the row's number, up to the most
+// filled rows a sheet may have.
+QByteArray filledRows(const QByteArray &cell) {
+  QByteArray rows = odsRow({"Заглавие", "T"});
+  for (int row = 0; row < 2000; ++row) {
+    const QByteArray text = cell + QByteArray::number(row);
+    rows += odsRow({text, text, text, text});
+  }
+  return rows;
+}
+
+// An Excel workbook whose one shared string, blanks around and inside it,
+// stands in four cells of each of the most rows a sheet may have.
+Parts sharedStringEverywhere() {
+  QByteArray rows;
+  for (int row = 1; row <= 2000; ++row) {
+    rows += "<row>";
+    for (int cell = 0; cell < 4; ++cell) rows += R"(<c t="s"><v>0</v></c>)";
+    rows += "</row>";
+  }
+  const QByteArray padded = " x" + QByteArray(4700, ' ') + "y ";
+  return xlsx({rows}, R"(<sst><si><t xml:space="preserve">)" + padded + "</t></si></sst>");
+}
+
+// A workbook that lists its first sheet, an empty one, as often as its
+// part may hold.
+Parts sheetListedOverAndOver() {
+  Parts parts = xlsx({"", "<row><c t=\"inlineStr\"><is><t>Заглавие</t></is></c></row>"});
+  for (auto &[name, bytes] : parts)
+    if (name == u"xl/workbook.xml"_s)
+      bytes.replace(R"(<sheet name="S1" sheetId="1" r:id="rId1"/>)",
+                    QByteArray(R"(<sheet r:id="rId1"/>)").repeated((QuizFileLimits::kMaxXmlMarkup - 4096) / 2));
+  return parts;
+}
+
+}  // namespace
+
+HostileInputs::HostileInputs(const QString &folder) : m_folder(folder) {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  picture.save(path(u"p.png"_s));
+  writeTable("plain.zorva", "Заглавие\tT\n", "израз %1\tзначение %1\n");
+  writeTable("pictures.zorva", "Заглавие\tT\n", "израз %1\tзначение %1\t\tp.png\n");
+  writeTable("quotes.zorva", "Заглавие\tT\n", "\"\"\"%1\"\"\t\"\"\"\"\t\"\n\"\n");
+  writeTable("tabs.zorva", "Заглавие\tT\nа\tА\nб\tБ\n", "\t\t\t\t\t\t\t\t%1");
+  writeTable("html.gift", "::H::[html]", "<p><b><i>&amp;&#1076;%1<br>");
+  writeTable("escapes.gift", "::E::", "\\n\\{\\}\\=\\~\\#%1");
+  writeTable("braces.gift", "", "{=а -> А =б -> Б}%1\n{");
+  writeTable("questions.gift", "", "::%1::Т{=а -> А =б -> Б}\n\n");
+  writeSheets();
+}
+
+QString HostileInputs::path(const QString &name) const { return QDir(m_folder).filePath(name); }
+
+QStringList HostileInputs::hostileNames() {
+  return {u"pictures.zorva"_s, u"quotes.zorva"_s, u"tabs.zorva"_s, u"html.gift"_s,
+          u"escapes.gift"_s,   u"braces.gift"_s,  u"questions.gift"_s};
+}
+
+QStringList HostileInputs::hostileSheetNames() {
+  return {u"attributes.ods"_s, u"attributes-most.ods"_s, u"namespaces.ods"_s,   u"elements.ods"_s, u"references.ods"_s,
+          u"text-runs.ods"_s,  u"spaces.ods"_s,          u"shared-string.xlsx"_s, u"sheets.xlsx"_s};
+}
+
+// `head`, then `row` with its number again and again, up to 1 MiB.
+void HostileInputs::writeTable(const char *name, const char *head, const char *row) const {
+  QByteArray bytes(head);
+  for (int i = 0;; ++i) {
+    const QByteArray next = QString::fromUtf8(row).arg(i).toUtf8();
+    if (bytes.size() + next.size() > 1024 * 1024) break;
+    bytes += next;
+  }
+  QFile file(path(QString::fromLatin1(name)));
+  file.open(QIODevice::WriteOnly);
+  file.write(bytes);
+}
+
+void HostileInputs::writeSheets() const {
+  writeZip(path(u"plain.ods"_s), ods(plainContent()));
+  // One element of 300,000 attributes; then the most elements of the most
+  // attributes allowed, of the most namespaces in force (Calc's root
+  // declares three), each name looked up through all of them, the most
+  // empty elements and the most runs of text.
+  constexpr int most = QuizFileLimits::kMaxXmlAttributes;
+  writeZip(path(u"attributes.ods"_s), ods(beforeTheQuiz("<text:span" + attributes(300000, "a") + "/>")));
+  writeZip(path(u"attributes-most.ods"_s), ods(beforeTheQuiz(mostMarkup("<text:span" + attributes(most, "a") + "/>", most + 1))));
+  QByteArray opened;
+  for (int level = 0; level < 4; ++level) opened += "<text:span" + namespaces(level * 15, 15) + ">";
+  writeZip(path(u"namespaces.ods"_s),
+           ods(beforeTheQuiz(opened + mostMarkup("<text:span" + attributes(most, "text:a") + "/>", most + 1) +
+                             QByteArray("</text:span>").repeated(4))));
+  writeZip(path(u"elements.ods"_s), ods(beforeTheQuiz(mostMarkup("<a/>", 1))));
+  writeZip(path(u"text-runs.ods"_s), ods(beforeTheQuiz(mostMarkup("<text:span>x</text:span>", 2))));
+  // Character references alone, up to the most a part holds.
+  writeZip(path(u"references.ods"_s), ods(beforeTheQuiz(mostMarkup({}, 1))));
+  writeZip(path(u"spaces.ods"_s), ods(odsTable(filledRows("а<text:s text:c=\"4798\"/>б"))));
+  writeZip(path(u"shared-string.xlsx"_s), sharedStringEverywhere());
+  writeZip(path(u"sheets.xlsx"_s), sheetListedOverAndOver());
+}
