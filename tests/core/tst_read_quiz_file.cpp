@@ -45,6 +45,11 @@ class TestReadQuizFile : public QObject {
     QTest::newRow("RTF") << u"тест.rtf"_s << "{\\rtf1\\ansi Заглавие}"_ba << u"RTF"_s;
     QTest::newRow("PDF") << u"тест.pdf"_s << "%PDF-1.4\n"_ba << u"документ PDF"_s;
     QTest::newRow("a picture named .zorva") << u"тест.zorva"_s << "\x89PNG\r\n\x1a\n\0\0"_ba << u"картинка"_s;
+    QTest::newRow("GIFT on BMI") << u"въпроси.gift"_s << "BMI и ръст {=а -> А =б -> Б}\n"_ba << u"въпроси: а"_s;
+    QTest::newRow("a table row BMW") << u"тест.zorva"_s << "BMW\tкола\nЗаглавие\tT\nб\tБ\n"_ba << u"T: BMW"_s;
+    QTest::newRow("a bitmap named .txt") << u"тест.txt"_s
+                                         << QByteArray("BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0", 30)
+                                         << u"картинка"_s;
     QTest::newRow("a binary file") << u"тест.txt"_s << "ELF\0\0\x01"_ba << u"двоичен файл"_s;
     QTest::newRow("a spreadsheet over 1 MiB") << u"тест.ods"_s << QByteArray(1024 * 1024 + 1, 'x')
                                               << u"махнете вмъкнатите в нея картинки"_s;

@@ -1,5 +1,7 @@
 #include "core/readers/foreign_file.h"
 
+#include "core/readers/picture_header.h"
+
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,9 +26,11 @@ QString zipMessage(const QString &suffix) {
   return documentMessage(u"архив (ZIP)"_s);
 }
 
+// A bitmap's two letters "BM" open many a text ("BMI", "BMW"): its
+// headers must hold as well.
 bool isPicture(QByteArrayView bytes) {
   return bytes.startsWith("\x89PNG") || bytes.startsWith("\xff\xd8\xff") || bytes.startsWith("GIF8") ||
-         bytes.startsWith("BM");
+         headerSize(bytes).has_value();
 }
 
 // Text in UTF-16 has zero bytes; so does a binary file, but without the

@@ -1,5 +1,8 @@
 #include "core/readers/picture_header.h"
 
+#include <algorithm>
+#include <array>
+
 #include <QtEndian>
 #include <cstdlib>
 
@@ -43,8 +46,13 @@ std::optional<QSize> gifSize(QByteArrayView start) {
 // oldest one (12 bytes long), 32-bit ones in all later ones; a negative
 // height stands for rows stored top to bottom.
 std::optional<QSize> bmpSize(QByteArrayView start) {
-  if (start.size() < 26 || !start.startsWith("BM")) return std::nullopt;
+  if (start.size() < 26 || !start.startsWith("BM") || littleEndian32(start, 6) != 0) return std::nullopt;
+  // The lengths of the bitmap headers Windows and OS/2 ever wrote; text
+  // that happens to begin with "BM" gives none of them.
   const qint32 headerLength = littleEndian32(start, 14);
+  constexpr std::array<qint32, 8> kHeaderLengths{12, 16, 40, 52, 56, 64, 108, 124};
+  if (std::find(kHeaderLengths.begin(), kHeaderLengths.end(), headerLength) == kHeaderLengths.end())
+    return std::nullopt;
   if (headerLength == 12) return positive(littleEndian16(start, 18), littleEndian16(start, 20));
   if (headerLength < 40) return std::nullopt;
   return positive(littleEndian32(start, 18), std::abs(qint64(littleEndian32(start, 22))));
