@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "core/session/choice_list.h"
+#include "widgets/focus_outline.h"
 
 ChoiceListView::ChoiceListView(const ChoiceList &list, std::function<void(int)> choose,
                                QWidget *parent)
@@ -116,4 +117,9 @@ QModelIndex ChoiceListView::moveCursor(CursorAction action, Qt::KeyboardModifier
   if (action == MoveEnd && !currentIndex().isValid() && m_list->count() > 0)
     return m_list->index(m_list->count() - 1);
   return QListView::moveCursor(action, modifiers);
+}
+
+void ChoiceListView::paintEvent(QPaintEvent *event) {
+  QListView::paintEvent(event);
+  if (hasFocus()) drawFocusOutline(*viewport());
 }

@@ -1,5 +1,7 @@
 #include "widgets/text_box.h"
 
+#include "widgets/focus_outline.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent) {
@@ -13,4 +15,21 @@ void TextBox::setText(const QString &text) {
   QString shown = text;
   shown.replace(u"\r\n"_s, u"\n"_s);
   setPlainText(shown);
+}
+
+void TextBox::paintEvent(QPaintEvent *event) {
+  QPlainTextEdit::paintEvent(event);
+  if (hasFocus()) drawFocusOutline(*viewport());
+}
+
+// The text box repaints only its text cursor as the focus comes and goes;
+// the outline needs the whole box.
+void TextBox::focusInEvent(QFocusEvent *event) {
+  QPlainTextEdit::focusInEvent(event);
+  viewport()->update();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event) {
+  QPlainTextEdit::focusOutEvent(event);
+  viewport()->update();
 }
