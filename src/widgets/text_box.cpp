@@ -17,9 +17,12 @@ void TextBox::setText(const QString &text) {
   setPlainText(shown);
 }
 
+// A box with a text cursor shows its focus by the cursor. One without,
+// the right/wrong mark, gets the outline off its edge, where its colour
+// stays to be seen.
 void TextBox::paintEvent(QPaintEvent *event) {
   QPlainTextEdit::paintEvent(event);
-  if (hasFocus()) drawFocusOutline(*viewport());
+  if (hasFocus() && textInteractionFlags() == Qt::NoTextInteraction) drawFocusOutline(*viewport(), 3);
 }
 
 // The text box repaints only its text cursor as the focus comes and goes;

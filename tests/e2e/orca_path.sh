@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# The Bulgarian quotation marks below are what the program says.
+# shellcheck disable=SC1111
 # A blind learner's whole path through a small quiz, by keys alone, under
 # the real screen reader Orca: start, pair, take back, hint, grade, walk the
 # result, save, new attempt. After each step it checks, in Orca's debug log,
@@ -84,8 +86,10 @@ step() {
   echo "--- $1"
 }
 said() { spoken_since_mark | grep -qF -- "$1"; }
-# A control's name begins a line, its role may follow.
-named() { spoken_since_mark | grep -q -- "^$1[. ]"; }
+# A control's name is a line of its own, or with its role in one word
+# ("Върни бутон."); the window's title ("Изрази с „ръка“ рамка.") is not
+# the list "Изрази".
+named() { spoken_since_mark | grep -qE -- "^$1( [^ ]+)?\.$"; }
 # expect TEXT: waits up to 10 seconds for Orca to speak a line holding TEXT.
 expect() {
   if ! wait_until 10 "Orca to say: $1" said "$1"; then
@@ -223,7 +227,7 @@ keys Return
 step "the file dialog"
 wait_until 10 "the file dialog" said "pdf" || exit 1
 keys Return
-expect "Резултатът е записан в „"
+expect "Запазено: „"
 ls "$HOME/Documents/"*.pdf
 focus_quiz_window
 
