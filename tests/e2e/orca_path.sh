@@ -125,8 +125,15 @@ press_to() {
   expect_name "$name"
 }
 
+# Orca will not start while another Orca of the same user runs, on any
+# bus: it asks pgrep. This one hears only its own bus and X server, so
+# its pgrep finds no other, and the test runs beside the user's own Orca
+# or another run of itself.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nexit 1\n' >"$work/bin/pgrep"
+chmod +x "$work/bin/pgrep"
 # Orca writes its debug file to the terminal that script(1) gives it.
-script -qfec "orca --debug-file=/dev/tty" "$log" </dev/null >/dev/null 2>&1 &
+script -qfec "env PATH='$work/bin:$PATH' orca --debug-file=/dev/tty" "$log" </dev/null >/dev/null 2>&1 &
 orca_pid=$!
 wait_until 30 "Orca to start speaking" grep -q "SPEECH OUTPUT" "$log" || exit 1
 
