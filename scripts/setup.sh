@@ -27,6 +27,9 @@ packages=(
   lintian appstream libxml2-utils shared-mime-info libglib2.0-bin man-db groff-base
   # Every file states its licence: reuse lint.
   reuse
+  # The learner's path under the screen reader Orca: a D-Bus session and an
+  # accessibility bus of its own, and the Bulgarian locale built from source.
+  orca at-spi2-core dbus-daemon locales
 )
 
 missing=()

@@ -45,6 +45,15 @@ void AppearanceDialog::load() {
   showGroupColours();
   m_group = Appearance::WindowBackground;
   putOnSliders(m_appearance.colours[m_group]);
+  nameSliders();
+}
+
+// A slider is named by its component and the colour being mixed:
+// "Червено, цвят на формата".
+void AppearanceDialog::nameSliders() {
+  static const QString components[] = {u"Червено"_s, u"Зелено"_s, u"Синьо"_s};
+  static const QString groups[] = {u"цвят на формата"_s, u"фон на текстовите полета"_s, u"цвят на текста"_s};
+  for (int k = 0; k < 3; ++k) m_sliders[k]->setAccessibleName(components[k] + u", "_s + groups[m_group]);
 }
 
 // Only the learner's own slider moves reach moveSlider().
@@ -92,6 +101,7 @@ void AppearanceDialog::showMixedColour() {
 void AppearanceDialog::chooseGroup(int group) {
   m_group = group;
   putOnSliders(m_appearance.colours[group]);
+  nameSliders();
   showMixedColour();
 }
 

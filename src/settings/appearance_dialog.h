@@ -43,6 +43,7 @@ class AppearanceDialog : public QMainWindow {
   void showMixedColour();
   void putOnSliders(const QColor &colour);
   void chooseGroup(int group);
+  void nameSliders();
   void moveSlider();
   void chooseSize(int row);
   void setSampleSize(int points);

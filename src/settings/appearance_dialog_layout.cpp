@@ -69,6 +69,11 @@ const char16_t *const kSliderTooltips[] = {
 };
 
 const char16_t *const kOptionNames[] = {u"windowOption", u"fieldOption", u"textOption"};
+// What a screen reader calls each option button: the colour it chooses to
+// mix. Their tooltips say it at length, and Qt would speak a name taken
+// from the tooltip twice, as name and as description.
+const char16_t *const kOptionSpokenNames[] = {u"Цвят на формата", u"Фон на текстовите полета",
+                                              u"Цвят на текста"};
 const char16_t *const kOptionTooltips[] = {
     u" За настройване цвета на фона на формата ",
     u" За настройване цвета на фона в текстовите полета ",
@@ -133,7 +138,7 @@ void AppearanceDialog::buildColourMixer() {
     m_sliders[k]->setRange(0, 255);
     m_sliders[k]->setSingleStep(1);
     m_sliders[k]->setPageStep(10);
-    describeByTooltip(*m_sliders[k], kSliderTooltips[k]);
+    m_sliders[k]->setToolTip(QString::fromUtf16(kSliderTooltips[k]));
     connect(m_sliders[k], &QSlider::valueChanged, this, &AppearanceDialog::moveSlider);
 
     m_options[k] = new QRadioButton(m_client);
@@ -142,7 +147,7 @@ void AppearanceDialog::buildColourMixer() {
     // Buttons fill their background from the Button role; an option button
     // shows the colour of its group, kept in the Window role.
     m_options[k]->setBackgroundRole(QPalette::Window);
-    describeByTooltip(*m_options[k], kOptionTooltips[k]);
+    describe(*m_options[k], QString::fromUtf16(kOptionSpokenNames[k]), QString::fromUtf16(kOptionTooltips[k]));
     m_optionGroup->addButton(m_options[k], k);
   }
   m_options[0]->setChecked(true);
@@ -159,7 +164,7 @@ void AppearanceDialog::buildFontSizes() {
   m_sizeList->setObjectName(u"sizeList"_s);
   placeInTwips(*m_sizeList, 3840, 3840, 855, 735);
   m_sizeList->setFont(labelFont());
-  describeByTooltip(*m_sizeList, u" Определя размера на буквите ");
+  describe(*m_sizeList, u"Размер на буквите"_s, u" Определя размера на буквите "_s);
 
   m_sample = new TextBox(m_client);
   m_sample->setObjectName(u"sample"_s);

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "widgets/focus_outline.h"
 #include "widgets/palette_colours.h"
 
 PictureBox::PictureBox(QWidget *parent) : QLabel(parent) {
@@ -26,4 +27,9 @@ void PictureBox::keyPressEvent(QKeyEvent *event) {
     default:
       QLabel::keyPressEvent(event);
   }
+}
+
+void PictureBox::paintEvent(QPaintEvent *event) {
+  QLabel::paintEvent(event);
+  if (hasFocus()) drawFocusOutline(*this);
 }

@@ -9,6 +9,7 @@
 #include "settings/appearance_dialog.h"
 #include "ui/picture_box.h"
 #include "ui/picture_viewer.h"
+#include "widgets/announcer.h"
 #include "widgets/choice_list_view.h"
 #include "widgets/outer_size_keeper.h"
 #include "widgets/palette_colours.h"
@@ -49,8 +50,9 @@ QuizWindow::~QuizWindow() {
 }
 
 // A new session on `content`, which may be the present session's own: the
-// views take its lists before the session they showed goes.
-void QuizWindow::startSession(const Content &content) {
+// views take its lists before the session they showed goes. A screen
+// reader hears `heard` and the quiz's title and count.
+void QuizWindow::startSession(const Content &content, const QString &heard) {
   const std::unique_ptr<MatchingSession> previous =
       std::exchange(m_session, std::make_unique<MatchingSession>(content));
   m_lists[0]->setList(m_session->phrases());
@@ -63,6 +65,7 @@ void QuizWindow::startSession(const Content &content) {
   m_writtenLine.clear();
   showNewSession();
   m_lists[0]->setFocus();
+  m_announcer->say(heard + m_session->startMessage());
   askLearnerForHandIn();
 }
 
@@ -71,6 +74,7 @@ void QuizWindow::startSession(const Content &content) {
 void QuizWindow::showNewSession() {
   connect(m_session.get(), &MatchingSession::changed, this, &QuizWindow::showSession);
   connect(m_session.get(), &MatchingSession::pictureShown, this, &QuizWindow::showPicture);
+  connect(m_session.get(), &MatchingSession::announced, m_announcer, &Announcer::say);
   setWindowTitle(m_session->content().title);
   showSession();
   showPicture(m_session->pictureItem());

@@ -20,11 +20,13 @@
 #include "ui/quiz_file_loader.h"
 #include "ui/result_window.h"
 
+class Announcer;
 class ChoiceListView;
 class OuterSizeKeeper;
 class PictureBox;
 class PictureViewer;
 class QLabel;
+class QMenu;
 class QPushButton;
 class ResultDocument;
 class TextBox;
@@ -95,12 +97,13 @@ class QuizWindow : public QMainWindow {
   void buildBoxes();
   void buildMenu();
   void buildQuizMenu();
+  void buildMenuKeys(QMenu *quizMenu);
   void chainTabOrder();
   void keepOuterWidth();
   void centreOnScreen();
 
   void pressButton(Button button);
-  void startSession(const Content &content);
+  void startSession(const Content &content, const QString &heard);
   void showNewSession();
   void showSession();
   void showPicture(int item);
@@ -134,6 +137,7 @@ class QuizWindow : public QMainWindow {
   TextBox *m_infoBox = nullptr;
   TextBox *m_markBox = nullptr;
   PictureBox *m_picturePanel = nullptr;
+  Announcer *m_announcer = nullptr;
   OuterSizeKeeper *m_outerWidth = nullptr;
   // "Резултат…", "Запази резултата…" and "Печат…", on once graded.
   QList<QAction *> m_resultActions;

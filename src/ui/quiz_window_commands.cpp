@@ -16,6 +16,7 @@
 #include "ui/quiz_window.h"
 #include "ui/result_document.h"
 #include "ui/result_window.h"
+#include "widgets/announcer.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -53,11 +54,11 @@ void QuizWindow::openQuizFile(const QString &path) {
   }
   const int chosen = file.quizzes.size() == 1 ? 0 : m_dialogs.chooseQuestion(this, file.names);
   if (chosen < 0 || chosen >= file.quizzes.size() || !mayDropPairs()) return;
-  startSession(file.quizzes.at(chosen));
+  startSession(file.quizzes.at(chosen), u"Отворен тест: "_s);
 }
 
 void QuizWindow::startAgain() {
-  if (mayDropPairs()) startSession(m_session->content());
+  if (mayDropPairs()) startSession(m_session->content(), u"Нов опит: "_s);
 }
 
 // Pairs recorded and not graded are the learner's work so far; graded ones
@@ -116,8 +117,10 @@ void QuizWindow::handIn() {
 
 // Where the result went, or why it did not and where else it may go.
 void QuizWindow::report(const WriteOutcome &outcome, const QString &done, const QString &failed) {
-  if (outcome.ok())
+  if (outcome.ok()) {
     tellWhereWritten(done + u": "_s + QDir::toNativeSeparators(outcome.path));
+    m_announcer->say(u"%1: „%2“."_s.arg(done, QFileInfo(outcome.path).fileName()));
+  }
   else
     offerSavingElsewhere(u"%1: %2. Той остава в прозореца."_s.arg(failed, outcome.error));
 }

@@ -9,6 +9,7 @@
 #include "core/vocabulary/numbers.h"
 #include "ui/picture_box.h"
 #include "ui/quiz_window.h"
+#include "widgets/announcer.h"
 #include "widgets/choice_list_view.h"
 #include "widgets/outer_size_keeper.h"
 #include "widgets/palette_colours.h"
@@ -44,14 +45,17 @@ struct ListDesign {
   const char16_t *name;
   int top, height;
   const char16_t *tooltip;
+  // What a screen reader calls it: the tooltip does not tell the lists
+  // apart.
+  const char16_t *spokenName;
 };
 
 // Phrases, meanings, recorded pairs. The quiz's layout sets the left edges
 // and widths of the first two; the pairs list spans the window below them.
 const ListDesign kLists[] = {
-    {u"phraseList", 480, 2055, u"Посочете елемента в релацията"},
-    {u"meaningList", 480, 2055, u"Посочете елемента в релацията"},
-    {u"pairsList", 2640, 1485, u"Набор от вече въведени отговори"},
+    {u"phraseList", 480, 2055, u"Посочете елемента в релацията", u"Изрази"},
+    {u"meaningList", 480, 2055, u"Посочете елемента в релацията", u"Значения"},
+    {u"pairsList", 2640, 1485, u"Набор от вече въведени отговори", u"Записани двойки"},
 };
 constexpr int kPairsListLeft = 840;
 constexpr int kPairsListWidth = 9375;
@@ -92,6 +96,7 @@ void QuizWindow::buildWindow() {
   buildLists();
   buildButtons();
   buildBoxes();
+  m_announcer = new Announcer(m_client);
 }
 
 // The views send the learner's choices to whichever session is on screen.
@@ -105,9 +110,10 @@ void QuizWindow::buildLists() {
     const ListDesign &design = kLists[i];
     m_lists[i] = new ChoiceListView(*lists[i].first, lists[i].second, m_client);
     m_lists[i]->setObjectName(QString::fromUtf16(design.name));
-    const QString tooltip = QString::fromUtf16(design.tooltip);
-    describe(*m_lists[i], tooltip, tooltip);
+    describe(*m_lists[i], QString::fromUtf16(design.spokenName), QString::fromUtf16(design.tooltip));
   }
+  // Enter in the meanings list, the last choice of a pair, records it.
+  connect(m_lists[1], &ChoiceListView::entered, this, [this] { pressButton(Button::Record); });
   placeLists(m_session->content().layout);
 }
 
@@ -157,8 +163,7 @@ void QuizWindow::buildBoxes() {
   m_markBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_markBox->setLineWrapMode(QPlainTextEdit::NoWrap);
   m_markBox->setTextInteractionFlags(Qt::NoTextInteraction);  // a mark: no text cursor
-  const QString legend = u"зелено - Вярно; червено - Грешно"_s;
-  describe(*m_markBox, legend, legend);
+  describe(*m_markBox, u"Оценка на избраната двойка"_s, u"зелено - Вярно; червено - Грешно"_s);
 }
 
 void QuizWindow::buildMenu() {
@@ -188,12 +193,25 @@ void QuizWindow::buildQuizMenu() {
   add(u"startAgainAction"_s, u"&Нов опит"_s, QKeySequence::New, &QuizWindow::startAgain);
   menu->addSeparator();
   m_resultActions = {
-      add(u"showResultAction"_s, u"&Резултат…"_s, QKeySequence(), &QuizWindow::showResult),
+      add(u"showResultAction"_s, u"&Резултат…"_s, QKeySequence(Qt::CTRL | Qt::Key_R), &QuizWindow::showResult),
       add(u"saveResultAction"_s, u"&Запази резултата…"_s, QKeySequence::Save, &QuizWindow::saveResult),
       add(u"printResultAction"_s, u"&Печат…"_s, QKeySequence::Print, &QuizWindow::printResult),
   };
   menu->addSeparator();
   add(u"classResultsAction"_s, u"Резултати на &класа…"_s, QKeySequence(), &QuizWindow::showClassResults);
+  buildMenuKeys(menu);
+}
+
+// F10 opens the menu "Тест", as in most desktop programs, and so does Alt+T
+// on a Latin keyboard layout, where Alt+Т cannot be typed.
+void QuizWindow::buildMenuKeys(QMenu *quizMenu) {
+  for (const QKeySequence &keys : {QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_T)}) {
+    auto *open = new QAction(this);
+    open->setShortcut(keys);
+    connect(open, &QAction::triggered, this,
+            [this, quizMenu] { menuBar()->setActiveAction(quizMenu->menuAction()); });
+    addAction(open);
+  }
 }
 
 // Phrases, meanings, pairs, "Избрах", "Върни", "Оцени", the mark, the

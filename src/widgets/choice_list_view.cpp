@@ -1,9 +1,12 @@
 #include "widgets/choice_list_view.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QToolTip>
 
 #include "core/session/choice_list.h"
+#include "widgets/focus_outline.h"
 
 ChoiceListView::ChoiceListView(const ChoiceList &list, std::function<void(int)> choose,
                                QWidget *parent)
@@ -47,6 +50,9 @@ void ChoiceListView::takeLearnerChoice() {
 void ChoiceListView::showChosenRow(int row) {
   const QModelIndex index = m_list->index(row);
   if (!index.isValid()) {
+    // The view's own setter: it also keeps Qt from making the first row
+    // current, unchosen, when the list takes the focus.
+    setCurrentIndex(QModelIndex());
     selectionModel()->clearSelection();
     return;
   }
@@ -66,4 +72,54 @@ bool ChoiceListView::viewportEvent(QEvent *event) {
     }
   }
   return QListView::viewportEvent(event);
+}
+
+// QListView tells a screen reader that its new current row has the focus
+// whenever the current row moves, even when the list has no focus, and
+// when rows removed move it to an unchosen neighbour: a listener would hear
+// a row read out while on a button, or one that sounds chosen and is not.
+// A learner's own move chooses the row before it becomes current.
+void ChoiceListView::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+  if (hasFocus() && current.row() == m_list->chosenRow())
+    QListView::currentChanged(current, previous);
+  else
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void ChoiceListView::keyPressEvent(QKeyEvent *event) {
+  QListView::keyPressEvent(event);
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) emit entered();
+}
+
+// A list entered without a chosen row keeps no current row, though Qt
+// makes the first one current. Into one with a chosen row, Qt names only
+// the list; the learner hears the chosen row too, as on any move inside
+// the list. Qt tells of the list's focus after this handler, so the row's
+// follows from the event loop.
+void ChoiceListView::focusInEvent(QFocusEvent *event) {
+  QListView::focusInEvent(event);
+  if (m_list->chosenRow() == -1)
+    setCurrentIndex(QModelIndex());
+  else if (QAccessible::isActive())
+    QMetaObject::invokeMethod(this, &ChoiceListView::tellCurrentRow, Qt::QueuedConnection);
+}
+
+void ChoiceListView::tellCurrentRow() {
+  if (!hasFocus() || !currentIndex().isValid() || currentIndex().row() != m_list->chosenRow()) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(currentIndex().row());
+  QAccessible::updateAccessibility(&focus);
+}
+
+// Without a current row Qt moves every key to the first row; End goes to
+// the last.
+QModelIndex ChoiceListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if (action == MoveEnd && !currentIndex().isValid() && m_list->count() > 0)
+    return m_list->index(m_list->count() - 1);
+  return QListView::moveCursor(action, modifiers);
+}
+
+void ChoiceListView::paintEvent(QPaintEvent *event) {
+  QListView::paintEvent(event);
+  if (hasFocus()) drawFocusOutline(*viewport());
 }

@@ -1,5 +1,7 @@
 #include "widgets/text_box.h"
 
+#include "widgets/focus_outline.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent) {
@@ -13,4 +15,24 @@ void TextBox::setText(const QString &text) {
   QString shown = text;
   shown.replace(u"\r\n"_s, u"\n"_s);
   setPlainText(shown);
+}
+
+// A box with a text cursor shows its focus by the cursor. One without,
+// the right/wrong mark, gets the outline off its edge, where its colour
+// stays to be seen.
+void TextBox::paintEvent(QPaintEvent *event) {
+  QPlainTextEdit::paintEvent(event);
+  if (hasFocus() && textInteractionFlags() == Qt::NoTextInteraction) drawFocusOutline(*viewport(), 3);
+}
+
+// The text box repaints only its text cursor as the focus comes and goes;
+// the outline needs the whole box.
+void TextBox::focusInEvent(QFocusEvent *event) {
+  QPlainTextEdit::focusInEvent(event);
+  viewport()->update();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event) {
+  QPlainTextEdit::focusOutEvent(event);
+  viewport()->update();
 }

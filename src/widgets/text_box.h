@@ -13,6 +13,11 @@ class TextBox : public QPlainTextEdit {
   const QString &text() const { return m_text; }
   void setText(const QString &text);
 
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
+
  private:
   QString m_text;
 };

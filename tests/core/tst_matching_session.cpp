@@ -333,6 +333,56 @@ class TestMatchingSession : public QObject {
     QCOMPARE(session.information(), expected);
   }
 
+  // --- what a screen reader says ---
+
+  // Every press is answered: what was recorded or taken back and how many
+  // remain, why a press did nothing, the hint, "Оцени" coming due, the
+  // grade, an explanation. The pairs list reads "phrase — meaning", and
+  // once graded each pair's mark and, for a wrong one, the right meaning.
+  void spokenAfterEachPress() {
+    MatchingSession session(contentWith(4, 1));
+    QSignalSpy announced(&session, &MatchingSession::announced);
+    const auto said = [&announced] {
+      return announced.isEmpty() ? u"(nothing)"_s : announced.takeLast().at(0).toString();
+    };
+    const auto pair = [](int phrase, int meaning) { return phraseOf(phrase) + u" — "_s + meaningOf(meaning); };
+    const auto spokenRow = [&session](int row) {
+      return session.pairs().data(session.pairs().index(row), Qt::AccessibleTextRole).toString();
+    };
+
+    QCOMPARE(session.startMessage(), contentWith(4, 1).title + u". Остават 4."_s);
+    recordPair(session, 0, 0);
+    QCOMPARE(said(), u"Записано: "_s + pair(0, 0) + u". Остават 3."_s);
+    QCOMPARE(spokenRow(0), pair(0, 0));
+    QCOMPARE(session.pairs().text(0), phraseOf(0) + u' ' + meaningOf(0));  // shown as before
+    session.press(Button::Record);
+    QCOMPARE(said(), u"Изберете израз и значение."_s);
+    session.choosePair(0);
+    session.press(Button::TakeBack);
+    QCOMPARE(said(), u"Върнато: "_s + pair(0, 0) + u". Остават 4."_s);
+    session.press(Button::TakeBack);
+    QCOMPARE(said(), u"Изберете записана двойка."_s);
+
+    session.choosePhrase(session.phrases().rowOfKey(1));
+    session.chooseMeaning(session.meanings().rowOfKey(4));
+    session.press(Button::Explain);
+    QCOMPARE(said(), u"Подсказка: \""_s + phraseOf(1) + u"\" е във връзка с \""_s + meaningOf(1) +
+                         u"\". Записано: "_s + pair(1, 4) + u". Остават 3."_s);
+    recordPair(session, 0, 0);
+    recordPair(session, 2, 3);
+    QCOMPARE(said(), u"Записано: "_s + pair(2, 3) + u". Остава 1."_s);
+    recordPair(session, 3, 2);  // "Оцени" comes due with this press
+    QCOMPARE(said(), u"Записано: "_s + pair(3, 2) + u". Всички изрази са записани. Вече може да оцените теста."_s);
+
+    session.press(Button::Grade);
+    QCOMPARE(said(), u"Верни: 1 от 4 (25 %)."_s);
+    QCOMPARE(spokenRow(0), pair(1, 4) + u" — НЕ, вярно: "_s + meaningOf(1));
+    QCOMPARE(spokenRow(1), pair(0, 0) + u" — ДА"_s);
+    QCOMPARE(session.pairs().text(1), phraseOf(0) + u' ' + meaningOf(0));
+    session.press(Button::Explain);
+    QCOMPARE(said(), u"\""_s + phraseOf(1) + u"\" е във връзка с \""_s + meaningOf(1) + u"\"."_s);
+  }
+
   // --- pictures ---
 
   // The picture shown is that of the chosen phrase, of the chosen pair's

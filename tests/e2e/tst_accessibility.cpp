@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "fixtures/contents.h"
@@ -12,6 +13,7 @@
 #include "ui/picture_viewer.h"
 #include "ui/quiz_window.h"
 #include "ui/result_window.h"
+#include "widgets/announcer.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace learner;
@@ -80,12 +82,41 @@ class TestAccessibility : public QObject {
     QAccessibleInterface *list =
         QAccessible::queryAccessibleInterface(&control<QWidget>(*window, u"phraseList"_s));
     QCOMPARE(list->role(), QAccessible::List);
-    QCOMPARE(list->text(QAccessible::Name), u"Посочете елемента в релацията"_s);
+    QCOMPARE(list->text(QAccessible::Name), u"Изрази"_s);
     QCOMPARE(list->childCount(), 25);
     QCOMPARE(list->child(0)->text(QAccessible::Name), shownRow(*window, u"phraseList"_s, 0));
 
     QCOMPARE(accessibleName(button(*window, Button::Record)), u"Избрах"_s);
+    // The lists are told apart by name; their tooltips stay.
+    QCOMPARE(accessibleName(control<QWidget>(*window, u"meaningList"_s)), u"Значения"_s);
+    QCOMPARE(accessibleName(control<QWidget>(*window, u"pairsList"_s)), u"Записани двойки"_s);
+    QCOMPARE(control<QWidget>(*window, u"meaningList"_s).toolTip(), u"Посочете елемента в релацията"_s);
+    QCOMPARE(accessibleName(control<QWidget>(*window, u"markBox"_s)), u"Оценка на избраната двойка"_s);
+    QCOMPARE(control<QWidget>(*window, u"markBox"_s).toolTip(), u"зелено - Вярно; червено - Грешно"_s);
     QCOMPARE(accessibleName(control<QWidget>(*window, u"statusLabel"_s)), u"Оставащи:"_s);
+  }
+
+  // What happened is heard through a notification, wherever the focus is:
+  // each press, a new attempt. The focus stays on the button pressed.
+  void whatHappenedIsHeard() {
+    const auto window = openWindow(contentWith(4, 1));
+    auto *notification = window->findChild<Announcer *>();
+    QVERIFY(notification);
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(notification);
+    QCOMPARE(heard->role(), QAccessible::Notification);
+
+    clickPair(*window, 0, 0);
+    QCOMPARE(heard->text(QAccessible::Name),
+             u"Записано: "_s + phraseOf(0) + u" — "_s + meaningOf(0) + u". Остават 3."_s);
+    QVERIFY(notification->isVisible());
+    QCOMPARE(notification->size(), QSize(0, 0));  // it shows nothing on screen
+    clickButton(*window, Button::Record);
+    QCOMPARE(heard->text(QAccessible::Name), u"Изберете израз и значение."_s);
+    QCOMPARE(QApplication::focusWidget(), &button(*window, Button::Record));
+    clickRow(*window, u"pairsList"_s, 0);
+    clickButton(*window, Button::TakeBack);  // no pairs: nothing to ask
+    window->startAgain();
+    QCOMPARE(heard->text(QAccessible::Name), u"Нов опит: "_s + contentWith(4, 1).title + u". Остават 4."_s);
   }
 
   void appearanceDialog() {
@@ -99,6 +130,13 @@ class TestAccessibility : public QObject {
     QAccessibleInterface *sizes =
         QAccessible::queryAccessibleInterface(&control<QWidget>(*dialog, u"sizeList"_s));
     QCOMPARE(sizes->childCount(), 7);
+    QCOMPARE(sizes->text(QAccessible::Name), u"Размер на буквите"_s);
+    // The sliders say which colour they mix, the option buttons which
+    // colour they choose.
+    QCOMPARE(accessibleName(control<QWidget>(*dialog, u"redSlider"_s)), u"Червено, цвят на формата"_s);
+    QCOMPARE(accessibleName(control<QWidget>(*dialog, u"fieldOption"_s)), u"Фон на текстовите полета"_s);
+    chooseOption(control<QRadioButton>(*dialog, u"textOption"_s));
+    QCOMPARE(accessibleName(control<QWidget>(*dialog, u"blueSlider"_s)), u"Синьо, цвят на текста"_s);
   }
 
   void pictureViewer() {

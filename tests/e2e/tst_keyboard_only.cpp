@@ -125,6 +125,30 @@ class TestKeyboardOnly : public QObject {
     QVERIFY(!window->appearanceDialog() || !window->appearanceDialog()->isVisible());
   }
 
+  // Enter in the meanings list records the pair, as "Избрах" does; F10,
+  // and Alt+T on a Latin layout, open the menu "Тест"; Ctrl+R shows the
+  // result.
+  void keysForAListener() {
+    choosePair(0, 0);
+    QTest::keyClick(focus(), Qt::Key_Return);
+    QCOMPARE(recordedItems(window->session()), u"0:0"_s);
+
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_F10), Qt::ALT | Qt::Key_T}) {
+      QTest::keyClick(window.get(), keys.key(), keys.keyboardModifiers());
+      auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      QCOMPARE(menu->objectName(), u"quizMenu"_s);
+      menu->close();
+      QApplication::setActiveWindow(window.get());
+    }
+
+    for (int item = 1; item < 25; ++item) recordPair(window->session(), item, item);
+    window->session().press(Button::Record);
+    window->session().press(Button::Grade);
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(window->resultWindow() && window->resultWindow()->isVisible());
+  }
+
   // Alt+Т opens the menu "Тест"; its underlined letters choose: Р shows the
   // result, whose table takes the arrows and Esc; Н starts again.
   void quizMenuByKeys() {

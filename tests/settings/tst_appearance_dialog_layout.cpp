@@ -61,10 +61,11 @@ class TestAppearanceDialogLayout : public QObject {
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("spokenName");
 
     auto row = [](const char *name, QWidget *control, QRect twips, const QString &caption,
-                  const QString &tooltip) {
-      QTest::newRow(name) << control << twips << caption << tooltip;
+                  const QString &tooltip, const QString &spokenName = {}) {
+      QTest::newRow(name) << control << twips << caption << tooltip << spokenName;
     };
     auto captioned = [this, &row](const char *name, QRect twips, const QString &caption,
                                   const QString &tooltip) {
@@ -85,11 +86,11 @@ class TestAppearanceDialogLayout : public QObject {
     captioned("text colour label", {4200, 2520, 1155, 285}, u"Цвят текст"_s,
               u" За настройване цвета на текста в текстовите полета "_s);
     row("red slider", &named(u"redSlider"_s), {440, 1560, 3000, 315}, {},
-        u"Промяна на стойн остта на червената съставка "_s);
+        u"Промяна на стойн остта на червената съставка "_s, u"Червено, цвят на формата"_s);
     row("green slider", &named(u"greenSlider"_s), {440, 2040, 3000, 315}, {},
-        u"Промяна на стойн остта на зелената съставка "_s);
+        u"Промяна на стойн остта на зелената съставка "_s, u"Зелено, цвят на формата"_s);
     row("blue slider", &named(u"blueSlider"_s), {440, 2520, 3000, 315}, {},
-        u"Промяна на стойн остта на синята съставка "_s);
+        u"Промяна на стойн остта на синята съставка "_s, u"Синьо, цвят на формата"_s);
     captioned("red value", {3440, 1560, 315, 315}, u"R"_s,
               u"Цифрова стойност на червения цвят в обхвата [0 - 255] "_s);
     captioned("green value", {3440, 2040, 315, 315}, u"G"_s,
@@ -97,31 +98,34 @@ class TestAppearanceDialogLayout : public QObject {
     captioned("blue value", {3440, 2520, 315, 315}, u"B"_s,
               u"Цифрова стойност на синия цвят в обхвата [0 - 255] "_s);
     row("window option", &named(u"windowOption"_s), {3860, 1560, 345, 285}, {},
-        u" За настройване цвета на фона на формата "_s);
+        u" За настройване цвета на фона на формата "_s, u"Цвят на формата"_s);
     row("field option", &named(u"fieldOption"_s), {3860, 2040, 345, 285}, {},
-        u" За настройване цвета на фона в текстовите полета "_s);
+        u" За настройване цвета на фона в текстовите полета "_s,
+        u"Фон на текстовите полета"_s);
     row("text option", &named(u"textOption"_s), {3860, 2520, 345, 285}, {},
-        u" За настройване цвета на текста в текстовите полета "_s);
+        u" За настройване цвета на текста в текстовите полета "_s, u"Цвят на текста"_s);
     row("size list", &named(u"sizeList"_s), {3840, 3840, 855, 735}, {},
-        u" Определя размера на буквите "_s);
+        u" Определя размера на буквите "_s, u"Размер на буквите"_s);
     row("sample", &named(u"sample"_s), {600, 4200, 2655, 405}, {},
         u"Полето илюстрира шрифт, размер на букви, цвят и фон на букви "_s);
   }
 
   // Place in twips, caption and tooltip; every control is shown and named
-  // for assistive tools by its caption or, without one, its tooltip.
+  // for assistive tools by its caption or, without one, its tooltip; the
+  // sliders, the option buttons and the size list by what they set.
   void controls() {
     QFETCH(QWidget *, control);
     QFETCH(QRect, twips);
     QFETCH(QString, caption);
     QFETCH(QString, tooltip);
+    QFETCH(QString, spokenName);
 
     QCOMPARE(control->geometry(), twipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
     QCOMPARE(control->toolTip(), tooltip);
     QVERIFY(control->isVisible());
     if (auto *captionLabel = qobject_cast<QLabel *>(control)) QCOMPARE(captionLabel->text(), caption);
     const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
-    QCOMPARE(name, caption.isEmpty() ? tooltip : caption);
+    QCOMPARE(name, !spokenName.isEmpty() ? spokenName : caption.isEmpty() ? tooltip : caption);
   }
 
   // Three colour groups: window, field background, field text.

@@ -61,10 +61,10 @@ class TestLayout : public QObject {
     row("statusLabel", {4440, 0, 1455, 375}, u"Извежда резултатите в края на теста"_s,
         u"Оставащи:"_s);
     row("explainButton", {9720, 50, 1215, 375}, u"Дава обяснения"_s, u"Обясни"_s);
-    row("phraseList", {120, 480, 4135, 2055}, listTip, listTip);
-    row("meaningList", {4360, 480, 6575, 2055}, listTip, listTip);
+    row("phraseList", {120, 480, 4135, 2055}, listTip, u"Изрази"_s);
+    row("meaningList", {4360, 480, 6575, 2055}, listTip, u"Значения"_s);
     row("pairsList", {840, 2640, 9375, 1485}, u"Набор от вече въведени отговори"_s,
-        u"Набор от вече въведени отговори"_s);
+        u"Записани двойки"_s);
     row("recordButton", {1200, 4200, 1215, 375}, u"Натиснете бутон за избор"_s, u"Избрах"_s);
     row("takeBackButton", {4680, 4200, 1215, 375}, u"Изтрива / възстановява направения избор"_s,
         u"Върни"_s);
@@ -72,7 +72,7 @@ class TestLayout : public QObject {
         u"Оцени"_s);
     row("picturePanel", {120, 4680, 1575, 1335}, QString(), u"Картина"_s);
     row("infoBox", {1800, 4680, 9135, 1935}, QString(), u"Указания и обяснения"_s);
-    row("markBox", {10440, 3120, 495, 495}, markTip, markTip, false);
+    row("markBox", {10440, 3120, 495, 495}, markTip, u"Оценка на избраната двойка"_s, false);
   }
   void geometryInTwips() {
     QFETCH(QString, name);

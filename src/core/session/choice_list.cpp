@@ -54,11 +54,11 @@ int ChoiceList::sortedPosition(const QString &text) const {
   return low;
 }
 
-int ChoiceList::insert(const QString &text, int key) {
+int ChoiceList::insert(const QString &text, int key, const QString &spoken) {
   const int row = m_sorted ? sortedPosition(text) : count();
   m_moving = true;
   beginInsertRows(QModelIndex(), row, row);
-  m_rows.insert(row, Row{text, key});
+  m_rows.insert(row, Row{text, key, spoken});
   endInsertRows();
   m_moving = false;
   if (m_chosen >= row) setChosen(m_chosen + 1);
@@ -76,6 +76,12 @@ void ChoiceList::remove(int row) {
     setChosen(-1);
   else if (m_chosen > row)
     setChosen(m_chosen - 1);
+}
+
+void ChoiceList::setSpoken(int row, const QString &spoken) {
+  if (row < 0 || row >= count()) return;
+  m_rows[row].spoken = spoken;
+  emit dataChanged(index(row), index(row), {Qt::AccessibleTextRole});
 }
 
 void ChoiceList::choose(int row) {
@@ -99,10 +105,12 @@ int ChoiceList::rowCount(const QModelIndex &parent) const {
 
 QVariant ChoiceList::data(const QModelIndex &index, int role) const {
   if (!index.isValid() || index.row() >= count()) return {};
+  const Row &row = m_rows.at(index.row());
   switch (role) {
     case Qt::DisplayRole:
+      return row.text;
     case Qt::AccessibleTextRole:
-      return m_rows.at(index.row()).text;
+      return row.spoken.isEmpty() ? row.text : row.spoken;
     default:
       return {};
   }

@@ -35,7 +35,10 @@ class ChoiceList : public QAbstractListModel {
   QStringList texts() const;
 
   // Inserts a row, at its sorted place or at the end; returns its row.
-  int insert(const QString &text, int key = -1);
+  // `spoken`, when given, is what a screen reader reads for the row
+  // instead of its text.
+  int insert(const QString &text, int key = -1, const QString &spoken = {});
+  void setSpoken(int row, const QString &spoken);
   void remove(int row);
 
   int chosenRow() const { return m_chosen; }
@@ -57,6 +60,7 @@ class ChoiceList : public QAbstractListModel {
   struct Row {
     QString text;
     int key;
+    QString spoken;
   };
 
   int sortedPosition(const QString &text) const;

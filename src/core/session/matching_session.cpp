@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/session/spoken_text.h"
 #include "core/vocabulary/checked_at.h"
 #include "core/vocabulary/numbers.h"
 
@@ -52,45 +53,62 @@ void MatchingSession::choosePhrase(int row) { m_phrases.chooseFromView(row); }
 void MatchingSession::chooseMeaning(int row) { m_meanings.chooseFromView(row); }
 void MatchingSession::choosePair(int row) { m_pairs.chooseFromView(row); }
 
+// Every press is answered in words, a press that does nothing too: a
+// listener cannot see that nothing changed.
 void MatchingSession::press(Button button) {
   if (!isEnabled(button)) return;
+  const bool gradeWasDue = isEnabled(Button::Grade);
   m_pairsBeforePress = m_pairs.count();
+  QString message;
   switch (button) {
     case Button::Record:
-      recordPair();
+      message = recordPair();
       break;
     case Button::TakeBack:
-      takeBackPair();
+      message = takeBackPair();
       break;
     case Button::Grade:
-      grade();
+      message = grade();
       break;
     case Button::Explain:
-      explain();
+      message = explain();
       break;
   }
   emit changed();
+  if (!gradeWasDue && isEnabled(Button::Grade)) message += u" Вече може да оцените теста."_s;
+  emit announced(message);
+}
+
+QString MatchingSession::startMessage() const {
+  return m_content.title + u". "_s + remainingMessage();
 }
 
 // "Избрах": the chosen phrase and meaning become a recorded pair.
-void MatchingSession::recordPair() {
+QString MatchingSession::recordPair() {
   const int phraseRow = m_phrases.chosenRow();
   const int meaningRow = m_meanings.chosenRow();
-  if (phraseRow == -1 || meaningRow == -1) return;
+  if (phraseRow == -1 || meaningRow == -1) return kChooseBoth;
+  const QString pair = spokenPair(m_phrases.text(phraseRow), m_meanings.text(meaningRow));
   m_recorded.append(Pair{m_phrases.key(phraseRow), m_meanings.key(meaningRow)});
-  m_pairs.insert(m_phrases.text(phraseRow) + u' ' + m_meanings.text(meaningRow));
+  m_pairs.insert(m_phrases.text(phraseRow) + u' ' + m_meanings.text(meaningRow), -1, pair);
   m_phrases.remove(phraseRow);
   m_meanings.remove(meaningRow);
   showRemaining();
+  return u"Записано: "_s + pair + u". "_s + remainingMessage();
+}
+
+QString MatchingSession::remainingMessage() const {
+  return spokenRemaining(std::min(m_phrases.count(), m_meanings.count()));
 }
 
 // "Върни": the chosen pair's phrase and meaning go back to their sorted
 // places; the chosen rows of those lists stay on their phrases. The pair
 // now at the same row is chosen, or else the last one.
-void MatchingSession::takeBackPair() {
+QString MatchingSession::takeBackPair() {
   const int row = m_pairs.chosenRow();
-  if (row == -1) return;
+  if (row == -1) return kChoosePair;
   const Pair pair = checkedAt(m_recorded, row);
+  const QString message = u"Върнато: "_s + m_pairs.data(m_pairs.index(row), Qt::AccessibleTextRole).toString();
   m_phrases.insert(checkedAt(m_content.items, pair.phrase).phrase, pair.phrase);
   m_meanings.insert(meaningText(pair.meaning), pair.meaning);
   m_recorded.removeAt(row);
@@ -98,17 +116,30 @@ void MatchingSession::takeBackPair() {
   if (m_pairs.count() > row) m_pairs.choose(row);
   showRemaining();
   if (m_pairs.chosenRow() == -1 && m_pairs.count() > 0) m_pairs.choose(m_pairs.count() - 1);
+  return message + u". "_s + remainingMessage();
 }
 
 // "Оцени": the share of the test's items recorded rightly; recording and
 // taking back end, the first pair is chosen and the marks appear.
-void MatchingSession::grade() {
-  if (m_pairs.count() == 0) return;
+QString MatchingSession::grade() {
+  if (m_pairs.count() == 0) return kChoosePair;
   m_status = u"Верни: "_s + QString::number(percentRight()) + u'%';
   m_pairs.choose(0);
   pairChosen(m_pairs.chosenRow());
   m_graded = true;
   m_gradedAt = QDateTime::currentDateTime();
+  for (int row = 0; row < m_pairs.count(); ++row) m_pairs.setSpoken(row, gradedPair(row));
+  return gradeLine(rightPairs(), int(m_content.items.size()), percentRight()) + u'.';
+}
+
+// "phrase — meaning — ДА", or for a wrong pair "— НЕ" and the right
+// meaning: the pairs list read row by row is the whole result.
+QString MatchingSession::gradedPair(int row) const {
+  const Pair &pair = checkedAt(m_recorded, row);
+  const QuizItem &item = checkedAt(m_content.items, pair.phrase);
+  const QString spoken = spokenPair(item.phrase, meaningText(pair.meaning));
+  if (pair.isRight()) return spoken + u" — ДА"_s;
+  return spoken + u" — НЕ, вярно: "_s + item.meaning;
 }
 
 int MatchingSession::rightPairs() const {
@@ -123,24 +154,26 @@ int MatchingSession::percentRight() const {
 
 // "Обясни": one hint while the test runs; once it is graded, the
 // explanation of the chosen pair.
-void MatchingSession::explain() {
+QString MatchingSession::explain() {
   if (!m_graded) {
-    if (m_phrases.chosenRow() == -1 || m_meanings.chosenRow() == -1) return;
-    giveHint();
+    if (m_phrases.chosenRow() == -1 || m_meanings.chosenRow() == -1) return kChooseBoth;
+    const QString recorded = giveHint();
     m_hintUsed = true;
-  } else {
-    if (m_pairs.chosenRow() == -1) return;
-    explainItem(checkedAt(m_recorded, m_pairs.chosenRow()).phrase);
+    return u"Подсказка: "_s + spokenLines(m_information) + u' ' + recorded;
   }
+  if (m_pairs.chosenRow() == -1) return kChoosePair;
+  explainItem(checkedAt(m_recorded, m_pairs.chosenRow()).phrase);
+  return spokenLines(m_information);
 }
 
 // The hint names the right meaning of the chosen phrase and records the
 // chosen pair as it stands, right or wrong. It costs nothing in the grade.
-void MatchingSession::giveHint() {
+QString MatchingSession::giveHint() {
   const int item = m_phrases.key(m_phrases.chosenRow());
   m_information.clear();
-  recordPair();
+  const QString recorded = recordPair();
   explainItem(item);
+  return recorded;
 }
 
 // The relation line, then the item's further lines; the item's picture.

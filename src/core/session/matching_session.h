@@ -70,6 +70,13 @@ class MatchingSession : public QObject {
   void choosePair(int row);
   // The learner presses a button. A disabled button does nothing.
   void press(Button button);
+  // What a screen reader says of the quiz as it starts: its title and
+  // how many phrases are left to pair.
+  QString startMessage() const;
+
+  // What a press refused for want of a choice says.
+  static inline const QString kChooseBoth = QStringLiteral("Изберете израз и значение.");
+  static inline const QString kChoosePair = QStringLiteral("Изберете записана двойка.");
 
  signals:
   // Anything but the lists' rows changed: buttons, status, information,
@@ -78,13 +85,18 @@ class MatchingSession : public QObject {
   // The picture panel shows the picture of `item` afresh (-1: none); the
   // enlarged view, if open, closes.
   void pictureShown(int item);
+  // After each press, once changed() has been handled: what happened, in
+  // one short sentence or two for a screen reader to speak.
+  void announced(const QString &message);
 
  private:
-  void recordPair();
-  void takeBackPair();
-  void grade();
-  void explain();
-  void giveHint();
+  QString recordPair();
+  QString takeBackPair();
+  QString grade();
+  QString explain();
+  QString giveHint();
+  QString remainingMessage() const;
+  QString gradedPair(int row) const;
   void explainItem(int item);
   void showRemaining();
   void showPicture(int item);

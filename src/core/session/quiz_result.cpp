@@ -1,6 +1,7 @@
 #include "core/session/quiz_result.h"
 
 #include "core/session/matching_session.h"
+#include "core/session/spoken_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,7 +24,7 @@ QuizResult QuizResult::of(const MatchingSession &session) {
 }
 
 QString QuizResult::gradeLine() const {
-  return u"Верни: %1 от %2 (%3 %)"_s.arg(rightPairs).arg(items).arg(percent);
+  return ::gradeLine(rightPairs, items, percent);
 }
 
 QString QuizResult::dateLine() const { return gradedAt.toString(u"dd.MM.yyyy HH:mm"_s); }

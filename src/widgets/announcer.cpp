@@ -1,0 +1,33 @@
+#include "widgets/announcer.h"
+
+#include <QAccessibleWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QAccessibleInterface *notificationFor(const QString &className, QObject *object) {
+  if (className != u"Announcer"_s || !object || !object->isWidgetType()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+}
+
+}  // namespace
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(notificationFor);
+    return true;
+  }();
+  Q_UNUSED(installed);
+  setGeometry(0, 0, 0, 0);
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+void Announcer::say(const QString &message) {
+  if (message.isEmpty()) return;
+  setAccessibleName(message);
+  hide();
+  show();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+// What a screen reader speaks without the focus moving: a widget of no
+// size that paints nothing and stands in the accessibility tree as a
+// notification. Each message shows it afresh under the message as its
+// name, and Orca speaks a notification that appears at once, wherever the
+// focus is. Qt 6.4 offers no announcement event, and Orca 43 cannot read
+// the new name or description that Qt sends for the focused control.
+class Announcer : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Announcer(QWidget *parent);
+
+  void say(const QString &message);
+};
