@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the appearance dialog is built: its controls, their places in twips,
 // tooltips, names, the menu and the tab order.
 #include <QButtonGroup>

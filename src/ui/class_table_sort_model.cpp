@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/class_table_sort_model.h"
 
 ClassTableSortModel::ClassTableSortModel(QObject *parent)

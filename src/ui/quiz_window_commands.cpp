@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz window's menu "Тест": opening another quiz, starting again, and
 // the result shown, saved and printed; a quiz file dropped on the window.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content_digest.h"
 #include "core/vocabulary/embedded_content.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a real X server, waits for its window, ends it
 # with the "Exit" menu command through its keyboard accelerator, and checks
 # that the program exits with status 0 within a few seconds.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Bulgarian quotation marks below are what the program says.
 # shellcheck disable=SC1111
 # A blind learner's whole path through a small quiz, by keys alone, under

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command as a Wayland client of its own headless Weston compositor:
 #
 #   tests/e2e/with_weston.sh COMMAND [ARGUMENT...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command as a client of its own Xvfb X server:
 #
 #   tests/e2e/with_xvfb.sh COMMAND [ARGUMENT...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build tree and checks it as a desktop
 # would take it: its fields and files, lintian, the AppStream metadata, the
 # MIME types of the test files with the desktop entry that opens them, and

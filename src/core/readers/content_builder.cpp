@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/content_builder.h"
 
 #include "core/vocabulary/counted_noun.h"

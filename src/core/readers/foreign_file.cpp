@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/foreign_file.h"
 
 #include "core/readers/picture_header.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/problem_lines.h"
 
 #include "core/vocabulary/problem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/question_names.h"
 
 #include "core/readers/text_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/spreadsheet_reader.h"
 
 #include "core/readers/ods_sheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/table_reader.h"
 
 #include "core/readers/picture_check.h"

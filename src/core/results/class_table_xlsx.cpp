@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class table as an .xlsx workbook, made by libxlsxwriter.
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GIFT reader.
 #include "core/readers/gift_reader.h"
 #include "fuzz/environment.h"

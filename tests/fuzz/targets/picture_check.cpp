@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture check: the input is the picture file, under a name whose
 // ending the input's first byte picks. A picture is either usable, with its
 // path inside the folder, or refused with a reason; never both, never

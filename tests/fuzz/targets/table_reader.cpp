@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table reader, pictures named relative to a folder of good and bad
 // ones.
 #include "core/readers/table_reader.h"
