@@ -55,12 +55,14 @@ QByteArray beforeTheQuiz(const QByteArray &xml) {
          odsTable(quizRows());
 }
 
-// `unit`, of `markup` tags and attributes, as often as a part may hold
-// them beside a quiz, then character references up to the most a part
-// may unpack to.
+// `unit`, of `markup` tags, attributes and references, as often as a part
+// may hold them beside a quiz, then the longest texts between tags up to
+// the most a part may unpack to.
 QByteArray mostMarkup(const QByteArray &unit, int markup) {
   const QByteArray units = unit.repeated((QuizFileLimits::kMaxXmlMarkup - 4096) / markup);
-  return units + repeatedUpTo(kPartBytes - 16 * 1024 - units.size(), [](int) { return QByteArray("&#1076;&lt;"); });
+  const QByteArray word("текст ");
+  const QByteArray text = word.repeated(QuizFileLimits::kMaxXmlTextBytes / word.size()) + "<a/>";
+  return units + text.repeated((kPartBytes - 16 * 1024 - units.size()) / text.size());
 }
 
 // The automatic style of one cell, as Calc writes those of a richly
@@ -165,7 +167,7 @@ void HostileInputs::writeSheets() const {
   // One element of 300,000 attributes; then the most elements of the most
   // attributes allowed, of the most namespaces in force (Calc's root
   // declares three), each name looked up through all of them, the most
-  // empty elements and the most runs of text.
+  // empty elements, runs of text and character references.
   constexpr int most = QuizFileLimits::kMaxXmlAttributes;
   writeZip(path(u"attributes.ods"_s), ods(beforeTheQuiz("<text:span" + attributes(300000, "a") + "/>")));
   writeZip(path(u"attributes-most.ods"_s), ods(beforeTheQuiz(mostMarkup("<text:span" + attributes(most, "a") + "/>", most + 1))));
@@ -176,8 +178,7 @@ void HostileInputs::writeSheets() const {
                              QByteArray("</text:span>").repeated(4))));
   writeZip(path(u"elements.ods"_s), ods(beforeTheQuiz(mostMarkup("<a/>", 1))));
   writeZip(path(u"text-runs.ods"_s), ods(beforeTheQuiz(mostMarkup("<text:span>x</text:span>", 2))));
-  // Character references alone, up to the most a part holds.
-  writeZip(path(u"references.ods"_s), ods(beforeTheQuiz(mostMarkup({}, 1))));
+  writeZip(path(u"references.ods"_s), ods(beforeTheQuiz(mostMarkup("&#1076;", 1))));
   writeZip(path(u"spaces.ods"_s), ods(odsTable(filledRows("а<text:s text:c=\"4798\"/>б"))));
   writeZip(path(u"shared-string.xlsx"_s), sharedStringEverywhere());
   writeZip(path(u"sheets.xlsx"_s), sheetListedOverAndOver());

@@ -227,8 +227,11 @@ class TestSpreadsheetReader : public QObject {
         << ods(odsTable(kQuizRows + "<table:table-row" + attributes(40, "xmlns:a") + "><table:table-cell" +
                         attributes(40, "xmlns:b") + "/></table:table-row>"))
         << u"повредена"_s;
-    QTest::newRow("a part denser with tags than any sheet")
-        << u"т.ods"_s << ods(odsTable(kQuizRows) + QByteArray("<a/>").repeated(300000)) << u"повредена"_s;
+    QTest::newRow("a part denser with tags and references than any sheet")
+        << u"т.ods"_s << ods(odsTable(kQuizRows + odsRow({QByteArray("<a/>&amp;").repeated(300000)})))
+        << u"повредена"_s;
+    QTest::newRow("a text between tags longer than any cell's")
+        << u"т.ods"_s << ods(odsTable(kQuizRows + odsRow({QByteArray(300 * 1024, 'x')}))) << u"повредена"_s;
     QTest::newRow("an XML part in UTF-16") << u"т.ods"_s << inUtf16(ods(odsTable(kQuizRows))) << u"повредена"_s;
     QTest::newRow("an Excel table of shared strings with 300,000 attributes")
         << u"т.xlsx"_s << xlsx({""}, "<sst" + attributes(300000, "a") + "/>") << u"повредена"_s;

@@ -53,24 +53,24 @@ class TagScan {
   explicit TagScan(QByteArrayView xml) : m_xml(xml) {}
 
   bool run() {
-    qsizetype at = 0;
-    while ((at = m_xml.indexOf('<', at)) >= 0) {
-      if (++m_markup > QuizFileLimits::kMaxXmlMarkup)
+    // A character or entity reference costs the reader as much as a tag.
+    m_markup = std::count(m_xml.cbegin(), m_xml.cend(), '&');
+    qsizetype text = 0;  // where the text after the last markup begins
+    for (qsizetype at; (at = m_xml.indexOf('<', text)) >= 0; text = at) {
+      if (++m_markup > QuizFileLimits::kMaxXmlMarkup || at - text > QuizFileLimits::kMaxXmlTextBytes)
         return false;
       const char next = at + 1 < m_xml.size() ? m_xml.at(at + 1) : '\0';
       if (next == '!' || next == '?') {
         const QByteArrayView closing = closingOf(m_xml.sliced(at));
-        if (closing.isEmpty())
-          return false;
-        const qsizetype end = m_xml.indexOf(closing, at + 2);
-        if (end < 0)
-          return true;  // left open: Qt's reader finds it damaged
+        const qsizetype end = closing.isEmpty() ? -1 : m_xml.indexOf(closing, at + 2);
+        if (end < 0 || end - at > QuizFileLimits::kMaxXmlTextBytes)
+          return false;  // a document type, or a comment or CDATA section past the bound or left open
         at = end + closing.size();
       } else if (!tag(at, next == '/')) {
         return false;
       }
     }
-    return true;
+    return m_xml.size() - text <= QuizFileLimits::kMaxXmlTextBytes;
   }
 
  private:
@@ -135,7 +135,7 @@ class TagScan {
   QList<std::pair<qint64, int>> m_declaring;  // an open element's depth, its declarations
   qint64 m_depth = 0;
   int m_inForce = 0;
-  qsizetype m_markup = 0;  // tags, attributes, comments and the like so far
+  qsizetype m_markup = 0;  // references, and tags, attributes, comments and the like so far
 };
 
 }  // namespace

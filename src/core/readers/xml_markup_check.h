@@ -7,13 +7,15 @@
 // spreadsheet program writes, checked on the bytes before Qt's reader sees
 // them: UTF-8 (the bytes checked are the characters read), no document type
 // (no entity can be declared), no tag longer than
-// QuizFileLimits::kMaxXmlTagBytes, no element with more than
+// QuizFileLimits::kMaxXmlTagBytes, no text between tags longer than
+// QuizFileLimits::kMaxXmlTextBytes, no element with more than
 // QuizFileLimits::kMaxXmlAttributes attributes and no more namespace
 // declarations in force at once than that, and at most
-// QuizFileLimits::kMaxXmlMarkup tags, attributes, comments and the like in
-// all. Qt's reader spends time that grows with the square of an element's
+// QuizFileLimits::kMaxXmlMarkup tags, attributes, references, comments and
+// the like in all. Qt's reader spends time that grows with the square of an element's
 // attributes, and with the namespaces in force for each name it looks up,
-// so one hostile element could hold it for minutes; and each tag or
-// attribute costs it more than the bytes of text it takes, so a part dense
-// with them would cost a few times a plain part of its size.
+// so one hostile element could hold it for minutes; and each tag,
+// attribute or reference costs it more than the bytes of text it takes, so
+// a part dense with them would cost a few times a plain part of its size,
+// as would one text of megabytes, which the reader gathers whole.
 bool isBoundedMarkup(QByteArrayView xml);

@@ -20,22 +20,25 @@ constexpr int kMaxPictureSide = 4096;
 // its first sheet needs are unpacked, each up to kMaxPartBytes and all of
 // them together up to kMaxUnpackedBytes, counted as they unpack: a zip may
 // claim any size. The XML nests at most kMaxXmlDepth elements deep; no tag
-// is longer than kMaxXmlTagBytes, and no element has more than
-// kMaxXmlAttributes attributes nor sees more namespaces declared (the
-// largest a spreadsheet program writes, the root of Calc's content.xml, has
-// about 2 KiB and 36 attributes, all but one declaring a namespace; Qt's
-// reader spends time that grows with their product), and a part holds at
-// most kMaxXmlMarkup tags, attributes, comments and the like: some 7 MiB of
-// Calc's content.xml (one in about 28 bytes) or 3 MiB of a worksheet (one
-// in about 12), far past any quiz's sheet.
-// A workbook's first kMaxSheets sheets are looked at, and a sheet holds a
+// is longer than kMaxXmlTagBytes, no text between tags (nor comment)
+// longer than kMaxXmlTextBytes (an Excel cell holds at most 32,767
+// characters), and no element has more than kMaxXmlAttributes attributes
+// nor sees more namespaces declared (the largest a spreadsheet program
+// writes, the root of Calc's content.xml, has about 2 KiB and 36
+// attributes, all but one declaring a namespace; Qt's reader spends time
+// that grows with their product); a part holds at most kMaxXmlMarkup tags,
+// attributes, references, comments and the like: more than the most a part
+// may unpack to holds when Calc writes it (one in about 28 bytes), and
+// 4.5 MiB of a worksheet (one in about 12), far past any quiz's sheet. A
+// workbook's first kMaxSheets sheets are looked at, and a sheet holds a
 // quiz in at most kMaxSheetRows filled rows, numbered up to kMaxRowNumber.
 constexpr qint64 kMaxPartBytes = 8 * 1024 * 1024;
 constexpr qint64 kMaxUnpackedBytes = 16 * 1024 * 1024;
 constexpr int kMaxXmlDepth = 64;
 constexpr qsizetype kMaxXmlTagBytes = 8 * 1024;
+constexpr qsizetype kMaxXmlTextBytes = 256 * 1024;
 constexpr int kMaxXmlAttributes = 64;
-constexpr qsizetype kMaxXmlMarkup = 1 << 18;
+constexpr qsizetype kMaxXmlMarkup = 400000;
 constexpr int kMaxSheets = 256;
 constexpr int kMaxSheetRows = 2000;
 constexpr int kMaxRowNumber = 1 << 24;
