@@ -295,7 +295,9 @@ class TestResult : public QObject {
   void longTitleIsCutInTheFileName() {
     Content content = contentWith(4, 1);
     content.title = QString(116, u'я') + u"😀"_s;
-    const AnswerSheet sheet{{QString(40, u'Ж'), u"7 б"_s}, QuizResult{content.title, QDateTime::currentDateTime()}, {}};
+    AnswerSheet sheet{{QString(40, u'Ж'), u"7 б"_s}, {}, {}};
+    sheet.result.title = content.title;
+    sheet.result.gradedAt = QDateTime::currentDateTime();
     const QString name = ResultDocument(sheet).fileName();
     QVERIFY2(name.toUtf8().size() <= 255 - 6, qPrintable(name));
     QVERIFY(name.startsWith(u"яя"_s));
