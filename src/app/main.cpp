@@ -9,7 +9,7 @@
 #include "app/quiz_launcher.h"
 #include "app/results_command.h"
 #include "app/run_settings.h"
-#include "core/readers/picture_loader.h"
+#include "core/readers/pictures/picture_loader.h"
 
 namespace {
 

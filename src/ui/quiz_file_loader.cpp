@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "core/readers/read_cancellation.h"
+#include "core/readers/text/read_cancellation.h"
 
 using namespace Qt::Literals::StringLiterals;
 

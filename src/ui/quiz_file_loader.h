@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/readers/quiz_file.h"
+#include "core/readers/text/quiz_file.h"
 #include "core/readers/read_quiz_file.h"
 
 class QWidget;

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/readers/picture_loader.h"
+#include "core/readers/pictures/picture_loader.h"
 #include "settings/appearance_dialog.h"
 #include "ui/picture_box.h"
 #include "ui/picture_viewer.h"

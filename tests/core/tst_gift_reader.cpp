@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "content_digest.h"
-#include "core/readers/gift_reader.h"
+#include "core/readers/gift/gift_reader.h"
 
 using namespace Qt::Literals::StringLiterals;
 

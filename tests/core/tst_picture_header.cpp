@@ -7,7 +7,7 @@
 #include <QtEndian>
 #include <vector>
 
-#include "core/readers/picture_header.h"
+#include "core/readers/pictures/picture_header.h"
 
 using namespace Qt::Literals::StringLiterals;
 

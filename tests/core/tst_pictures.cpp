@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/readers/picture_check.h"
-#include "core/readers/picture_loader.h"
-#include "core/readers/table_reader.h"
+#include "core/readers/pictures/picture_check.h"
+#include "core/readers/pictures/picture_loader.h"
+#include "core/readers/text/table_reader.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -2,11 +2,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/readers/gift_reader.h"
-#include "core/readers/read_cancellation.h"
+#include "core/readers/gift/gift_reader.h"
+#include "core/readers/text/read_cancellation.h"
 #include "core/readers/read_quiz_file.h"
-#include "core/readers/spreadsheet_reader.h"
-#include "core/readers/table_reader.h"
+#include "core/readers/office/spreadsheet_reader.h"
+#include "core/readers/text/table_reader.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "content_digest.h"
-#include "core/readers/table_reader.h"
+#include "core/readers/text/table_reader.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "core/readers/picture_loader.h"
+#include "core/readers/pictures/picture_loader.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include "core/readers/quiz_file.h"
-#include "core/readers/table_rows.h"
+#include "core/readers/text/quiz_file.h"
+#include "core/readers/text/table_rows.h"
 
 // What every reader promises for any input, checked on every input the
 // fuzz targets get: every problem's and note's line lies within the file,

@@ -6,7 +6,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "core/readers/read_cancellation.h"
+#include "core/readers/text/read_cancellation.h"
 #include "ui/quiz_file_loader.h"
 
 using namespace Qt::Literals::StringLiterals;

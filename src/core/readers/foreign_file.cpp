@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/foreign_file.h"
 
-#include "core/readers/picture_header.h"
+#include "core/readers/pictures/picture_header.h"
 
 #include <QStringList>
 

@@ -6,11 +6,11 @@
 #include <QFileInfo>
 
 #include "core/readers/foreign_file.h"
-#include "core/readers/gift_reader.h"
-#include "core/readers/read_cancellation.h"
-#include "core/readers/spreadsheet_reader.h"
-#include "core/readers/table_reader.h"
-#include "core/readers/quiz_text.h"
+#include "core/readers/gift/gift_reader.h"
+#include "core/readers/text/read_cancellation.h"
+#include "core/readers/office/spreadsheet_reader.h"
+#include "core/readers/text/table_reader.h"
+#include "core/readers/text/quiz_text.h"
 #include "core/vocabulary/problem_list.h"
 #include "core/vocabulary/limits.h"
 

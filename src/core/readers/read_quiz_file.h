@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "core/readers/quiz_file.h"
+#include "core/readers/text/quiz_file.h"
 
 // Reads the quiz file at `path`: a spreadsheet (.ods, .xlsx) by what it
 // holds; GIFT when its name ends in .gift; a tab table when it ends in

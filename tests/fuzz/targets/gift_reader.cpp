@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The GIFT reader.
-#include "core/readers/gift_reader.h"
+#include "core/readers/gift/gift_reader.h"
 #include "fuzz/environment.h"
 #include "fuzz/promises.h"
 

@@ -5,7 +5,7 @@
 // neither.
 #include <QFile>
 
-#include "core/readers/picture_check.h"
+#include "core/readers/pictures/picture_check.h"
 #include "fuzz/environment.h"
 #include "fuzz/promises.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sizes read from picture headers: nothing, or a size of positive sides.
-#include "core/readers/picture_header.h"
+#include "core/readers/pictures/picture_header.h"
 #include "fuzz/promises.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "core/readers/read_quiz_file.h"
-#include "core/readers/spreadsheet_reader.h"
+#include "core/readers/office/spreadsheet_reader.h"
 #include "core/vocabulary/limits.h"
 #include "fuzz/environment.h"
 #include "fuzz/promises.h"

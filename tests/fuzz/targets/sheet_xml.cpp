@@ -3,9 +3,9 @@
 // first byte picks LibreOffice's content.xml, an Excel worksheet, or an
 // Excel table of shared strings followed by a worksheet that uses it. The
 // rows then go through the table reader, whose problems lie on them.
-#include "core/readers/ods_sheet.h"
-#include "core/readers/table_reader.h"
-#include "core/readers/xlsx_sheet.h"
+#include "core/readers/office/ods_sheet.h"
+#include "core/readers/text/table_reader.h"
+#include "core/readers/office/xlsx_sheet.h"
 #include "core/vocabulary/limits.h"
 #include "fuzz/environment.h"
 #include "fuzz/promises.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table reader, pictures named relative to a folder of good and bad
 // ones.
-#include "core/readers/table_reader.h"
+#include "core/readers/text/table_reader.h"
 #include "fuzz/environment.h"
 #include "fuzz/promises.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/gift_text.h"
+#include "core/readers/gift/gift_text.h"
 
 #include <QHash>
 #include <QStringList>

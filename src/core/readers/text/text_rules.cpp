@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/text_rules.h"
+#include "core/readers/text/text_rules.h"
 
 #include "core/vocabulary/counted_noun.h"
 #include "core/vocabulary/limits.h"

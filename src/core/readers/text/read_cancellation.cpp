@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/read_cancellation.h"
+#include "core/readers/text/read_cancellation.h"
 
 namespace {
 

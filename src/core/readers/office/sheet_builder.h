@@ -4,8 +4,8 @@
 #include <QList>
 #include <QString>
 
-#include "core/readers/sheet.h"
-#include "core/readers/table_rows.h"
+#include "core/readers/office/sheet.h"
+#include "core/readers/text/table_rows.h"
 #include "core/vocabulary/limits.h"
 
 // Gathers the filled rows of a spreadsheet's sheet as the table reader reads

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/ods_sheet.h"
+// The office room: zip archives and bounded XML, and the sheets of LibreOffice Calc (.ods) and Excel (.xlsx) read into table rows.
+#include "core/readers/office/ods_sheet.h"
 
 #include <algorithm>
 
-#include "core/readers/sheet_builder.h"
-#include "core/readers/xml_walker.h"
+#include "core/readers/office/sheet_builder.h"
+#include "core/readers/office/xml_walker.h"
 #include "core/vocabulary/limits.h"
 
 namespace {

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/content_builder.h"
+// The text room: quiz text decoded (UTF-8, UTF-16, Windows-1251), table rows, the table reader with its field rules and content builder, and the request to stop a read.
+#include "core/readers/text/content_builder.h"
 
 #include "core/vocabulary/counted_noun.h"
 #include "core/vocabulary/embedded_content.h"
 #include "core/vocabulary/limits.h"
 #include "core/vocabulary/problem_list.h"
-#include "core/readers/text_rules.h"
+#include "core/readers/text/text_rules.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/gift_reader.h"
+// The GIFT room: matching questions of learning platforms, their text rules (escapes, HTML) and their names.
+#include "core/readers/gift/gift_reader.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <utility>
 
-#include "core/readers/content_builder.h"
-#include "core/readers/read_cancellation.h"
-#include "core/readers/question_names.h"
-#include "core/readers/quiz_text.h"
+#include "core/readers/text/content_builder.h"
+#include "core/readers/text/read_cancellation.h"
+#include "core/readers/gift/question_names.h"
+#include "core/readers/text/quiz_text.h"
 #include "core/vocabulary/limits.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/table_rows.h"
+#include "core/readers/text/table_rows.h"
 
 #include "core/vocabulary/problem_list.h"
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "core/readers/sheet.h"
+#include "core/readers/office/sheet.h"
 
 class ZipArchive;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/picture_header.h"
+#include "core/readers/pictures/picture_header.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/picture_loader.h"
+#include "core/readers/pictures/picture_loader.h"
 
 #include <QImageReader>
 
-#include "core/readers/picture_check.h"
+#include "core/readers/pictures/picture_check.h"
 #include "core/vocabulary/limits.h"
 
 namespace {

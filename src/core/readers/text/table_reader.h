@@ -6,9 +6,9 @@
 #include <QString>
 #include <functional>
 
-#include "core/readers/content_builder.h"
-#include "core/readers/quiz_file.h"
-#include "core/readers/text_rules.h"
+#include "core/readers/text/content_builder.h"
+#include "core/readers/text/quiz_file.h"
+#include "core/readers/text/text_rules.h"
 
 class ProblemList;
 struct TableRow;

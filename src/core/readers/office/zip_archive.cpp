@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/zip_archive.h"
+#include "core/readers/office/zip_archive.h"
 
 #include <zip.h>
 
 #include <algorithm>
 
-#include "core/readers/read_cancellation.h"
+#include "core/readers/text/read_cancellation.h"
 #include "core/vocabulary/limits.h"
 
 ZipArchive::ZipArchive(const QByteArray &bytes) : m_bytes(bytes) {

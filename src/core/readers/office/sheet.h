@@ -3,7 +3,7 @@
 
 #include <QList>
 
-#include "core/readers/table_rows.h"
+#include "core/readers/text/table_rows.h"
 
 // The first sheet of a spreadsheet that has filled cells, as the table
 // reader reads it, or what kept it from being read.

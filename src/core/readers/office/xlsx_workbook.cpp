@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/xlsx_workbook.h"
+#include "core/readers/office/xlsx_workbook.h"
 
 #include <QDir>
 #include <QHash>
 #include <QSet>
 
-#include "core/readers/xlsx_sheet.h"
-#include "core/readers/xml_walker.h"
-#include "core/readers/zip_archive.h"
+#include "core/readers/office/xlsx_sheet.h"
+#include "core/readers/office/xml_walker.h"
+#include "core/readers/office/zip_archive.h"
 #include "core/vocabulary/limits.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-#include "core/readers/sheet.h"
+#include "core/readers/office/sheet.h"
 
 class SheetBuilder;
 class XmlWalker;

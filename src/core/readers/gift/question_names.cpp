@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/question_names.h"
+#include "core/readers/gift/question_names.h"
 
-#include "core/readers/text_rules.h"
+#include "core/readers/text/text_rules.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/picture_check.h"
+// The pictures room: checking the pictures a quiz names, their header sizes, and loading them within limits.
+#include "core/readers/pictures/picture_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,9 +9,9 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "core/readers/picture_header.h"
+#include "core/readers/pictures/picture_header.h"
 #include "core/vocabulary/limits.h"
-#include "core/readers/text_rules.h"
+#include "core/readers/text/text_rules.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/table_reader.h"
+#include "core/readers/text/table_reader.h"
 
-#include "core/readers/picture_check.h"
-#include "core/readers/read_cancellation.h"
+#include "core/readers/pictures/picture_check.h"
+#include "core/readers/text/read_cancellation.h"
 #include "core/vocabulary/problem_list.h"
-#include "core/readers/table_rows.h"
-#include "core/readers/quiz_text.h"
-#include "core/readers/text_rules.h"
+#include "core/readers/text/table_rows.h"
+#include "core/readers/text/quiz_text.h"
+#include "core/readers/text/text_rules.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -5,9 +5,9 @@
 #include <QList>
 #include <QString>
 
-#include "core/readers/gift_text.h"
-#include "core/readers/quiz_file.h"
-#include "core/readers/text_rules.h"
+#include "core/readers/gift/gift_text.h"
+#include "core/readers/text/quiz_file.h"
+#include "core/readers/text/text_rules.h"
 #include "core/vocabulary/problem_list.h"
 
 class ContentBuilder;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/quiz_text.h"
+#include "core/readers/text/quiz_text.h"
 
 #include <QStringDecoder>
 

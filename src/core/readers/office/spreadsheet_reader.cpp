@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/spreadsheet_reader.h"
+#include "core/readers/office/spreadsheet_reader.h"
 
-#include "core/readers/ods_sheet.h"
-#include "core/readers/table_reader.h"
-#include "core/readers/xlsx_workbook.h"
-#include "core/readers/zip_archive.h"
+#include "core/readers/office/ods_sheet.h"
+#include "core/readers/text/table_reader.h"
+#include "core/readers/office/xlsx_workbook.h"
+#include "core/readers/office/zip_archive.h"
 #include "core/vocabulary/limits.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/readers/sheet.h"
+#include "core/readers/office/sheet.h"
 
 class SheetBuilder;
 class XmlWalker;
