@@ -203,6 +203,8 @@ class TestDocumentReader : public QObject {
              return parts;
            }()
         << u"повреден"_s;
+    QTest::newRow("a zip named .docx that holds no document")
+        << u"т.docx"_s << Parts{{u"readme.txt"_s, "здравей"}} << u"не е документ на Word или Writer"_s;
   }
   void refusesWhatNoQuizHolds() {
     QFETCH(QString, name);
