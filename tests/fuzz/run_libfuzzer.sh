@@ -14,8 +14,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 build=build-fuzz
-targets=(table_reader gift_reader read_quiz_file sheet_xml picture_check picture_header)
-declare -A dictionary=([table_reader]=table [gift_reader]=gift [read_quiz_file]=table [sheet_xml]=sheet
+targets=(table_reader gift_reader read_quiz_file sheet_xml document_xml picture_check picture_header)
+declare -A dictionary=([table_reader]=table [gift_reader]=gift [read_quiz_file]=table [sheet_xml]=sheet [document_xml]=document
                        [picture_check]=pictures [picture_header]=pictures)
 declare -A extra_seeds=([table_reader]=examples [gift_reader]=examples)
 

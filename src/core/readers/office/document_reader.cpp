@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The office room: zip archives and bounded XML; the sheets of LibreOffice Calc (.ods) and Excel (.xlsx), and the quiz tables of Writer (.odt) and Word (.docx) documents, read into table rows.
 #include "core/readers/office/document_reader.h"
 
 #include "core/readers/office/word_document.h"

@@ -75,7 +75,11 @@ std::optional<Sheet> WordDocument::sheetOf(ZipArchive &zip) {
   const ZipArchive::Entry document = zip.read(parts.document);
   if (document.status != ZipArchive::Status::Read)
     return Sheet{faultOf(document.status), {}};
-  XmlWalker walker(document.bytes);
+  return read(document.bytes, styles);
+}
+
+Sheet WordDocument::read(const QByteArray &documentXml, const TextStyles &styles) {
+  XmlWalker walker(documentXml);
   DocumentSheet sheet;
   WordDocument reader(walker, styles, sheet);
   while (!sheet.isDone() && walker.next()) {

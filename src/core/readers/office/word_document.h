@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -22,6 +23,9 @@ class WordDocument {
   // The sheet of the document's quiz table, or nothing when the archive
   // holds no Word document: its list of content types names none.
   static std::optional<Sheet> sheetOf(ZipArchive &zip);
+  // The sheet of the quiz table in the document's main part, its styles
+  // `styles`.
+  static Sheet read(const QByteArray &documentXml, const TextStyles &styles);
 
  private:
   struct Paragraph {

@@ -44,7 +44,11 @@ std::optional<Sheet> WriterDocument::sheetOf(ZipArchive &zip) {
   const ZipArchive::Entry content = zip.read(u"content.xml"_s);
   if (content.status != ZipArchive::Status::Read)
     return Sheet{content.status == ZipArchive::Status::TooLarge ? Sheet::Fault::TooLarge : Sheet::Fault::Damaged, {}};
-  XmlWalker walker(content.bytes);
+  return read(content.bytes);
+}
+
+Sheet WriterDocument::read(const QByteArray &contentXml) {
+  XmlWalker walker(contentXml);
   DocumentSheet sheet;
   WriterDocument reader(walker, sheet);
   while (!sheet.isDone() && walker.next()) {

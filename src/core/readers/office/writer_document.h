@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -22,6 +23,8 @@ class WriterDocument {
   // The sheet of the document's quiz table, or nothing when the archive is
   // no OpenDocument text.
   static std::optional<Sheet> sheetOf(ZipArchive &zip);
+  // The sheet of the quiz table in the document's content.xml.
+  static Sheet read(const QByteArray &contentXml);
 
  private:
   struct Paragraph {
