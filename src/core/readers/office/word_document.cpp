@@ -136,8 +136,9 @@ void WordDocument::readRow() {
   bool started = false;
   while (m_walker.next() && !m_walker.endsAt(depth)) {
     if (m_walker.isStart(u"trPr") && !started && readRowProperties(column)) {
-      while (m_walker.next() && !m_walker.endsAt(depth)) {
-      }
+      // The rest of the row is passed over.
+      while (m_walker.next() && !m_walker.endsAt(depth))
+        continue;
       return;
     }
     if (m_walker.isStart(u"tc")) {
