@@ -5,6 +5,7 @@
 #include "core/readers/gift/gift_reader.h"
 #include "core/readers/text/read_cancellation.h"
 #include "core/readers/read_quiz_file.h"
+#include "core/readers/office/document_reader.h"
 #include "core/readers/office/spreadsheet_reader.h"
 #include "core/readers/text/table_reader.h"
 
@@ -130,9 +131,14 @@ class TestReadQuizFile : public QObject {
         const std::optional<Sheet> sheet = SpreadsheetReader::sheetOf(bytesOf(name));
         QVERIFY2(!sheet || sheet->rows.isEmpty(), qPrintable(name));
       }
+      for (const QString &name : {u"small.odt"_s, u"small.docx"_s}) {
+        const std::optional<Sheet> sheet = DocumentReader::sheetOf(bytesOf(name));
+        QVERIFY2(!sheet || sheet->rows.isEmpty(), qPrintable(name));
+      }
       QCOMPARE(readQuizFile(folder + u"small.zorva"_s).problems, (QList<Problem>{{0, u"Четенето на файла е спряно."_s}}));
     }
     QVERIFY(readQuizFile(folder + u"small.ods"_s).isUsable());
+    QVERIFY(readQuizFile(folder + u"small.docx"_s).isUsable());
   }
 };
 
