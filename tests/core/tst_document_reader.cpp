@@ -102,6 +102,12 @@ class TestDocumentReader : public QObject {
         << docx(wordParagraph("Училище") + wordParagraph("Т", R"(<w:pStyle w:val="1"/>)") + wordTable(kQuizRows),
                 R"(<w:style w:styleId="1"><w:name w:val="heading 1"/></w:style>)")
         << kQuizDigest;
+    QTest::newRow("odt: a heading is the title before a school's name in bold")
+        << u"т.odt"_s
+        << odt("<text:p text:style-name=\"P1\">Училище</text:p><text:p>Име: ......</text:p>"
+               "<text:h text:outline-level=\"1\">Т</text:h><text:p>Указание</text:p>" + writerTable(kQuizRows),
+               R"(<style:style style:name="P1" style:family="paragraph"><style:text-properties fo:font-weight="bold"/></style:style>)")
+        << QStringList{u"Заглавие: Т"_s, u"Указания: Указание⏎"_s, u"пея = издавам песен"_s, u"тичам = бягам"_s};
     QTest::newRow("docx: bold by the paragraph's style, a run turning it off makes it text")
         << u"т.docx"_s
         << docx(wordParagraph("Т", R"(<w:pStyle w:val="S"/>)") +

@@ -28,12 +28,12 @@ TableRow keyRow(const QString &key, const QString &text) {
 
 }  // namespace
 
-void DocumentSheet::addParagraph(const QString &text, bool standsOut) {
+void DocumentSheet::addParagraph(const QString &text, bool heading, bool bold) {
   // A tab in a paragraph lays its text out; in a quiz's text it is a blank.
   const QString shown = SheetBuilder::keptText(QString(text).replace(u'\t', u' '));
-  if (shown.isEmpty() || m_kept.size() == QuizFileLimits::kMaxSheetRows || (m_kept.isEmpty() && !standsOut))
+  if (shown.isEmpty() || m_kept.size() == QuizFileLimits::kMaxSheetRows || (m_kept.isEmpty() && !heading && !bold))
     return;
-  m_kept.append(shown);
+  m_kept.append({shown, heading});
 }
 
 void DocumentSheet::startTable() {
@@ -81,9 +81,12 @@ QList<TableRow> DocumentSheet::paragraphRows() const {
   QList<TableRow> given;
   if (m_found->kept == 0 || std::any_of(rows.cbegin(), rows.cend(), isTitleRow))
     return given;
-  given.append(keyRow(u"Заглавие"_s, m_kept.constFirst()));
-  for (qsizetype index = 1; index < m_found->kept; ++index)
-    given.append(keyRow(u"Указание"_s, m_kept.at(index)));
+  const auto kept = m_kept.cbegin() + m_found->kept;
+  const auto heading = std::find_if(m_kept.cbegin(), kept, [](const Paragraph &paragraph) { return paragraph.heading; });
+  const auto title = heading == kept ? m_kept.cbegin() : heading;
+  given.append(keyRow(u"Заглавие"_s, title->text));
+  for (auto instruction = title + 1; instruction != kept; ++instruction)
+    given.append(keyRow(u"Указание"_s, instruction->text));
   return given;
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QList>
-#include <QStringList>
 #include <QString>
 #include <optional>
 
@@ -16,14 +15,15 @@
 // "Заглавие"; a table inside another counts after the one around it. Its
 // rows are numbered as they stand in it, from 1, and kept as a sheet keeps
 // them. When it has no title row of its own, the paragraphs outside tables
-// before it give one: the first that is a heading or a title, or bold
-// throughout, is the quiz's title, and each one after it an instruction
-// line, both lying on row 1.
+// before it give one: the first that is a heading or a title, or without
+// one the first bold throughout, is the quiz's title (a school's name in
+// bold often stands above a test's heading), and each one after it an
+// instruction line, both lying on row 1.
 class DocumentSheet {
  public:
-  // A paragraph outside any table; `standsOut` when it is a heading, a
-  // title or bold throughout.
-  void addParagraph(const QString &text, bool standsOut);
+  // A paragraph outside any table: a heading or a title, bold throughout,
+  // or neither.
+  void addParagraph(const QString &text, bool heading, bool bold);
 
   void startTable();
   // Starts the next row of the innermost table open.
@@ -64,7 +64,11 @@ class DocumentSheet {
   QList<OpenTable> m_open;  // the innermost last
   std::optional<FoundTable> m_found;
   int m_tablesStarted = 0;
-  // The first paragraph that stands out and those after it, up to
-  // QuizFileLimits::kMaxSheetRows of them.
-  QStringList m_kept;
+  struct Paragraph {
+    QString text;
+    bool heading;
+  };
+  // The first paragraph that is a heading or bold and those after it, up
+  // to QuizFileLimits::kMaxSheetRows of them.
+  QList<Paragraph> m_kept;
 };

@@ -107,7 +107,7 @@ void WordDocument::readBlocks() {
   while (!m_sheet.isDone() && m_walker.next() && !m_walker.endsAt(depth)) {
     if (m_walker.isStart(u"p")) {
       const Paragraph paragraph = readParagraph();
-      m_sheet.addParagraph(paragraph.text, paragraph.heading || (paragraph.hasText && paragraph.allBold));
+      m_sheet.addParagraph(paragraph.text, paragraph.heading, paragraph.hasText && paragraph.allBold);
     } else if (m_walker.isStart(u"tbl")) {
       readTable();
     } else if (isPassedOver()) {

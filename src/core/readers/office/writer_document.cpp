@@ -106,7 +106,7 @@ void WriterDocument::readBlocks(QString *cell) {
     if (m_walker.isStart(u"p") || m_walker.isStart(u"h")) {
       const Paragraph paragraph = readParagraph();
       if (cell == nullptr) {
-        m_sheet.addParagraph(paragraph.text, paragraph.heading || (paragraph.hasText && paragraph.allBold));
+        m_sheet.addParagraph(paragraph.text, paragraph.heading, paragraph.hasText && paragraph.allBold);
         continue;
       }
       if (!first)
