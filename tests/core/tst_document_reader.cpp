@@ -123,10 +123,11 @@ class TestDocumentReader : public QObject {
         << docx(kBoldTitle + wordTable(kQuizRows).chopped(8) +
                 wordRow({}, wordCell("вървя", R"(<w:gridSpan w:val="2"/>)") + wordCell("ходя")) + "</w:tbl>")
         << QStringList{u"3"_s, u"„вървя“ няма значение"_s};
-    QTest::newRow("docx: a deleted row is not counted")
+    QTest::newRow("docx: a deleted row and a hidden one are not counted")
         << u"т.docx"_s
         << docx(kBoldTitle + wordTable(kQuizRows).chopped(8) +
                 wordRow("<w:trPr><w:del w:id=\"1\"/></w:trPr>", wordCell("друго") + wordCell("нещо")) +
+                wordRow("<w:trPr><w:hidden/></w:trPr>", wordCell("скрито") + wordCell("нещо")) +
                 wordRow({}, wordCell("вървя")) + "</w:tbl>")
         << QStringList{u"3"_s, u"„вървя“ няма значение"_s};
     QTest::newRow("docx: the empty columns before a row's first cell")
