@@ -18,7 +18,7 @@ namespace {
 // Every kind of file the program reads: spreadsheets, tables saved as text,
 // and GIFT.
 const QString kQuizFilter =
-    u"Тестове (*.zorva *.gift *.ods *.xlsx *.odt *.docx *.csv *.tsv *.txt);;Всички файлове (*)"_s;
+    u"Тестове (*.zorva *.gift *.ods *.xlsx *.csv *.tsv *.txt);;Всички файлове (*)"_s;
 
 // Qt's own file dialog, which speaks Bulgarian through Qt's translations
 // whatever the system's language; a desktop's native one would follow the
