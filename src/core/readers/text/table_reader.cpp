@@ -107,12 +107,16 @@ QuizFile TableReader::resultOf(const Content &content, const ProblemList &proble
   return {{content}, {}, {content.title}};
 }
 
-bool TableReader::opensWithTitleRow(const QString &text) {
+bool TableReader::opensAsTable(const QString &text) {
   ProblemList ignored;
   const QChar separator = TableRows::separatorOf(text, u"\t;,");
   TableRows rows(text, ignored, separator);
   TableRow row;
-  return rows.next(row) && row.cellCount > 1 && isKey(cellAt(row, 0), kTitleWords);
+  if (!rows.next(row))
+    return false;
+  const TableCell &first = cellAt(row, 0);
+  return isKey(first, kTitleWords) || isKey(first, kInstructionWords) || isKey(first, kHandInWords) ||
+         isHeading(row);
 }
 
 TableReader::TableReader(const QString &folder, ProblemList &problems, TextLines lines)

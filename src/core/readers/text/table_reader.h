@@ -31,9 +31,11 @@ class TableReader {
   // Reads the rows of a spreadsheet's sheet, each named by its row number:
   // a problem anywhere in a cell lies on the cell's row.
   static QuizFile readSheet(const QList<TableRow> &rows, const QString &folder);
-  // Whether the first line that is neither empty nor a comment is a title
-  // row: the word Заглавие (or Title), then a TAB, semicolon or comma.
-  static bool opensWithTitleRow(const QString &text);
+  // Whether the first line that is neither empty nor a comment is a row of
+  // a table: one that opens with Заглавие, Указание or Предаване (or their
+  // English words), or the heading Израз, Значение. A teacher may put any
+  // of them first, and leave the title empty.
+  static bool opensAsTable(const QString &text);
 
  private:
   TableReader(const QString &folder, ProblemList &problems, TextLines lines);
