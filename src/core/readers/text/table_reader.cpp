@@ -231,7 +231,12 @@ bool TableReader::hasPhraseAndMeaning(const TableRow &row) {
 QString TableReader::pictureOf(const TableCell &cell) {
   if (cell.text.isEmpty())
     return {};
-  const PictureCheck check = checkPicture(m_folder, cell.text);
+  // A picture named on many rows is looked at once: each look asks the
+  // file system several times.
+  auto checked = m_pictureChecks.constFind(cell.text);
+  if (checked == m_pictureChecks.cend())
+    checked = m_pictureChecks.insert(cell.text, checkPicture(m_folder, cell.text));
+  const PictureCheck &check = *checked;
   if (!check.problem.isEmpty())
     m_problems.add(cell.line, check.problem);
   return check.path;

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
 
+#include "core/readers/pictures/picture_check.h"
 #include "core/readers/text/content_builder.h"
 #include "core/readers/text/quiz_file.h"
 #include "core/readers/text/text_rules.h"
@@ -58,4 +60,5 @@ class TableReader {
   const TextLines m_lines;  // where a cell's lines stand
   ContentBuilder m_builder;
   int m_titleLine = 0;
+  QHash<QString, PictureCheck> m_pictureChecks;  // by the name in the cell
 };
