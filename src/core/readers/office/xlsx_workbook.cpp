@@ -14,10 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-Sheet::Fault faultOf(ZipArchive::Status status) {
-  return status == ZipArchive::Status::TooLarge ? Sheet::Fault::TooLarge : Sheet::Fault::Damaged;
-}
-
 // The folder of a part, where the targets of its relationships are
 // relative to.
 QString folderOf(const QString &part) { return part.left(part.lastIndexOf(u'/') + 1); }
@@ -40,7 +36,7 @@ QString partNamed(const QString &folder, QStringView target) {
 Sheet XlsxWorkbook::firstSheet(ZipArchive &zip, const QString &workbook) {
   const ZipArchive::Entry entry = zip.read(workbook);
   if (entry.status != ZipArchive::Status::Read)
-    return {faultOf(entry.status), {}};
+    return {Sheet::faultOf(entry.status), {}};
   const SheetIds sheets = sheetIdsOf(entry.bytes);
   const QSet<QString> wanted(sheets.ids.cbegin(), sheets.ids.cend());
   QHash<QString, QString> worksheets;  // by relationship id
@@ -64,7 +60,7 @@ Sheet XlsxWorkbook::firstSheet(ZipArchive &zip, const QString &workbook) {
     read.insert(part);
     const ZipArchive::Entry worksheet = zip.read(part);
     if (worksheet.status != ZipArchive::Status::Read)
-      return {faultOf(worksheet.status), {}};
+      return {Sheet::faultOf(worksheet.status), {}};
     const Sheet sheet = XlsxSheet::read(worksheet.bytes, sharedStrings);
     if (sheet.fault != Sheet::Fault::Empty)
       return sheet;
@@ -92,7 +88,7 @@ QStringList XlsxWorkbook::sharedStringsOf(ZipArchive &zip, const QString &part, 
     return {};
   const ZipArchive::Entry entry = zip.read(part);
   if (entry.status != ZipArchive::Status::Read) {
-    fault = faultOf(entry.status);
+    fault = Sheet::faultOf(entry.status);
     return {};
   }
   const std::optional<QStringList> strings = XlsxSheet::sharedStrings(entry.bytes);
@@ -105,7 +101,7 @@ void XlsxWorkbook::visitRelationships(ZipArchive &zip, const QString &part, Shee
                                       const std::function<bool(const Relationship &)> &visit) {
   const ZipArchive::Entry entry = zip.read(relationshipsPartOf(part));
   if (entry.status != ZipArchive::Status::Read) {
-    fault = faultOf(entry.status);
+    fault = Sheet::faultOf(entry.status);
     return;
   }
   XmlWalker walker(entry.bytes);

@@ -107,12 +107,16 @@ QuizFile TableReader::resultOf(const Content &content, const ProblemList &proble
   return {{content}, {}, {content.title}};
 }
 
-bool TableReader::opensWithTitleRow(const QString &text) {
+bool TableReader::opensAsTable(const QString &text) {
   ProblemList ignored;
   const QChar separator = TableRows::separatorOf(text, u"\t;,");
   TableRows rows(text, ignored, separator);
   TableRow row;
-  return rows.next(row) && row.cellCount > 1 && isKey(cellAt(row, 0), kTitleWords);
+  if (!rows.next(row))
+    return false;
+  const TableCell &first = cellAt(row, 0);
+  return isKey(first, kTitleWords) || isKey(first, kInstructionWords) || isKey(first, kHandInWords) ||
+         isHeading(row);
 }
 
 TableReader::TableReader(const QString &folder, ProblemList &problems, TextLines lines)
@@ -227,7 +231,12 @@ bool TableReader::hasPhraseAndMeaning(const TableRow &row) {
 QString TableReader::pictureOf(const TableCell &cell) {
   if (cell.text.isEmpty())
     return {};
-  const PictureCheck check = checkPicture(m_folder, cell.text);
+  // A picture named on many rows is looked at once: each look asks the
+  // file system several times.
+  auto checked = m_pictureChecks.constFind(cell.text);
+  if (checked == m_pictureChecks.cend())
+    checked = m_pictureChecks.insert(cell.text, checkPicture(m_folder, cell.text));
+  const PictureCheck &check = *checked;
   if (!check.problem.isEmpty())
     m_problems.add(cell.line, check.problem);
   return check.path;
