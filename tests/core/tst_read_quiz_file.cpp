@@ -89,6 +89,8 @@ class TestReadQuizFile : public QObject {
     QTest::newRow("a binary file") << u"тест.txt"_s << "ELF\0\0\x01"_ba << u"двоичен файл"_s;
     QTest::newRow("a spreadsheet over 1 MiB") << u"тест.ods"_s << QByteArray(1024 * 1024 + 1, 'x')
                                               << u"махнете вмъкнатите в нея картинки"_s;
+    QTest::newRow("a Word document over 1 MiB") << u"тест.docx"_s << QByteArray(1024 * 1024 + 1, 'x')
+                                                << u"махнете вмъкнатите в него картинки"_s;
     QTest::newRow("a text over 1 MiB") << u"тест.csv"_s << QByteArray(1024 * 1024 + 1, 'x')
                                        << u"разделете теста"_s;
   }

@@ -36,16 +36,19 @@ Kind kindOf(const QFileInfo &info, const QByteArray &bytes) {
   return text && !TableReader::opensAsTable(*text) ? Kind::Gift : Kind::AnyTable;
 }
 
-bool isSpreadsheetName(const QFileInfo &info) {
+// A spreadsheet or a document grows past the limit by what is embedded in
+// it, pictures above all (a school's logo), which a quiz never takes from
+// there.
+QString tooLargeMessage(const QFileInfo &info) {
   const QString suffix = info.suffix().toLower();
-  return suffix == u"ods"_s || suffix == u"xlsx"_s;
-}
-
-// A spreadsheet grows past the limit by what is embedded in it, pictures
-// above all, which a quiz never takes from there.
-QString spreadsheetTooLargeMessage() {
-  return u"Таблицата е по-голяма от 1 MiB: махнете вмъкнатите в нея картинки и други обекти. Картинките на "
-         "теста стоят като файлове в папката му, а името им — в четвъртата клетка на реда."_s;
+  if (suffix == u"ods"_s || suffix == u"xlsx"_s)
+    return u"Таблицата е по-голяма от 1 MiB: махнете вмъкнатите в нея картинки и други обекти. Картинките на "
+           "теста стоят като файлове в папката му, а името им — в четвъртата клетка на реда."_s;
+  if (suffix == u"odt"_s || suffix == u"docx"_s)
+    return u"Документът е по-голям от 1 MiB: махнете вмъкнатите в него картинки и други обекти, например "
+           "емблемата на училището. Картинките на теста стоят като файлове в папката му, а името им — в "
+           "четвъртата клетка на реда."_s;
+  return fileTooLargeMessage();
 }
 
 // The quiz or problems of a file's bytes, by what they are.
@@ -88,7 +91,7 @@ QuizFile readQuizBytes(const QString &path) {
   if (!info.isFile())
     return failed(u"Това не е файл, а папка или специално устройство: посочете файла на теста."_s);
   if (info.size() > QuizFileLimits::kMaxFileBytes)
-    return failed(isSpreadsheetName(info) ? spreadsheetTooLargeMessage() : fileTooLargeMessage());
+    return failed(tooLargeMessage(info));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return failed(u"Файлът не може да се отвори за четене: проверете правата за достъп до него."_s);

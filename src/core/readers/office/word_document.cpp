@@ -45,10 +45,6 @@ Parts partsOf(const QByteArray &contentTypesXml) {
   return walker.failed() ? Parts() : parts;
 }
 
-Sheet::Fault faultOf(ZipArchive::Status status) {
-  return status == ZipArchive::Status::TooLarge ? Sheet::Fault::TooLarge : Sheet::Fault::Damaged;
-}
-
 // A count of columns: 1 when missing or wrong.
 qint64 spanOf(QStringView value) {
   bool ok = false;
@@ -68,13 +64,13 @@ std::optional<Sheet> WordDocument::sheetOf(ZipArchive &zip) {
   TextStyles styles;
   if (!parts.styles.isEmpty()) {
     const ZipArchive::Entry entry = zip.read(parts.styles);
-    if (entry.status == ZipArchive::Status::TooLarge)
-      return Sheet{Sheet::Fault::TooLarge, {}};
+    if (entry.status == ZipArchive::Status::TooLarge || entry.status == ZipArchive::Status::TooLargeInAll)
+      return Sheet{Sheet::faultOf(entry.status), {}};
     styles = WordStyles::read(entry.bytes);
   }
   const ZipArchive::Entry document = zip.read(parts.document);
   if (document.status != ZipArchive::Status::Read)
-    return Sheet{faultOf(document.status), {}};
+    return Sheet{Sheet::faultOf(document.status), {}};
   return read(document.bytes, styles);
 }
 

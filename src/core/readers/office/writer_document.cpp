@@ -43,7 +43,7 @@ std::optional<Sheet> WriterDocument::sheetOf(ZipArchive &zip) {
     return std::nullopt;
   const ZipArchive::Entry content = zip.read(u"content.xml"_s);
   if (content.status != ZipArchive::Status::Read)
-    return Sheet{content.status == ZipArchive::Status::TooLarge ? Sheet::Fault::TooLarge : Sheet::Fault::Damaged, {}};
+    return Sheet{Sheet::faultOf(content.status), {}};
   return read(content.bytes);
 }
 
