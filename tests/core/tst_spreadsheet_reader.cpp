@@ -105,6 +105,30 @@ class TestSpreadsheetReader : public QObject {
                                            u"с   интервали = „кавички“ и \"прави\""_s, u"- подвеждащо"_s}));
   }
 
+  // Written by openpyxl from number-formats.py, and saved again by Calc
+  // and Gnumeric: each number shown in its cell's format, the meanings
+  // 0,5 and 50% two meanings; a fraction, which the quiz cannot show,
+  // shown as General with a note on its row.
+  void readsNumbersInTheirFormats_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("openpyxl") << u"number-formats.xlsx"_s;
+    QTest::newRow("openpyxl, dates from 1904") << u"number-formats-1904.xlsx"_s;
+    QTest::newRow("Calc") << u"number-formats-calc.xlsx"_s;
+    QTest::newRow("Gnumeric") << u"number-formats-gnumeric.xlsx"_s;
+  }
+  void readsNumbersInTheirFormats() {
+    QFETCH(QString, name);
+    const QuizFile read = readQuizFile(u"" ZORVA_SOURCE_DIR "/tests/fixtures/files/"_s + name);
+    QCOMPARE(outcomeOf(read), (QStringList{u"Заглавие: Числа във формат"_s, u"Указания: вградените"_s,
+                                           u"половина = 0,5"_s, u"петдесет на сто = 50%"_s,
+                                           u"рождена дата = 22.09.1908"_s, u"хиляди = 1\u00a0234\u00a0567,89"_s,
+                                           u"обед = 12:30"_s, u"цена = 2,50 лв."_s,
+                                           u"ден = петък, 1 март 2024"_s, u"дроб = 1,5"_s}));
+    QCOMPARE(read.notes.size(), 1);
+    QCOMPARE(read.notes.first().line, 9);
+    QVERIFY2(read.notes.first().message.contains(u"# ?/?"_s), qPrintable(read.notes.first().message));
+  }
+
   void readsCellsAsShown_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<Parts>("parts");

@@ -89,22 +89,28 @@ QuizFile TableReader::read(const QByteArray &bytes, const QString &folder, QStri
   return resultOf(content, problems);
 }
 
-QuizFile TableReader::readSheet(const QList<TableRow> &rows, const QString &folder) {
+QuizFile TableReader::readSheet(const QList<TableRow> &rows, const QString &folder, const QString &untitled,
+                                const QList<Problem> &notes) {
   ProblemList problems;
   qsizetype index = 0;
-  const Content content = TableReader(folder, problems, TextLines::OnOneRow).readRows([&rows, &index](TableRow &row) {
+  TableReader reader(folder, problems, TextLines::OnOneRow);
+  reader.m_untitled = untitled;
+  const Content content = reader.readRows([&rows, &index](TableRow &row) {
     if (index == rows.size())
       return false;
     row = rows.at(index++);
     return true;
   });
-  return resultOf(content, problems);
+  return resultOf(content, problems, notes);
 }
 
-QuizFile TableReader::resultOf(const Content &content, const ProblemList &problems) {
-  if (!problems.isEmpty())
-    return {{}, problems.sorted(), {}};
-  return {{content}, {}, {content.title}};
+// Notes never make a file unusable: beside problems they are among them.
+QuizFile TableReader::resultOf(const Content &content, ProblemList &problems, const QList<Problem> &notes) {
+  if (problems.isEmpty())
+    return {{content}, {}, {content.title}, notes};
+  for (const Problem &note : notes)
+    problems.add(note.line, note.message);
+  return {{}, problems.sorted(), {}};
 }
 
 bool TableReader::opensWithTitleRow(const QString &text) {
@@ -122,9 +128,13 @@ Content TableReader::readRows(const std::function<bool(TableRow &)> &next) {
   TableRow row;
   while (!m_builder.limitPassed() && !m_problems.isFull() && !ReadCancellation::requested() && next(row))
     readRow(row);
-  if (m_titleLine == 0)
+  if (m_titleLine == 0 && !m_untitled.isEmpty()) {
+    if (checkField(m_problems, 0, Field::Title, m_untitled, m_lines))
+      m_builder.setTitle(m_untitled);
+  } else if (m_titleLine == 0) {
     m_problems.add(0, u"Липсва заглавие: добавете ред с „Заглавие“ в първата клетка и името на теста във "
                       "втората."_s);
+  }
   return m_builder.finish(0);
 }
 
