@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "core/readers/office/sheet_choice.h"
 #include "core/readers/office/xlsx_sheet.h"
 #include "core/readers/office/xml_walker.h"
 #include "core/readers/office/zip_archive.h"
@@ -34,10 +35,10 @@ QString partNamed(const QString &folder, QStringView target) {
 
 }  // namespace
 
-// The workbook's sheets are tried in the order of their tabs; a part that
-// several sheets name is read for the first of them alone: what it held
-// then, it holds again.
-Sheet XlsxWorkbook::firstSheet(ZipArchive &zip, const QString &workbook) {
+// The workbook's sheets are offered in the order of their tabs; a part
+// that several sheets name is read for the first of them alone: what it
+// held then, it holds again.
+Sheet XlsxWorkbook::quizSheet(ZipArchive &zip, const QString &workbook) {
   const ZipArchive::Entry entry = zip.read(workbook);
   if (entry.status != ZipArchive::Status::Read)
     return {faultOf(entry.status), {}};
@@ -63,20 +64,21 @@ Sheet XlsxWorkbook::firstSheet(ZipArchive &zip, const QString &workbook) {
   if (fault != Sheet::Fault::None)
     return {fault, {}};
   QSet<QString> read;
+  SheetChoice choice;
   for (const SheetEntry &entry : list.sheets) {
     const QString part = worksheets.value(entry.id);
     if (part.isEmpty() || read.contains(part))
       continue;
     read.insert(part);
     const ZipArchive::Entry worksheet = zip.read(part);
-    if (worksheet.status != ZipArchive::Status::Read)
-      return {faultOf(worksheet.status), {}};
-    Sheet sheet = XlsxSheet::read(worksheet.bytes, sharedStrings, styles);
+    Sheet sheet = worksheet.status == ZipArchive::Status::Read ? XlsxSheet::read(worksheet.bytes, sharedStrings, styles)
+                                                               : Sheet{faultOf(worksheet.status), {}};
     sheet.name = entry.name;
-    if (sheet.fault != Sheet::Fault::Empty)
-      return sheet;
+    if (choice.offer(std::move(sheet), entry.hidden))
+      return choice.chosen();
   }
-  return {list.damaged ? Sheet::Fault::Damaged : Sheet::Fault::Empty, {}};
+  const Sheet chosen = choice.chosen();
+  return list.damaged && chosen.fault == Sheet::Fault::Empty ? Sheet{Sheet::Fault::Damaged, {}} : chosen;
 }
 
 // The first kMaxSheets sheets of the workbook; a damaged workbook gives

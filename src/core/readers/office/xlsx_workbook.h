@@ -21,9 +21,10 @@ class XlsxWorkbook {
   // The part of the workbook the package names, or nothing when the
   // archive holds none.
   static QString workbookOf(ZipArchive &zip);
-  // The first worksheet with filled cells of the workbook in the part
-  // `workbook`.
-  static Sheet firstSheet(ZipArchive &zip, const QString &workbook);
+  // The worksheet that holds the quiz (see SheetChoice) of the workbook in
+  // the part `workbook`, named as its tab; hidden sheets are those whose
+  // state is hidden or veryHidden.
+  static Sheet quizSheet(ZipArchive &zip, const QString &workbook);
 
  private:
   struct Relationship {

@@ -4,7 +4,9 @@
 #include "core/readers/pictures/picture_check.h"
 #include "core/readers/text/read_cancellation.h"
 #include "core/vocabulary/problem_list.h"
+#include "core/readers/text/table_layout.h"
 #include "core/readers/text/table_rows.h"
+#include "core/readers/text/table_words.h"
 #include "core/readers/text/quiz_text.h"
 #include "core/readers/text/text_rules.h"
 
@@ -19,24 +21,8 @@ const TableCell &cellAt(const TableRow &row, qsizetype column) {
   return column < row.cells.size() ? row.cells.at(column) : empty;
 }
 
-// The word of a key cell, without case and a trailing colon.
-QString keyOf(const TableCell &cell) {
-  QString key = cell.text.toCaseFolded();
-  if (key.endsWith(u':'))
-    key.chop(1);
-  return key.trimmed();
-}
-
-bool isKey(const TableCell &cell, const QStringList &words) { return words.contains(keyOf(cell)); }
-
-const QStringList kTitleWords = {u"заглавие"_s, u"title"_s};
-const QStringList kInstructionWords = {u"указание"_s, u"указания"_s, u"instructions"_s};
-const QStringList kHandInWords = {u"предаване"_s, u"hand-in"_s, u"hand in"_s};
-const QStringList kPhraseWords = {u"израз"_s, u"phrase"_s};
-const QStringList kMeaningWords = {u"значение"_s, u"meaning"_s};
-
 bool isHeading(const TableRow &row) {
-  return isKey(cellAt(row, PhraseColumn), kPhraseWords) && isKey(cellAt(row, MeaningColumn), kMeaningWords);
+  return TableWords::isHeading(cellAt(row, PhraseColumn), cellAt(row, MeaningColumn));
 }
 
 QStringList linesOf(const QString &text) {
@@ -95,10 +81,13 @@ QuizFile TableReader::readSheet(const QList<TableRow> &rows, const QString &fold
   qsizetype index = 0;
   TableReader reader(folder, problems, TextLines::OnOneRow);
   reader.m_untitled = untitled;
-  const Content content = reader.readRows([&rows, &index](TableRow &row) {
+  const TableLayout layout(rows);
+  const Content content = reader.readRows([&rows, &index, &layout](TableRow &row) {
+    while (index < rows.size() && layout.isHeading(rows.at(index)))
+      ++index;
     if (index == rows.size())
       return false;
-    row = rows.at(index++);
+    row = layout.aligned(rows.at(index++));
     return true;
   });
   return resultOf(content, problems, notes);
@@ -118,7 +107,7 @@ bool TableReader::opensWithTitleRow(const QString &text) {
   const QChar separator = TableRows::separatorOf(text, u"\t;,");
   TableRows rows(text, ignored, separator);
   TableRow row;
-  return rows.next(row) && row.cellCount > 1 && isKey(cellAt(row, 0), kTitleWords);
+  return rows.next(row) && row.cellCount > 1 && TableWords::isTitle(cellAt(row, 0));
 }
 
 TableReader::TableReader(const QString &folder, ProblemList &problems, TextLines lines)
@@ -146,11 +135,11 @@ void TableReader::readRow(const TableRow &row) {
     return;
   }
   const TableCell &first = cellAt(row, 0);
-  if (isKey(first, kTitleWords))
+  if (TableWords::isTitle(first))
     readTitle(row);
-  else if (isKey(first, kInstructionWords))
+  else if (TableWords::isInstruction(first))
     readInstruction(row);
-  else if (isKey(first, kHandInWords))
+  else if (TableWords::isHandIn(first))
     readHandIn(row);
   else if (!isHeading(row))
     readItem(row);
