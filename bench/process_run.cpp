@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
 #include <QApplication>
 #include <QCollator>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListView>
 #include <QMainWindow>
@@ -18,6 +24,7 @@
 #include "core/vocabulary/embedded_content.h"
 #include "hostile_inputs.h"
 #include "ui/class_results_window.h"
+#include "ui/learner_name_dialog.h"
 #include "ui/quiz_window.h"
 #include "whole_quiz.h"
 
@@ -34,7 +41,13 @@
 //   read PATH  the quiz file in PATH read, as the window reads one, and no
 //              window shown: the memory a file costs the readers;
 //   write DIR  the hostile inputs and their floors written into DIR, to be
-//              read each by a process of its own.
+//              read each by a process of its own;
+//   save-dialog  the quiz window graded, "Запази резултата…", a name typed
+//              and "Напред" pressed: prints the milliseconds from the press
+//              to the save dialog shown;
+//   save-dialog-floor  a window and the same save dialog opened on it, no
+//              logic: prints the milliseconds from the call to the dialog
+//              shown.
 // Before it ends it prints its peak and private memory, in KiB.
 namespace {
 
@@ -83,6 +96,65 @@ void showFloor() {
   showAndPaint(window);
 }
 
+// Watches for dialogs as they show: answers the name dialog with a name and
+// "Напред", starting the clock, and stops it when the save dialog shows,
+// which it then cancels.
+class DialogClock : public QObject {
+ public:
+  QElapsedTimer clock;
+  qint64 shownAfter = -1;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::Show) return false;
+    if (auto *name = qobject_cast<LearnerNameDialog *>(watched)) {
+      QMetaObject::invokeMethod(name, [name, this] {
+        name->findChild<QLineEdit *>(QStringLiteral("learnerName"))->setText(QStringLiteral("Иван Петров"));
+        QPushButton *next = nullptr;
+        for (QPushButton *button : name->findChildren<QPushButton *>())
+          if (button->text() == QStringLiteral("Напред")) next = button;
+        clock.start();
+        next->click();
+      }, Qt::QueuedConnection);
+    } else if (auto *files = qobject_cast<QFileDialog *>(watched)) {
+      shownAfter = clock.nsecsElapsed();
+      QMetaObject::invokeMethod(files, &QDialog::reject, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+void printDialogTime(const DialogClock &watch) {
+  std::printf("dialog-ms: %.3f\n", double(watch.shownAfter) / 1e6);
+}
+
+void saveDialogAfterName(DialogClock &watch) {
+  QuizWindow window;
+  takeWholeQuiz(window.session());
+  showAndPaint(window);
+  window.findChild<QAction *>(QStringLiteral("saveResultAction"))->trigger();
+  printDialogTime(watch);
+}
+
+// The save dialog as the program opens it, proposing the same kind of name
+// in the home folder, after a dialog with a line to type in has come and
+// gone, as the name dialog does before it.
+void saveDialogFloor(DialogClock &watch) {
+  QMainWindow window;
+  showAndPaint(window);
+  {
+    QDialog name(&window);
+    new QLineEdit(&name);
+    new QPushButton(QStringLiteral("Напред"), &name);
+    showAndPaint(name);
+  }
+  watch.clock.start();
+  QFileDialog::getSaveFileName(&window, QStringLiteral("Запази резултата"),
+                               QDir::home().filePath(QStringLiteral("Идиоми – Иван Петров – 2026-12-13.pdf")),
+                               QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
+  printDialogTime(watch);
+}
+
 void printMemory() {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return;
@@ -97,8 +169,14 @@ int main(int argc, char *argv[]) {
   const char *mode = argc > 1 ? argv[1] : "floor";
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
+  DialogClock watch;
+  app.installEventFilter(&watch);
   if (std::strcmp(mode, "floor") == 0) {
     showFloor();
+  } else if (std::strcmp(mode, "save-dialog") == 0) {
+    saveDialogAfterName(watch);
+  } else if (std::strcmp(mode, "save-dialog-floor") == 0) {
+    saveDialogFloor(watch);
   } else if (std::strcmp(mode, "write") == 0 && argc > 2) {
     HostileInputs(QString::fromLocal8Bit(argv[2]));
     return 0;

@@ -108,6 +108,27 @@ void runProcess(benchmark::State &state, const QStringList &arguments) {
   }
 }
 
+// The milliseconds a process prints as "dialog-ms:", the time it measured
+// from "Напред" (or the call) to the save dialog shown.
+void dialogTime(benchmark::State &state, const QString &mode) {
+  for (auto _ : state) {
+    QProcess process;
+    process.start(QStringLiteral(ZORVA_PROCESS_RUN), {mode});
+    const bool finished = process.waitForFinished() && process.exitCode() == 0;
+    const QByteArray printed = process.readAllStandardOutput();
+    const qsizetype at = printed.indexOf("dialog-ms: ");
+    bool read = false;
+    const double ms = at < 0 ? 0 : printed.mid(at + 11, printed.indexOf('\n', at) - at - 11).toDouble(&read);
+    if (!finished || !read || ms <= 0) {
+      state.SkipWithError("the process did not show the dialog");
+      break;
+    }
+    state.SetIterationTime(ms / 1000);
+  }
+}
+void SaveDialogAfterName(benchmark::State &state) { dialogTime(state, QStringLiteral("save-dialog")); }
+void SaveDialogFloor(benchmark::State &state) { dialogTime(state, QStringLiteral("save-dialog-floor")); }
+
 void StartUp(benchmark::State &state) { runProcess(state, {QStringLiteral("start")}); }
 void Floor(benchmark::State &state) { runProcess(state, {QStringLiteral("floor")}); }
 void StartUpLargeFile(benchmark::State &state) {
@@ -288,6 +309,8 @@ BENCHMARK(CheckPlainSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckHostileSheet)->Unit(benchmark::kMillisecond)->DenseRange(0, 8);
 BENCHMARK(SaveResultLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(WritePdfFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveDialogAfterName)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(SaveDialogFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(CollectResults)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadResultMetadataFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartUpClassWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -328,6 +351,7 @@ int main(int argc, char *argv[]) {
   for (int i = 0; i < HostileInputs::hostileSheetNames().size(); ++i)
     reporter.printRatio("CheckHostileSheet/" + std::to_string(i), "CheckPlainSheet", 2.0);
   reporter.printRatio("SaveResultLarge", "WritePdfFloor", 1.2);
+  reporter.printRatio("SaveDialogAfterName", "SaveDialogFloor", 1.5);
   reporter.printRatio("CollectResults", "ReadResultMetadataFloor", 2.0);
   reporter.printRatio("StartUpClassWindow", "StartUp", 1.3);
   reporter.printRatio("StartUpClassTable", "StartUp");

@@ -14,6 +14,8 @@ packages=(
   desktop-file-utils dpkg-dev file libbenchmark-dev
   # Spreadsheets (.ods, .xlsx) are zip archives.
   libzip-dev pkg-config
+  # GIFT questions in HTML: libxml2 knows every named entity.
+  libxml2-dev
   # libFuzzer, for make fuzz.
   clang libclang-rt-14-dev
   # The tests read the saved result with a real PDF reader.

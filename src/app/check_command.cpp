@@ -9,13 +9,11 @@
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
 #include "core/vocabulary/counted_noun.h"
+#include "core/vocabulary/quiz_file_formats.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The folder's files that --check takes for quiz files.
-const QStringList kQuizFilePatterns = {u"*.zorva"_s, u"*.gift"_s, u"*.ods"_s, u"*.xlsx"_s, u"*.csv"_s, u"*.tsv"_s};
 
 QString summary(const Content &quiz) {
   const auto pictures = std::count_if(quiz.items.cbegin(), quiz.items.cend(),
@@ -46,15 +44,16 @@ bool checkFile(const QString &file, QTextStream &out) {
   return read.isUsable();
 }
 
-// A folder stands for the quiz files in it, in name order: those that
-// kQuizFilePatterns name. Not a .txt, which is seldom a quiz, nor
-// subfolders: so that "zorva --check *" in a folder of tests and pictures
-// checks the tests.
+// A folder stands for the quiz files in it, in name order: those of the
+// kinds of quiz file. Not a .txt, which is seldom a quiz, nor subfolders:
+// so that "zorva --check *" in a folder of tests and pictures checks the
+// tests.
 bool checkFolder(const QString &folder, QTextStream &out) {
   const QDir dir(folder);
-  const QStringList names = dir.entryList(kQuizFilePatterns, QDir::Files, QDir::Name);
+  const QStringList patterns = QuizFileFormats::patterns();
+  const QStringList names = dir.entryList(patterns, QDir::Files, QDir::Name);
   if (names.isEmpty())
-    out << folder << u": няма файлове с тестове (%1)\n"_s.arg(QString(kQuizFilePatterns.join(u", "_s)).remove(u'*'));
+    out << folder << u": няма файлове с тестове (%1)\n"_s.arg(QString(patterns.join(u", "_s)).remove(u'*'));
   bool usable = true;
   for (const QString &name : names)
     usable = checkFile(dir.filePath(name), out) && usable;

@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "core/vocabulary/quiz_file_formats.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -32,10 +34,7 @@ bool wantsWindow(const QStringList &arguments) {
 
 CommandLine parseCommandLine(const QStringList &arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      u"Matching test: pair phrases with their meanings.\n"
-      "Without FILE, runs the built-in test of 25 Bulgarian idioms; with FILE, the test\n"
-      "in that file: a table (.zorva, tab-separated) or GIFT matching questions (.gift, .txt)."_s);
+  parser.setApplicationDescription(QuizFileFormats::helpDescription());
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption check(u"check"_s,

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "core/vocabulary/quiz_file_formats.h"
 #include "ui/error_window.h"
 #include "ui/learner_name_dialog.h"
 #include "ui/question_chooser.h"
@@ -15,18 +16,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Every kind of file the program reads: spreadsheets, tables saved as text,
-// and GIFT.
-const QString kQuizFilter =
-    u"Тестове (*.zorva *.gift *.ods *.xlsx *.csv *.tsv *.txt);;Всички файлове (*)"_s;
-
 // Qt's own file dialog, which speaks Bulgarian through Qt's translations
 // whatever the system's language; a desktop's native one would follow the
 // system's, which on a lab machine is often English.
 constexpr QFileDialog::Options kOwnDialog = QFileDialog::DontUseNativeDialog;
 
 QString askQuizFilePath(QWidget *parent) {
-  return QFileDialog::getOpenFileName(parent, u"Отвори тест"_s, QString(), kQuizFilter, nullptr, kOwnDialog);
+  return QFileDialog::getOpenFileName(parent, u"Отвори тест"_s, QString(), QuizFileFormats::dialogFilter(), nullptr,
+                                      kOwnDialog);
 }
 
 int askQuestion(QWidget *parent, const QStringList &names) {

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "app/command_line.h"
+#include "core/vocabulary/quiz_file_formats.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,6 +85,13 @@ class TestCommandLine : public QObject {
     const QString help = parseCommandLine({u"zorva"_s, u"--help"_s}).message;
     for (const QString &part : {u"--check"_s, u"--help"_s, u"--version"_s, u"FILE"_s})
       QVERIFY2(help.contains(part), qPrintable(part));
+    // Every kind of quiz file, by the description the open dialog and the
+    // manual page take too; a .txt is no kind of its own.
+    for (QString pattern : QuizFileFormats::patterns()) {
+      const QString suffix = pattern.remove(u'*');
+      QVERIFY2(help.contains(suffix) && QuizFileFormats::dialogFilter().contains(suffix), qPrintable(suffix));
+    }
+    QVERIFY(!help.contains(u"(.gift, .txt)"_s));
     const QString error = parseCommandLine({u"zorva"_s, u"--check"_s}).message;
     QVERIFY(error.startsWith(u"--check needs at least one FILE."_s));
     QVERIFY(parseCommandLine({u"zorva"_s, u"--colour"_s}).message.contains(u"colour"_s));

@@ -130,6 +130,9 @@ class TestGiftReader : public QObject {
         << QList<int>{2} << u"Отговорите „{1:MC:…}“ са вградени (Cloze)"_s;
     QTest::newRow("a brace too many in a multiple choice question")
         << "::Избор::Кое } е? {=да ~не}" + matching << QList<int>{1} << u"Скобата „}“ на този ред е излишна"_s;
+    QTest::newRow("a brace too many among the answers of a multiple choice question")
+        << "::Избор::Кое е?\n{=да ~не {~може би}" + matching << QList<int>{2}
+        << u"Скобата „{“ на този ред е излишна: ако е част от текста, пишете „\\{“. Въпросът не е за съпоставяне"_s;
     QTest::newRow("a multiple choice question not closed")
         << "::Избор::Кое е?\n{=да ~не" + matching << QList<int>{2}
         << u"не се затваря: затворете отговорите със „}“ преди следващия празен ред. Въпросът не е за съпоставяне"_s;

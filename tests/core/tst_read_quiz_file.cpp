@@ -10,6 +10,22 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// A small tab table in UTF-16 of the byte order `order`, after `mark`.
+QByteArray utf16(const QByteArray &mark, QSysInfo::Endian order) {
+  QByteArray bytes = mark;
+  for (const QChar c : u"Заглавие\tT\nа\tА\nб\tБ\n"_s) {
+    const char high = char(c.unicode() >> 8);
+    const char low = char(c.unicode() & 0xff);
+    bytes += order == QSysInfo::LittleEndian ? low : high;
+    bytes += order == QSysInfo::LittleEndian ? high : low;
+  }
+  return bytes;
+}
+
+}  // namespace
+
 // A file as a teacher's program saves it, read by its name and what it
 // holds: the quiz it gives, or the one problem that says what it is.
 class TestReadQuizFile : public QObject {
@@ -32,6 +48,24 @@ class TestReadQuizFile : public QObject {
     QTest::newRow("GIFT named .txt") << u"въпроси.txt"_s << "::Q::{=а -> А =б -> Б}\n"_ba << u"Q: а"_s;
     QTest::newRow("GIFT named .txt, opening with a comment")
         << u"въпроси.txt"_s << "// Заглавие\tне\n::Q::{=а -> А =б -> Б}\n"_ba << u"Q: а"_s;
+    QTest::newRow("a tab table opening with its instructions, named .txt")
+        << u"тест.txt"_s << "Указание\tСвържете.\nЗаглавие\tT\nа\tА\nб\tБ\n"_ba << u"T: а"_s;
+    QTest::newRow("a table opening with its heading, named .tsv")
+        << u"тест.tsv"_s << "Израз;Значение\nЗаглавие;T\nа;А\nб;Б\n"_ba << u"T: а"_s;
+    QTest::newRow("a tab table with an empty title, named .txt")
+        << u"тест.txt"_s << "Заглавие\t\nа\tА\nб\tБ\n"_ba << u"Заглавието е празно"_s;
+    QTest::newRow("CSV: the separator is the first one outside quotes")
+        << u"тест.csv"_s << "\"пак, пак\";отново\nЗаглавие;Пословици, поговорки\nб;Б\n"_ba
+        << u"Пословици, поговорки: пак, пак"_s;
+    QTest::newRow("UTF-16 LE with its mark, named .txt") << u"тест.txt"_s << utf16("\xff\xfe", QSysInfo::LittleEndian)
+                                                         << u"T: а"_s;
+    QTest::newRow("UTF-16 BE with its mark, named .txt") << u"тест.txt"_s << utf16("\xfe\xff", QSysInfo::BigEndian)
+                                                         << u"T: а"_s;
+    QTest::newRow("GIFT: HTML's named entities and &#X430;")
+        << u"въпроси.gift"_s << "::Q::[html]{=&bdquo;&\\#X430;&ldquo; &mdash; &laquo;б&raquo;&hellip; -> А =в -> Б}\n"_ba
+        << u"Q: „а“ — «б»…"_s;
+    QTest::newRow("Latin-1 with no Cyrillic is not Windows-1251") << u"тест.txt"_s << "Title\tT\ncaf\xe9\tcoffee\nth\xe9\ttea\n"_ba
+                                                                   << u"не е записан в UTF-8"_s;
     QTest::newRow("Windows-1251 .txt") << u"тест.txt"_s
                                        << QByteArray("\xc7\xe0\xe3\xeb\xe0\xe2\xe8\xe5\tT\n\xe0\t\xc0\n\xe1\t\xc1\n")
                                        << u"T: а"_s;

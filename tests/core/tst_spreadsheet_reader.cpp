@@ -45,6 +45,18 @@ Parts withSheetListed(Parts parts, int times) {
   return parts;
 }
 
+// An Excel workbook whose workbook, its relationships and its worksheet
+// each grow by `bytes` of blanks between empty elements, inside the root.
+Parts withPartsPadded(Parts parts, qsizetype bytes) {
+  const QByteArray stretch = "<pad/>" + QByteArray(100 * 1024, ' ');
+  const QByteArray padding = stretch.repeated(bytes / stretch.size() + 1);
+  for (auto &[name, part] : parts) {
+    if (name == u"xl/workbook.xml"_s || name == u"xl/_rels/workbook.xml.rels"_s || name.startsWith(u"xl/worksheets/"))
+      part.insert(part.lastIndexOf("</"), padding);
+  }
+  return parts;
+}
+
 const QByteArray kQuizRows = odsRow({"Заглавие", "Т"}) + odsRow({"пея", "издавам песен"}) + odsRow({"тичам", "бягам"});
 
 // What a file gives: its digest, or its problems as "LINE: message".
@@ -227,6 +239,15 @@ class TestSpreadsheetReader : public QObject {
     QTest::newRow("ods: a repeated filled row stands twice")
         << u"т.ods"_s << ods(odsTable(kQuizRows + odsRow({"пея", "друго"}, "table:number-rows-repeated=\"2\"")))
         << QStringList{u"4"_s, u"пея"_s};
+    QTest::newRow("ods: a repeated filled row has its problems on each of its lines")
+        << u"т.ods"_s << ods(odsTable(kQuizRows + odsRow({"пак"}, "table:number-rows-repeated=\"3\"")))
+        << QStringList{u"4"_s, u"5"_s, u"6"_s, u"„пак“ няма значение"_s};
+    QTest::newRow("ods: a filled cell repeated across columns, before another")
+        << u"т.ods"_s
+        << ods(odsTable(kQuizRows + "<table:table-row><table:table-cell table:number-columns-repeated=\"2\">"
+                                 "<text:p>стоп</text:p></table:table-cell>" + odsCell("знак") + "</table:table-row>"))
+        << QStringList{u"Заглавие: Т"_s, u"Указания: вградените"_s, u"пея = издавам песен"_s, u"тичам = бягам"_s,
+                       u"стоп = стоп | знак"_s};
     QTest::newRow("ods: a merged cell keeps the columns it covers")
         << u"т.ods"_s
         << ods(odsTable(kQuizRows + "<table:table-row><table:table-cell table:number-columns-spanned=\"2\">"
@@ -282,11 +303,13 @@ class TestSpreadsheetReader : public QObject {
       return;
     }
     const QStringList problems = outcomeOf(read);
-    QVERIFY2(std::any_of(problems.cbegin(), problems.cend(),
-                         [&expected](const QString &problem) {
-                           return problem.startsWith(expected.first() + u':') && problem.contains(expected.last());
-                         }),
-             qPrintable(problems.join(u'\n')));
+    // Each line named before the message has a problem that says it.
+    for (const QString &line : expected.first(expected.size() - 1))
+      QVERIFY2(std::any_of(problems.cbegin(), problems.cend(),
+                           [&](const QString &problem) {
+                             return problem.startsWith(line + u':') && problem.contains(expected.last());
+                           }),
+               qPrintable(line + u" in\n"_s + problems.join(u'\n')));
   }
 
   // What a spreadsheet program never writes: each refused with one message
@@ -300,7 +323,10 @@ class TestSpreadsheetReader : public QObject {
         << u"т.ods"_s << ods(odsTable(odsRow({"ред", "още"}, "table:number-rows-repeated=\"2001\"")))
         << u"повече от 2000 попълнени реда"_s;
     QTest::newRow("a part that unpacks past its cap")
-        << u"т.ods"_s << ods(odsTable(kQuizRows) + QByteArray(9 << 20, ' ')) << u"твърде голяма"_s;
+        << u"т.ods"_s << ods(odsTable(kQuizRows) + QByteArray(9 << 20, ' ')) << u"част от нея надхвърля 8 MiB"_s;
+    QTest::newRow("parts each within their cap that unpack past the cap of all")
+        << u"т.xlsx"_s << withPartsPadded(xlsx({"<row r=\"1\">" + xlsxInlineCell("A1", "Заглавие") + "</row>"}), 7 << 20)
+        << u"частите ѝ заедно надхвърлят 16 MiB"_s;
     QTest::newRow("a document type that declares entities")
         << u"т.ods"_s
         << withDocumentType(ods(odsTable(kQuizRows)))

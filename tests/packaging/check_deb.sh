@@ -114,4 +114,10 @@ man_warnings=$(MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$manpage" 2
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES EXAMPLES "SEE ALSO"; do
   grep -qx "$section" "$out/zorva.1.txt" || fail "the manual page has no $section"
 done
+# It names the kinds of quiz file as the program's help does.
+suffixes=$(QT_QPA_PLATFORM=offscreen "$build/src/zorva" --help | grep -o '(\.[a-z][a-z., ]*)' | grep -o '\.[a-z]*')
+[ -n "$suffixes" ] || fail "the help names no kind of quiz file"
+for suffix in $suffixes; do
+  grep -qF "*$suffix" "$out/zorva.1.txt" || fail "the manual page does not name *$suffix"
+done
 echo "package fields and files as expected"

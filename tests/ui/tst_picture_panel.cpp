@@ -143,6 +143,29 @@ class TestPicturePanel : public QObject {
     QCOMPARE(viewerIsOpen(), shown);
   }
 
+  // Pictures belong to their quiz: a quiz opened over one with pictures
+  // shows its own for the same item, and none where it has none.
+  void newQuizShowsItsOwnPictures() {
+    start(contentWithPictures());
+    clickPhrase(2);
+    QCOMPARE(panelColour(), QColor(Qt::red));
+    QVERIFY(QFile::copy(pictureFile(Qt::green, QSize(53, 33)), folder.filePath(u"green.png"_s)));
+    const QString quiz = folder.filePath(u"нов.zorva"_s);
+    QFile file(quiz);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QStringList rows{u"Заглавие\tНов"_s};
+    for (int item = 0; item < 4; ++item)
+      rows << phraseOf(item) + u'\t' + meaningOf(item) + (item == 2 ? u"\t\tgreen.png"_s : QString());
+    file.write(rows.join(u'\n').toUtf8());
+    file.close();
+    window->openQuizFile(quiz);
+    QCOMPARE(window->session().content().title, u"Нов"_s);
+    clickPhrase(3);
+    QVERIFY(panelIsBlank());
+    clickPhrase(2);
+    QCOMPARE(panelColour(), QColor(Qt::green));
+  }
+
   // Grading and explanations show the picture of the pair's phrase.
   void gradingAndExplanationsShowPictures() {
     start(contentWithPictures());

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -169,6 +170,17 @@ class TestResult : public QObject {
     for (int item = 0; item < 4; ++item) QVERIFY(text.contains(phraseOf(item)));
     QCOMPARE(text.count(u"ДА"_s), 2);
     QCOMPARE(text.count(u"НЕ"_s), 2);
+    // Each row reads across, on its first line: phrase, the meaning chosen,
+    // the mark, the right meaning, under their headings.
+    const QString layout = poppler(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, answers.savePath, u"-"_s});
+    QVERIFY(layout.contains(QRegularExpression(u"Израз +Избрано значение +Оценка +Вярно значение"_s)));
+    const auto firstWord = [](const QString &text) { return QRegularExpression::escape(text.section(u' ', 0, 0)); };
+    for (const ResultRow &row : result.rows) {
+      const QRegularExpression across(u"(^|\n)"_s + firstWord(row.phrase) + u".* "_s + firstWord(row.pairedMeaning) +
+                                      u".* "_s + (row.right ? u"ДА"_s : u"НЕ"_s) + u" .* "_s +
+                                      firstWord(row.rightMeaning));
+      QVERIFY2(layout.contains(across), qPrintable(across.pattern() + u"\n"_s + layout));
+    }
 
     const QString title = pdfInfo(answers.savePath, u"Title"_s);
     for (const QString &part : {result.title, u"Иван Петров"_s, u"Верни: 2 от 4 (50 %)"_s})

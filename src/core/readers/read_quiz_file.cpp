@@ -20,8 +20,8 @@ namespace {
 
 QuizFile failed(const QString &message) { return {{}, {{0, message}}, {}}; }
 
-// A GIFT file by its name, a table by its name, or, for .txt, .tsv and
-// other endings, by what it holds: a table opens with its title row.
+// A GIFT file by its name, a table by its name (.tsv is one whatever its
+// separator), or, for .txt and other endings, by what it holds.
 enum class Kind { Gift, TabTable, CommaTable, AnyTable };
 
 Kind kindOf(const QFileInfo &info, const QByteArray &bytes) {
@@ -29,9 +29,10 @@ Kind kindOf(const QFileInfo &info, const QByteArray &bytes) {
   if (suffix == u"gift"_s) return Kind::Gift;
   if (suffix == u"zorva"_s) return Kind::TabTable;
   if (suffix == u"csv"_s) return Kind::CommaTable;
+  if (suffix == u"tsv"_s) return Kind::AnyTable;
   ProblemList ignored;
   const std::optional<QString> text = decodeQuizText(bytes, ignored);
-  return text && !TableReader::opensWithTitleRow(*text) ? Kind::Gift : Kind::AnyTable;
+  return text && !TableReader::opensAsTable(*text) ? Kind::Gift : Kind::AnyTable;
 }
 
 bool isSpreadsheetName(const QFileInfo &info) {

@@ -206,7 +206,10 @@ void GiftReader::noteSkipped(const Block &block) {
   }
   ProblemList found;
   Shape shape;
-  readShape(block, found, shape);
+  // A '{' among the answers of another kind of question is a flaw as much
+  // as one outside them: Moodle refuses both.
+  if (readShape(block, found, shape))
+    reportStrayBraces(block, found, shape.open + 1, shape.close, u"{");
   const QList<Problem> flaws = found.sorted();
   if (!flaws.isEmpty())
     m_notes.add(flaws.first().line,

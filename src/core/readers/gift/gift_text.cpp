@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/gift/gift_text.h"
 
-#include <QHash>
+#include <libxml/HTMLparser.h>
+
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
@@ -88,13 +89,16 @@ QString withoutTags(const QString &html, bool keepLineBreaks) {
 }
 
 // The character an entity's name (between '&' and ';') stands for, or an
-// empty string.
+// empty string. Named entities are HTML's own, from libxml2's table; a
+// non-breaking space is a plain one in a list of phrases, and "&apos;",
+// which HTML 4 lacks, is written by every XML tool.
 QString entityText(QStringView name) {
-  static const QHash<QString, QString> named = {{u"amp"_s, u"&"_s},   {u"lt"_s, u"<"_s},
-                                                {u"gt"_s, u">"_s},    {u"quot"_s, u"\""_s},
-                                                {u"apos"_s, u"'"_s},  {u"nbsp"_s, u" "_s}};
-  if (!name.startsWith(u'#'))
-    return named.value(name.toString());
+  if (name == u"nbsp") return u" "_s;
+  if (name == u"apos") return u"'"_s;
+  if (!name.startsWith(u'#')) {
+    const htmlEntityDesc *entity = htmlEntityLookup(reinterpret_cast<const xmlChar *>(name.toLatin1().constData()));
+    return entity == nullptr ? QString() : QString(QChar(char16_t(entity->value)));
+  }
   const bool hex = name.size() > 1 && (name.at(1) == u'x' || name.at(1) == u'X');
   bool ok = false;
   const uint code = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);

@@ -15,9 +15,9 @@ QString unescapeGift(QStringView text);
 
 // The plain text of HTML: tags removed (<br> and the end of a paragraph,
 // block, list item or table row break the line, and the start of one
-// begins a new line), blanks collapsed as a browser does, and the entities
-// &amp; &lt; &gt; &quot; &apos; &#39; &nbsp; &#NNN; and &#xHH; decoded. An
-// entity it does not know stays as written. With `keepLineBreaks`, as in
+// begins a new line), blanks collapsed as a browser does, and HTML's
+// entities decoded: every named one (&mdash; &bdquo; &nbsp;…), &apos;,
+// &#NNN; and &#xHH;. An entity it does not know stays as written. With `keepLineBreaks`, as in
 // Moodle's own format, a line break of the text breaks the line too,
 // unless a tag just broke it.
 QString plainTextFromHtml(const QString &html, bool keepLineBreaks);

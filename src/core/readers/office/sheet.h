@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include "core/readers/office/zip_archive.h"
 #include "core/readers/text/table_rows.h"
 #include "core/vocabulary/problem.h"
 
@@ -12,9 +13,18 @@
 // tab, and notes on what the reading showed otherwise than the sheet does
 // or passed over, on the rows they concern.
 struct Sheet {
-  enum class Fault { None, Damaged, TooLarge, Empty, Overfull };
+  enum class Fault { None, Damaged, TooLarge, TooLargeInAll, Empty, Overfull };
   Fault fault = Fault::None;
   QList<TableRow> rows;
   QString name = {};
   QList<Problem> notes = {};
+
+  // The fault of a part of the spreadsheet that could not be read.
+  static Fault faultOf(ZipArchive::Status status) {
+    switch (status) {
+      case ZipArchive::Status::TooLarge: return Fault::TooLarge;
+      case ZipArchive::Status::TooLargeInAll: return Fault::TooLargeInAll;
+      default: return Fault::Damaged;
+    }
+  }
 };

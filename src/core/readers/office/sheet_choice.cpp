@@ -16,7 +16,7 @@ constexpr qsizetype kMaxNamed = 5;
 }  // namespace
 
 bool SheetChoice::offer(Sheet sheet, bool hidden) {
-  if (sheet.fault == Sheet::Fault::Damaged || sheet.fault == Sheet::Fault::TooLarge) {
+  if (sheet.fault != Sheet::Fault::None && sheet.fault != Sheet::Fault::Empty && sheet.fault != Sheet::Fault::Overfull) {
     m_chosen = std::move(sheet);
     return true;
   }

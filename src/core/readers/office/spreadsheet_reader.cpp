@@ -22,7 +22,7 @@ Sheet odsSheet(ZipArchive &zip) {
   const ZipArchive::Entry content = zip.read(u"content.xml"_s);
   if (content.status == ZipArchive::Status::Read)
     return OdsSheet::read(content.bytes);
-  return {content.status == ZipArchive::Status::TooLarge ? Sheet::Fault::TooLarge : Sheet::Fault::Damaged, {}};
+  return {Sheet::faultOf(content.status), {}};
 }
 
 QString faultMessage(Sheet::Fault fault) {
@@ -30,6 +30,9 @@ QString faultMessage(Sheet::Fault fault) {
     case Sheet::Fault::TooLarge:
       return u"Таблицата е твърде голяма, когато се разопакова (част от нея надхвърля %1 MiB): оставете в нея "
              "само листа с теста и я запишете отново."_s.arg(QuizFileLimits::kMaxPartBytes / (1024 * 1024));
+    case Sheet::Fault::TooLargeInAll:
+      return u"Таблицата е твърде голяма, когато се разопакова (частите ѝ заедно надхвърлят %1 MiB): оставете в "
+             "нея само листа с теста и я запишете отново."_s.arg(QuizFileLimits::kMaxUnpackedBytes / (1024 * 1024));
     case Sheet::Fault::Empty:
       return u"Таблицата няма попълнени клетки: напишете теста в един от листовете, с ред „Заглавие“ и по един ред "
              "за всеки израз."_s;

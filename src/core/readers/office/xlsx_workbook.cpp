@@ -15,10 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-Sheet::Fault faultOf(ZipArchive::Status status) {
-  return status == ZipArchive::Status::TooLarge ? Sheet::Fault::TooLarge : Sheet::Fault::Damaged;
-}
-
 // The folder of a part, where the targets of its relationships are
 // relative to.
 QString folderOf(const QString &part) { return part.left(part.lastIndexOf(u'/') + 1); }
@@ -41,7 +37,7 @@ QString partNamed(const QString &folder, QStringView target) {
 Sheet XlsxWorkbook::quizSheet(ZipArchive &zip, const QString &workbook) {
   const ZipArchive::Entry entry = zip.read(workbook);
   if (entry.status != ZipArchive::Status::Read)
-    return {faultOf(entry.status), {}};
+    return {Sheet::faultOf(entry.status), {}};
   const SheetList list = sheetsOf(entry.bytes);
   QSet<QString> wanted;
   for (const SheetEntry &sheet : list.sheets)
@@ -72,7 +68,7 @@ Sheet XlsxWorkbook::quizSheet(ZipArchive &zip, const QString &workbook) {
     read.insert(part);
     const ZipArchive::Entry worksheet = zip.read(part);
     Sheet sheet = worksheet.status == ZipArchive::Status::Read ? XlsxSheet::read(worksheet.bytes, sharedStrings, styles)
-                                                               : Sheet{faultOf(worksheet.status), {}};
+                                                               : Sheet{Sheet::faultOf(worksheet.status), {}};
     sheet.name = entry.name;
     if (choice.offer(std::move(sheet), entry.hidden))
       return choice.chosen();
@@ -107,7 +103,7 @@ XlsxStyles XlsxWorkbook::stylesOf(ZipArchive &zip, const QString &part, Sheet::F
     return {};
   const ZipArchive::Entry entry = zip.read(part);
   if (entry.status != ZipArchive::Status::Read) {
-    fault = faultOf(entry.status);
+    fault = Sheet::faultOf(entry.status);
     return {};
   }
   const std::optional<XlsxStyles> styles = XlsxStyles::read(entry.bytes);
@@ -123,7 +119,7 @@ QStringList XlsxWorkbook::sharedStringsOf(ZipArchive &zip, const QString &part, 
     return {};
   const ZipArchive::Entry entry = zip.read(part);
   if (entry.status != ZipArchive::Status::Read) {
-    fault = faultOf(entry.status);
+    fault = Sheet::faultOf(entry.status);
     return {};
   }
   const std::optional<QStringList> strings = XlsxSheet::sharedStrings(entry.bytes);
@@ -136,7 +132,7 @@ void XlsxWorkbook::visitRelationships(ZipArchive &zip, const QString &part, Shee
                                       const std::function<bool(const Relationship &)> &visit) {
   const ZipArchive::Entry entry = zip.read(relationshipsPartOf(part));
   if (entry.status != ZipArchive::Status::Read) {
-    fault = faultOf(entry.status);
+    fault = Sheet::faultOf(entry.status);
     return;
   }
   XmlWalker walker(entry.bytes);

@@ -50,7 +50,8 @@ ZipArchive::Entry ZipArchive::read(const QString &name) {
       break;
     m_unpacked += count;
     if (entry.bytes.size() + count > cap) {
-      entry = {Status::TooLarge, {}};
+      const bool partCapHit = entry.bytes.size() + count > QuizFileLimits::kMaxPartBytes;
+      entry = {partCapHit ? Status::TooLarge : Status::TooLargeInAll, {}};
       break;
     }
     entry.bytes.append(buffer, qsizetype(count));

@@ -13,7 +13,9 @@ struct zip;
 // and unpacks to far more costs no more than the cap.
 class ZipArchive {
  public:
-  enum class Status { Read, Missing, TooLarge, Damaged };
+  // TooLarge: the entry passed the cap of one part; TooLargeInAll: the
+  // entries read so far passed the cap of them all.
+  enum class Status { Read, Missing, TooLarge, TooLargeInAll, Damaged };
   struct Entry {
     Status status;
     QByteArray bytes;
@@ -27,8 +29,9 @@ class ZipArchive {
   // Whether libzip could read the archive's directory.
   bool isOpen() const { return m_zip != nullptr; }
   bool contains(const QString &name) const;
-  // The entry `name` unpacked, if it is there, whole, and no larger than
-  // QuizFileLimits::kMaxPartBytes.
+  // The entry `name` unpacked, if it is there, whole, no larger than
+  // QuizFileLimits::kMaxPartBytes, and within what is left of
+  // QuizFileLimits::kMaxUnpackedBytes.
   Entry read(const QString &name);
 
  private:

@@ -73,6 +73,21 @@ std::optional<QString> decodedWith(QStringDecoder decoder, QByteArrayView bytes,
   return std::nullopt;
 }
 
+// Whether most of the letters of `text` are Cyrillic. A file in another
+// one-byte encoding (Latin-1's "café") decodes as Windows-1251 without an
+// error too, into Latin words with Cyrillic letters strewn in ("cafй").
+bool isMostlyCyrillic(const QString &text) {
+  qsizetype cyrillic = 0;
+  qsizetype other = 0;
+  for (QChar c : text) {
+    if (c.script() == QChar::Script_Cyrillic)
+      ++cyrillic;
+    else if (c.isLetter())
+      ++other;
+  }
+  return cyrillic > other;
+}
+
 // UTF-16 has two bytes to a unit: an odd last byte is half of one, cut off.
 std::optional<QString> decodedUtf16(QStringConverter::Encoding encoding, QByteArrayView bytes, ProblemList &problems) {
   if (bytes.size() % 2 == 0)
@@ -85,7 +100,8 @@ std::optional<QString> decodedUtf16(QStringConverter::Encoding encoding, QByteAr
 // The text of the bytes in the encoding they were saved in: UTF-16 with its
 // byte order mark (Notepad's "Unicode", Excel's "Unicode Text"), UTF-8,
 // or Windows-1251 (Notepad's "ANSI" and Excel's text on a Bulgarian
-// Windows), told apart by how the bytes above 127 fall in the whole file.
+// Windows), told apart by how the bytes above 127 fall in the whole file
+// and, for Windows-1251, by the letters being mostly Cyrillic.
 std::optional<QString> decodedText(const QByteArray &bytes, ProblemList &problems) {
   if (bytes.startsWith("\xff\xfe"))
     return decodedUtf16(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2), problems);
@@ -96,8 +112,11 @@ std::optional<QString> decodedText(const QByteArray &bytes, ProblemList &problem
     return QString::fromUtf8(bytes);  // it drops a byte order mark itself
   const HighBytes high = highBytesOf(bytes);
   QStringDecoder windows1251("windows-1251", kWhole);
-  if (high.stray > high.inSequences && windows1251.isValid())
-    return decodedWith(std::move(windows1251), bytes, problems, u"Windows-1251"_s);
+  if (high.stray > high.inSequences && windows1251.isValid()) {
+    QString text = windows1251.decode(bytes);
+    if (!windows1251.hasError() && isMostlyCyrillic(text))
+      return text;
+  }
   problems.add(badLine, u"Файлът не е записан в UTF-8 (първият непознат байт е на този ред): запишете го "
                         "отново с набор от знаци „Unicode (UTF-8)“."_s);
   return std::nullopt;

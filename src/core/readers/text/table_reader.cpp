@@ -102,12 +102,14 @@ QuizFile TableReader::resultOf(const Content &content, ProblemList &problems, co
   return {{}, problems.sorted(), {}};
 }
 
-bool TableReader::opensWithTitleRow(const QString &text) {
+bool TableReader::opensAsTable(const QString &text) {
   ProblemList ignored;
   const QChar separator = TableRows::separatorOf(text, u"\t;,");
   TableRows rows(text, ignored, separator);
   TableRow row;
-  return rows.next(row) && row.cellCount > 1 && TableWords::isTitle(cellAt(row, 0));
+  if (!rows.next(row))
+    return false;
+  return TableWords::isKey(cellAt(row, 0)) || isHeading(row);
 }
 
 TableReader::TableReader(const QString &folder, ProblemList &problems, TextLines lines)
@@ -226,7 +228,12 @@ bool TableReader::hasPhraseAndMeaning(const TableRow &row) {
 QString TableReader::pictureOf(const TableCell &cell) {
   if (cell.text.isEmpty())
     return {};
-  const PictureCheck check = checkPicture(m_folder, cell.text);
+  // A picture named on many rows is looked at once: each look asks the
+  // file system several times.
+  auto checked = m_pictureChecks.constFind(cell.text);
+  if (checked == m_pictureChecks.cend())
+    checked = m_pictureChecks.insert(cell.text, checkPicture(m_folder, cell.text));
+  const PictureCheck &check = *checked;
   if (!check.problem.isEmpty())
     m_problems.add(cell.line, check.problem);
   return check.path;

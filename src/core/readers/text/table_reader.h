@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
 
+#include "core/readers/pictures/picture_check.h"
 #include "core/readers/text/content_builder.h"
 #include "core/readers/text/quiz_file.h"
 #include "core/readers/text/text_rules.h"
@@ -34,9 +36,11 @@ class TableReader {
   // `notes` join the quiz's, or its problems.
   static QuizFile readSheet(const QList<TableRow> &rows, const QString &folder, const QString &untitled = {},
                             const QList<Problem> &notes = {});
-  // Whether the first line that is neither empty nor a comment is a title
-  // row: the word Заглавие (or Title), then a TAB, semicolon or comma.
-  static bool opensWithTitleRow(const QString &text);
+  // Whether the first line that is neither empty nor a comment is a row of
+  // a table: one that opens with Заглавие, Указание or Предаване (or their
+  // English words), or the heading Израз, Значение. A teacher may put any
+  // of them first, and leave the title empty.
+  static bool opensAsTable(const QString &text);
 
  private:
   TableReader(const QString &folder, ProblemList &problems, TextLines lines);
@@ -60,4 +64,5 @@ class TableReader {
   ContentBuilder m_builder;
   int m_titleLine = 0;
   QString m_untitled;  // the title of a quiz without a title row
+  QHash<QString, PictureCheck> m_pictureChecks;  // by the name in the cell
 };
