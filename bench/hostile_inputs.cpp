@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/vocabulary/limits.h"
+#include "fixtures/document_parts.h"
 #include "fixtures/spreadsheet_parts.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -120,6 +121,64 @@ Parts sheetListedOverAndOver() {
   return parts;
 }
 
+QList<QList<QByteArray>> quizTableRows() {
+  QList<QList<QByteArray>> rows;
+  for (int item = 1; item <= 200; ++item)
+    rows.append({"израз номер " + QByteArray::number(item), "значение номер " + QByteArray::number(item)});
+  return rows;
+}
+
+const QByteArray kWordTitle = R"(<w:p><w:pPr><w:outlineLvl w:val="0"/></w:pPr><w:r><w:t>Голям тест</w:t></w:r></w:p>)";
+
+// A paragraph as Word writes one of a formatted text: revision marks,
+// spacing, and runs with their fonts and sizes.
+QByteArray formattedWordParagraph(int number) {
+  const QByteArray run = R"(<w:r w:rsidRPr="00A1B2C3"><w:rPr><w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman"/>)"
+                         R"(<w:sz w:val="24"/><w:szCs w:val="24"/><w:lang w:val="bg-BG"/></w:rPr><w:t xml:space="preserve">)"
+                         "текст на абзаца " + QByteArray::number(number) + " </w:t></w:r>";
+  return R"(<w:p w:rsidR="00D4E5F6" w:rsidRDefault="00D4E5F6" w:rsidP="00A1B2C3"><w:pPr><w:spacing w:after="120" )"
+         R"(w:line="276" w:lineRule="auto"/><w:jc w:val="both"/></w:pPr>)" + run.repeated(3) + "</w:p>";
+}
+
+// A paragraph as Writer writes one: its automatic style, spans of text.
+QByteArray formattedWriterParagraph(int number) {
+  return R"(<text:p text:style-name="P1">текст на абзаца <text:span text:style-name="T1">)" +
+         QByteArray::number(number) + "</text:span> и още текст на абзаца, за да е като истински.</text:p>";
+}
+
+// What the reader counts as markup: tags and attributes.
+qsizetype markupIn(const QByteArray &xml) { return xml.count('<') + xml.count("=\""); }
+
+// `unit` as often as a part may hold beside the quiz's table, in bytes and
+// in markup, the quiz's table after it.
+QByteArray beforeTheTable(const QByteArray &table, const std::function<QByteArray(int)> &unit) {
+  QByteArray xml;
+  qsizetype markup = markupIn(table) + 4096;
+  for (int i = 0;; ++i) {
+    const QByteArray next = unit(i);
+    markup += markupIn(next);
+    if (xml.size() + next.size() > kPartBytes - table.size() - 4096 || markup > QuizFileLimits::kMaxXmlMarkup)
+      return xml + table;
+    xml += next;
+  }
+}
+
+// Styles that each take their own from the one before, as deep as a chain
+// is followed and past it, and runs of text each in the last of them.
+DocumentParts::Parts styleChains() {
+  QByteArray styles;
+  for (int style = 0; style < 64; ++style)
+    styles += R"(<w:style w:styleId="s)" + QByteArray::number(style) + R"("><w:basedOn w:val="s)" +
+              QByteArray::number((style + 1) % 64) + R"("/></w:style>)";
+  const QByteArray table = kWordTitle + DocumentParts::wordTable(quizTableRows());
+  return DocumentParts::docx(beforeTheTable(table, [](int number) {
+                               return R"(<w:p><w:pPr><w:pStyle w:val="s0"/></w:pPr>)" +
+                                      QByteArray(R"(<w:r><w:rPr><w:rStyle w:val="s1"/></w:rPr><w:t>)") +
+                                      QByteArray::number(number) + "</w:t></w:r></w:p>";
+                             }),
+                             styles);
+}
+
 }  // namespace
 
 HostileInputs::HostileInputs(const QString &folder) : m_folder(folder) {
@@ -135,6 +194,7 @@ HostileInputs::HostileInputs(const QString &folder) : m_folder(folder) {
   writeTable("braces.gift", "", "{=а -> А =б -> Б}%1\n{");
   writeTable("questions.gift", "", "::%1::Т{=а -> А =б -> Б}\n\n");
   writeSheets();
+  writeDocuments();
 }
 
 QString HostileInputs::path(const QString &name) const { return QDir(m_folder).filePath(name); }
@@ -147,6 +207,10 @@ QStringList HostileInputs::hostileNames() {
 QStringList HostileInputs::hostileSheetNames() {
   return {u"attributes.ods"_s, u"attributes-most.ods"_s, u"namespaces.ods"_s,   u"elements.ods"_s, u"references.ods"_s,
           u"text-runs.ods"_s,  u"spaces.ods"_s,          u"shared-string.xlsx"_s, u"sheets.xlsx"_s};
+}
+
+QStringList HostileInputs::hostileDocumentNames() {
+  return {u"tables.docx"_s, u"cells.docx"_s, u"styles.docx"_s, u"spans.odt"_s, u"tables.odt"_s};
 }
 
 // `head`, then `row` with its number again and again, up to 1 MiB.
@@ -182,4 +246,36 @@ void HostileInputs::writeSheets() const {
   writeZip(path(u"spaces.ods"_s), ods(odsTable(filledRows("а<text:s text:c=\"4798\"/>б"))));
   writeZip(path(u"shared-string.xlsx"_s), sharedStringEverywhere());
   writeZip(path(u"sheets.xlsx"_s), sheetListedOverAndOver());
+}
+
+// Tables of one cell each, each inside the one before as deep as a part
+// may nest them; a row of the most cells; runs each in a style at the end
+// of a chain that loops; spans each inside the one before, each hiding or
+// not; and in Writer the same nested tables.
+void HostileInputs::writeDocuments() const {
+  using namespace DocumentParts;
+  const QByteArray wordQuiz = kWordTitle + wordTable(quizTableRows());
+  writeZip(path(u"plain.docx"_s), docx(beforeTheTable(wordQuiz, formattedWordParagraph)));
+  const QByteArray writerQuiz = "<text:h>Голям тест</text:h>" + writerTable(quizTableRows());
+  const QByteArray writerStyles =
+      R"(<style:style style:name="P1" style:family="paragraph"><style:text-properties fo:font-size="12pt"/></style:style>)"
+      R"(<style:style style:name="T1" style:family="text"><style:text-properties fo:font-weight="bold"/></style:style>)";
+  writeZip(path(u"plain.odt"_s), odt(beforeTheTable(writerQuiz, formattedWriterParagraph), writerStyles));
+  const QByteArray nestedWord = QByteArray("<w:tbl><w:tr><w:tc>").repeated(20) + "<w:p/>" +
+                                QByteArray("</w:tc></w:tr></w:tbl>").repeated(20);
+  writeZip(path(u"tables.docx"_s), docx(beforeTheTable(wordQuiz, [&nestedWord](int) { return nestedWord; })));
+  writeZip(path(u"cells.docx"_s),
+           docx(beforeTheTable(wordQuiz, [](int number) {
+             return "<w:tbl><w:tr>" + QByteArray("<w:tc><w:p><w:r><w:t>") + QByteArray::number(number) +
+                    "</w:t></w:r></w:p></w:tc>" + QByteArray("<w:tc><w:p/></w:tc>").repeated(200) + "</w:tr></w:tbl>";
+           })));
+  writeZip(path(u"styles.docx"_s), styleChains());
+  const QByteArray nestedSpans = QByteArray(R"(<text:span text:style-name="T1">)").repeated(50) + "а" +
+                                 QByteArray("</text:span>").repeated(50);
+  writeZip(path(u"spans.odt"_s),
+           odt(beforeTheTable(writerQuiz, [&nestedSpans](int) { return "<text:p>" + nestedSpans + "</text:p>"; }),
+               writerStyles));
+  const QByteArray nestedWriter = QByteArray("<table:table><table:table-row><table:table-cell>").repeated(18) +
+                                  QByteArray("</table:table-cell></table:table-row></table:table>").repeated(18);
+  writeZip(path(u"tables.odt"_s), odt(beforeTheTable(writerQuiz, [&nestedWriter](int) { return nestedWriter; })));
 }

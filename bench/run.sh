@@ -46,7 +46,8 @@ echo
 echo "Peak memory reading a file (VmHWM, KiB, median of $runs processes) against a plain 1 MiB table:"
 floor=$(peak plain.zorva)
 for name in plain.ods attributes.ods attributes-most.ods namespaces.ods elements.ods references.ods text-runs.ods \
-            spaces.ods shared-string.xlsx sheets.xlsx; do
+            spaces.ods shared-string.xlsx sheets.xlsx plain.docx tables.docx cells.docx styles.docx plain.odt \
+            spaces.odt tables.odt; do
   awk -v n="$name" -v t="$(peak "$name")" -v f="$floor" \
     'BEGIN { printf "%-20s %7d  plain.zorva %7d  ratio %.2f\n", n, t, f, t / f }'
 done

@@ -20,6 +20,7 @@
 #include "core/results/class_results.h"
 #include "core/session/quiz_result.h"
 #include "core/vocabulary/embedded_content.h"
+#include "fixtures/document_parts.h"
 #include "fixtures/spreadsheet_parts.h"
 #include "hostile_inputs.h"
 #include "ratio_reporter.h"
@@ -34,8 +35,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // A quiz of 200 items, each with a small picture, in a folder of its own:
-// the largest quiz a teacher may write, as a tab table (large.zorva) and as
-// spreadsheets of Calc (large.ods) and Excel (large.xlsx).
+// the largest quiz a teacher may write, as a tab table (large.zorva), as
+// spreadsheets of Calc (large.ods) and Excel (large.xlsx), and as documents
+// of Word (large.docx) and Writer (large.odt), the title a heading above
+// the table.
 class LargeQuiz {
  public:
   LargeQuiz() {
@@ -54,6 +57,8 @@ class LargeQuiz {
       table.write(row.join(u'\t').toUtf8() + '\n');
     SpreadsheetParts::writeZip(path("large.ods"), SpreadsheetParts::odsOf(rows));
     SpreadsheetParts::writeZip(path("large.xlsx"), SpreadsheetParts::xlsxOf(rows));
+    SpreadsheetParts::writeZip(path("large.docx"), DocumentParts::docxOf(rows));
+    SpreadsheetParts::writeZip(path("large.odt"), DocumentParts::odtOf(rows));
   }
   QString path(const char *name = "large.zorva") const { return m_folder.filePath(QString::fromLatin1(name)); }
   // The table and its pictures.
@@ -96,6 +101,16 @@ void CheckPlainSheet(benchmark::State &state) { checkFile(state, hostileInputs()
 void CheckHostileSheet(benchmark::State &state) {
   checkFile(state, hostileInputs().path(HostileInputs::hostileSheetNames().at(state.range(0))));
   state.SetLabel(HostileInputs::hostileSheetNames().at(state.range(0)).toStdString());
+}
+// Each hostile document beside the plain document of its program.
+const QStringList kPlainDocuments = {u"plain.docx"_s, u"plain.odt"_s};
+int plainDocumentOf(const QString &name) { return name.endsWith(u".odt"_s) ? 1 : 0; }
+void CheckPlainDocument(benchmark::State &state) {
+  checkFile(state, hostileInputs().path(kPlainDocuments.at(state.range(0))));
+}
+void CheckHostileDocument(benchmark::State &state) {
+  checkFile(state, hostileInputs().path(HostileInputs::hostileDocumentNames().at(state.range(0))));
+  state.SetLabel(HostileInputs::hostileDocumentNames().at(state.range(0)).toStdString());
 }
 
 // A whole process, from nothing to its window shown and painted once.
@@ -140,6 +155,12 @@ void StartUpLargeOds(benchmark::State &state) {
 void StartUpLargeXlsx(benchmark::State &state) {
   runProcess(state, {QStringLiteral("file"), largeQuiz().path("large.xlsx")});
 }
+void StartUpLargeDocx(benchmark::State &state) {
+  runProcess(state, {QStringLiteral("file"), largeQuiz().path("large.docx")});
+}
+void StartUpLargeOdt(benchmark::State &state) {
+  runProcess(state, {QStringLiteral("file"), largeQuiz().path("large.odt")});
+}
 
 // Per learner action: the whole quiz on the session, its time divided by
 // its actions when printed.
@@ -161,6 +182,8 @@ void WholeQuizLarge(benchmark::State &state) {
 void CheckLargeFile(benchmark::State &state) { checkFile(state, largeQuiz().path()); }
 void CheckLargeOds(benchmark::State &state) { checkFile(state, largeQuiz().path("large.ods")); }
 void CheckLargeXlsx(benchmark::State &state) { checkFile(state, largeQuiz().path("large.xlsx")); }
+void CheckLargeDocx(benchmark::State &state) { checkFile(state, largeQuiz().path("large.docx")); }
+void CheckLargeOdt(benchmark::State &state) { checkFile(state, largeQuiz().path("large.odt")); }
 
 // The floor of the check: the bytes of the same files, read.
 void ReadLargeFileBytes(benchmark::State &state) {
@@ -297,16 +320,22 @@ BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(StartUpLargeFile)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(StartUpLargeOds)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(StartUpLargeXlsx)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartUpLargeDocx)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartUpLargeOdt)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(WholeQuizEmbedded)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeQuizLarge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckLargeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckLargeOds)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckLargeXlsx)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckLargeDocx)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckLargeOdt)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLargeFileBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckPlainTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckHostile)->Unit(benchmark::kMillisecond)->DenseRange(0, 6);
 BENCHMARK(CheckPlainSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckHostileSheet)->Unit(benchmark::kMillisecond)->DenseRange(0, 8);
+BENCHMARK(CheckPlainDocument)->Unit(benchmark::kMillisecond)->DenseRange(0, 1);
+BENCHMARK(CheckHostileDocument)->Unit(benchmark::kMillisecond)->DenseRange(0, 4);
 BENCHMARK(SaveResultLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(WritePdfFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveDialogAfterName)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
@@ -339,6 +368,8 @@ int main(int argc, char *argv[]) {
   reporter.printRatio("StartUpLargeFile", "StartUp", 1.3);
   reporter.printRatio("StartUpLargeOds", "StartUp", 1.3);
   reporter.printRatio("StartUpLargeXlsx", "StartUp", 1.3);
+  reporter.printRatio("StartUpLargeDocx", "StartUp", 1.3);
+  reporter.printRatio("StartUpLargeOdt", "StartUp", 1.3);
   std::printf("per learner action: %.0f actions (embedded), %.0f (200 items)\n", embeddedActions,
               largeActions);
   reporter.printRatio("WholeQuizLarge", "WholeQuizEmbedded", 3.0,
@@ -346,10 +377,16 @@ int main(int argc, char *argv[]) {
   reporter.printRatio("CheckLargeFile", "ReadLargeFileBytes", 3.0);
   reporter.printRatio("CheckLargeOds", "CheckLargeFile", 3.0);
   reporter.printRatio("CheckLargeXlsx", "CheckLargeFile", 3.0);
+  reporter.printRatio("CheckLargeDocx", "CheckLargeFile", 3.0);
+  reporter.printRatio("CheckLargeOdt", "CheckLargeFile", 3.0);
   for (int i = 0; i < HostileInputs::hostileNames().size(); ++i)
     reporter.printRatio("CheckHostile/" + std::to_string(i), "CheckPlainTable", 2.0);
   for (int i = 0; i < HostileInputs::hostileSheetNames().size(); ++i)
     reporter.printRatio("CheckHostileSheet/" + std::to_string(i), "CheckPlainSheet", 2.0);
+  for (int i = 0; i < HostileInputs::hostileDocumentNames().size(); ++i)
+    reporter.printRatio("CheckHostileDocument/" + std::to_string(i),
+                        "CheckPlainDocument/" + std::to_string(plainDocumentOf(HostileInputs::hostileDocumentNames().at(i))),
+                        2.0);
   reporter.printRatio("SaveResultLarge", "WritePdfFloor", 1.2);
   reporter.printRatio("SaveDialogAfterName", "SaveDialogFloor", 1.5);
   reporter.printRatio("CollectResults", "ReadResultMetadataFloor", 2.0);

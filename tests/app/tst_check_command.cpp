@@ -87,7 +87,7 @@ class TestCheckCommand : public QObject {
     QTest::newRow("a folder without tests")
         << QStringList{m_temporary.filePath(u"pictures"_s)}
         << QStringList{m_temporary.filePath(u"pictures: няма файлове с тестове "_s) +
-                       u"(.ods, .xlsx, .zorva, .csv, .tsv, .gift)"_s}
+                       u"(.ods, .xlsx, .odt, .docx, .zorva, .csv, .tsv, .gift)"_s}
         << 0;
     QTest::newRow("one bad file among good ones")
         << QStringList{u"small.zorva"_s, u"липсва.zorva"_s, u"one-question.txt"_s}

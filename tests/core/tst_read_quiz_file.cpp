@@ -5,6 +5,7 @@
 #include "core/readers/gift/gift_reader.h"
 #include "core/readers/text/read_cancellation.h"
 #include "core/readers/read_quiz_file.h"
+#include "core/readers/office/document_reader.h"
 #include "core/readers/office/spreadsheet_reader.h"
 #include "core/readers/text/table_reader.h"
 
@@ -75,8 +76,8 @@ class TestReadQuizFile : public QObject {
                                           << u"разделяйте клетките с TAB"_s;
     QTest::newRow("a Word document") << u"тест.docx"_s << "PK\x03\x04\x14\0\0\0"_ba << u"документ на Word"_s;
     QTest::newRow("a Writer document") << u"тест.odt"_s << "PK\x03\x04\x14\0\0\0"_ba << u"документ на Word или Writer"_s;
-    QTest::newRow("an old Word document") << u"тест.doc"_s << "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\0\0"_ba
-                                          << u"стар Word или Excel"_s;
+    QTest::newRow("an old Office file named .doc") << u"тест.doc"_s << "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\0\0"_ba
+                                                   << u"стар Word (.doc)"_s;
     QTest::newRow("RTF") << u"тест.rtf"_s << "{\\rtf1\\ansi Заглавие}"_ba << u"RTF"_s;
     QTest::newRow("PDF") << u"тест.pdf"_s << "%PDF-1.4\n"_ba << u"документ PDF"_s;
     QTest::newRow("a picture named .zorva") << u"тест.zorva"_s << "\x89PNG\r\n\x1a\n\0\0"_ba << u"картинка"_s;
@@ -109,6 +110,44 @@ class TestReadQuizFile : public QObject {
     }
   }
 
+  // Another program's file, told by what it holds: what it is, what to do
+  // with it, and the formats the program reads, spreadsheets first.
+  void refusesOtherProgramsFiles_data() {
+    QTest::addColumn<QString>("source");  // a file saved by the program, or empty
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Excel 97-2003 by Gnumeric") << u"small.xls"_s << u"тест.xls"_s << QByteArray()
+                                               << u"стар Excel (.xls)"_s;
+    QTest::newRow("Excel 97-2003 named .txt") << u"small.xls"_s << u"тест.txt"_s << QByteArray()
+                                              << u"запишете като .ods или .xlsx"_s;
+    QTest::newRow("Word 97-2003 by LibreOffice, named .xls") << u"small.doc"_s << u"тест.xls"_s << QByteArray()
+                                                             << u"стар Word (.doc)"_s;
+    QTest::newRow("RTF") << QString() << u"тест.rtf"_s << "{\\rtf1\\ansi Заглавие}"_ba << u"го запишете като .odt"_s;
+    QTest::newRow("PDF") << QString() << u"тест.pdf"_s << "%PDF-1.4\n"_ba << u"документ PDF"_s;
+    QTest::newRow("a presentation") << QString() << u"тест.pptx"_s << QByteArray("PK\x03\x04\x14\0\0\0", 8)
+                                    << u"презентация"_s;
+    QTest::newRow("a binary file") << QString() << u"тест.txt"_s << "ELF\0\0\x01"_ba << u"двоичен файл"_s;
+  }
+  void refusesOtherProgramsFiles() {
+    QFETCH(QString, source);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (source.isEmpty()) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    } else {
+      QVERIFY(QFile::copy(u"" ZORVA_SOURCE_DIR "/tests/fixtures/files/"_s + source, path));
+    }
+    const QuizFile read = readQuizFile(path);
+    QCOMPARE(read.problems.size(), 1);
+    const QString message = read.problems.first().message;
+    QVERIFY2(message.contains(expected) && message.contains(u"(.ods, .xlsx)"_s), qPrintable(message));
+  }
+
   // Asked to stop, each reader stops where it stands and gives no quiz;
   // the read says it stopped. Without the request the same files are read.
   void readersStopWhenAsked() {
@@ -126,9 +165,14 @@ class TestReadQuizFile : public QObject {
         const std::optional<Sheet> sheet = SpreadsheetReader::sheetOf(bytesOf(name));
         QVERIFY2(!sheet || sheet->rows.isEmpty(), qPrintable(name));
       }
+      for (const QString &name : {u"small.odt"_s, u"small.docx"_s}) {
+        const std::optional<Sheet> sheet = DocumentReader::sheetOf(bytesOf(name));
+        QVERIFY2(!sheet || sheet->rows.isEmpty(), qPrintable(name));
+      }
       QCOMPARE(readQuizFile(folder + u"small.zorva"_s).problems, (QList<Problem>{{0, u"Четенето на файла е спряно."_s}}));
     }
     QVERIFY(readQuizFile(folder + u"small.ods"_s).isUsable());
+    QVERIFY(readQuizFile(folder + u"small.docx"_s).isUsable());
   }
 };
 

@@ -8,6 +8,7 @@
 #include "core/readers/foreign_file.h"
 #include "core/readers/gift/gift_reader.h"
 #include "core/readers/text/read_cancellation.h"
+#include "core/readers/office/document_reader.h"
 #include "core/readers/office/spreadsheet_reader.h"
 #include "core/readers/text/table_reader.h"
 #include "core/readers/text/quiz_text.h"
@@ -55,6 +56,8 @@ QString titleOf(const QFileInfo &info) {
 // The quiz or problems of a file's bytes, by what they are.
 QuizFile readBytes(const QFileInfo &info, const QByteArray &bytes) {
   if (bytes.startsWith("PK\x03\x04")) {
+    if (std::optional<QuizFile> document = DocumentReader::read(bytes, info.absolutePath()))
+      return *document;
     if (std::optional<QuizFile> sheet = SpreadsheetReader::read(bytes, info.absolutePath(), titleOf(info)))
       return *sheet;
   }

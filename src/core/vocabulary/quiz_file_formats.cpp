@@ -50,6 +50,11 @@ const QList<QuizFileFormat> &all() {
        u"as LibreOffice Calc, Excel or Google Sheets saves it, one item a row of the first sheet that "
        "holds a test."_s,
        u"Електронни таблици"_s},
+      {{u"odt"_s, u"docx"_s},
+       u"a document"_s,
+       u"as LibreOffice Writer, Word or Google Docs saves it, the test in its first table of phrases and "
+       "meanings, its title a heading or bold paragraph above the table."_s,
+       u"Документи"_s},
       {{u"zorva"_s, u"csv"_s, u"tsv"_s},
        u"a table saved as text"_s,
        u"cells separated by tabs, commas or semicolons, in UTF-8, UTF-16 or Windows-1251."_s,

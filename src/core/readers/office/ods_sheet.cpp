@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The office room: zip archives and bounded XML, and the sheets of LibreOffice Calc (.ods) and Excel (.xlsx) read into table rows.
 #include "core/readers/office/ods_sheet.h"
 
 #include <QSet>

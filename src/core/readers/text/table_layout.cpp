@@ -36,30 +36,31 @@ int rowNumberOf(const QString &text) {
 TableLayout::TableLayout(const QList<TableRow> &rows) {
   qsizetype start = -1;
   bool titled = false;
-  const TableRow *top = nullptr;  // the first row that is no key
-  for (const TableRow &row : rows) {
+  qsizetype top = -1;  // the first row that is no key
+  for (qsizetype index = 0; index < rows.size(); ++index) {
+    const TableRow &row = rows.at(index);
     const qsizetype first = firstFilledOf(row);
     if (first >= 0 && TableWords::isKey(row.cells.at(first))) {
       titled = titled || TableWords::isTitle(row.cells.at(first));
     } else if (first >= 0) {
       start = start < 0 ? first : std::min(start, first);
-      top = top != nullptr ? top : &row;
+      top = top < 0 ? index : top;
     }
   }
   start = std::max<qsizetype>(start, 0);
-  const qsizetype heading = top != nullptr ? headingColumnOf(*top) : -1;
-  const int headingLine = heading >= 0 ? top->line : 0;
-  if (heading >= 0 && holdsOnlyNumbersLeftOf(rows, heading, headingLine)) {
+  const qsizetype heading = top >= 0 ? headingColumnOf(rows.at(top)) : -1;
+  const qsizetype headingRow = heading >= 0 ? top : -1;
+  if (heading >= 0 && holdsOnlyNumbersLeftOf(rows, heading, headingRow)) {
     m_phraseColumn = heading;
-    m_headingLine = headingLine;
+    m_headingRow = headingRow;
   } else {
-    m_phraseColumn = isNumbering(rows, start, headingLine) ? start + 1 : start;
+    m_phraseColumn = isNumbering(rows, start, headingRow) ? start + 1 : start;
   }
   const auto items = std::count_if(rows.cbegin(), rows.cend(), [this](const TableRow &row) {
     return keyColumnOf(row) < 0 && !cellAt(row, m_phraseColumn).text.isEmpty() &&
            !cellAt(row, m_phraseColumn + 1).text.isEmpty();
   });
-  m_holdsQuiz = titled || m_headingLine > 0 || items >= QuizFileLimits::kMinItems;
+  m_holdsQuiz = titled || m_headingRow >= 0 || items >= QuizFileLimits::kMinItems;
 }
 
 TableRow TableLayout::aligned(const TableRow &row) const {
@@ -80,13 +81,14 @@ qsizetype TableLayout::keyColumnOf(const TableRow &row) const {
 
 // A column numbers the rows when the rows that have something in it, but
 // no key, hold 1, 2, 3… in order there, each with a meaning two columns
-// on. The heading row on line `headingLine` may name the column as it
+// on. The heading, the row at `headingRow`, may name the column as it
 // likes.
-bool TableLayout::isNumbering(const QList<TableRow> &rows, qsizetype column, int headingLine) {
+bool TableLayout::isNumbering(const QList<TableRow> &rows, qsizetype column, qsizetype headingRow) {
   int expected = 1;
-  for (const TableRow &row : rows) {
+  for (qsizetype index = 0; index < rows.size(); ++index) {
+    const TableRow &row = rows.at(index);
     const TableCell &cell = cellAt(row, column);
-    if (cell.text.isEmpty() || row.line == headingLine || (firstFilledOf(row) == column && TableWords::isKey(cell)))
+    if (cell.text.isEmpty() || index == headingRow || (firstFilledOf(row) == column && TableWords::isKey(cell)))
       continue;
     if (rowNumberOf(cell.text) != expected || cellAt(row, column + 2).text.isEmpty())
       return false;
@@ -107,15 +109,16 @@ qsizetype TableLayout::headingColumnOf(const TableRow &row) {
 
 // Whether every row that is neither a key nor the heading holds nothing
 // left of `column` but row numbers.
-bool TableLayout::holdsOnlyNumbersLeftOf(const QList<TableRow> &rows, qsizetype column, int headingLine) {
-  return std::all_of(rows.cbegin(), rows.cend(), [column, headingLine](const TableRow &row) {
+bool TableLayout::holdsOnlyNumbersLeftOf(const QList<TableRow> &rows, qsizetype column, qsizetype headingRow) {
+  for (qsizetype index = 0; index < rows.size(); ++index) {
+    const TableRow &row = rows.at(index);
     const qsizetype first = firstFilledOf(row);
-    if (first < 0 || first >= column || row.line == headingLine || TableWords::isKey(row.cells.at(first)))
-      return true;
+    if (first < 0 || first >= column || index == headingRow || TableWords::isKey(row.cells.at(first)))
+      continue;
     for (qsizetype i = first; i < column; ++i) {
       if (!row.cells.at(i).text.isEmpty() && rowNumberOf(row.cells.at(i).text) == 0)
         return false;
     }
-    return true;
-  });
+  }
+  return true;
 }

@@ -14,7 +14,8 @@
 // column A without numbering is read as it stands.
 class TableLayout {
  public:
-  // Rows whose cells stand at their columns, from column A.
+  // Rows whose cells stand at their columns, from column A. Rows are named
+  // by their index: two rows may share a line.
   explicit TableLayout(const QList<TableRow> &rows);
 
   // The row as the table reader reads it: from its key, or from the
@@ -23,18 +24,18 @@ class TableLayout {
   // Whether the rows hold a quiz: a title row, a heading row, or at least
   // QuizFileLimits::kMinItems rows with a phrase and a meaning.
   bool holdsQuiz() const { return m_holdsQuiz; }
-  // Whether `row` is the heading over the table, which the reader passes
-  // over.
-  bool isHeading(const TableRow &row) const { return m_headingLine > 0 && row.line == m_headingLine; }
+  // Whether the row at `index` is the heading over the table, which the
+  // reader passes over.
+  bool isHeading(qsizetype index) const { return index == m_headingRow; }
 
  private:
   // The column where a key row's key stands; -1 for other rows.
   qsizetype keyColumnOf(const TableRow &row) const;
-  static bool isNumbering(const QList<TableRow> &rows, qsizetype column, int headingLine);
+  static bool isNumbering(const QList<TableRow> &rows, qsizetype column, qsizetype headingRow);
   static qsizetype headingColumnOf(const TableRow &row);
-  static bool holdsOnlyNumbersLeftOf(const QList<TableRow> &rows, qsizetype column, int headingLine);
+  static bool holdsOnlyNumbersLeftOf(const QList<TableRow> &rows, qsizetype column, qsizetype headingRow);
 
   qsizetype m_phraseColumn = 0;
-  int m_headingLine = 0;  // the line of the heading over the table; 0 for none
+  qsizetype m_headingRow = -1;  // the index of the heading over the table; -1 for none
   bool m_holdsQuiz = false;
 };

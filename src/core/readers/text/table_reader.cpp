@@ -83,7 +83,7 @@ QuizFile TableReader::readSheet(const QList<TableRow> &rows, const QString &fold
   reader.m_untitled = untitled;
   const TableLayout layout(rows);
   const Content content = reader.readRows([&rows, &index, &layout](TableRow &row) {
-    while (index < rows.size() && layout.isHeading(rows.at(index)))
+    while (index < rows.size() && layout.isHeading(index))
       ++index;
     if (index == rows.size())
       return false;

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The office room: zip archives and bounded XML; the sheets of LibreOffice Calc (.ods) and Excel (.xlsx), and the quiz tables of Writer (.odt) and Word (.docx) documents, read into table rows.
+#include "core/readers/office/document_reader.h"
+
+#include "core/readers/office/word_document.h"
+#include "core/readers/office/writer_document.h"
+#include "core/readers/office/zip_archive.h"
+#include "core/readers/text/table_reader.h"
+#include "core/vocabulary/limits.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString faultMessage(Sheet::Fault fault) {
+  switch (fault) {
+    case Sheet::Fault::TooLarge:
+      return u"Документът е твърде голям, когато се разопакова (част от него надхвърля %1 MiB): оставете в него "
+             "само таблицата на теста и текста над нея и го запишете отново."_s.arg(QuizFileLimits::kMaxPartBytes /
+                                                                                   (1024 * 1024));
+    case Sheet::Fault::Empty:
+      return u"В документа няма таблица с изрази и значения. Тестът се чете от първата таблица, в която поне два "
+             "реда имат по две попълнени клетки: израз в първата, значение във втората, а по желание обяснение в "
+             "третата и име на картинка в четвъртата. Заглавие на теста е първият абзац над таблицата, който е "
+             "заглавие (стил „Заглавие“ или „Заглавие 1“), а без такъв — първият, който е целият в получер шрифт; "
+             "абзаците между него и таблицата са указанията."_s;
+    case Sheet::Fault::Overfull:
+      return u"Таблицата на теста има повече от %1 попълнени реда, а тестът побира до %2 израза и %3 излишни "
+             "значения: оставете в таблицата само редовете на теста."_s.arg(
+                 QString::number(QuizFileLimits::kMaxSheetRows), QString::number(QuizFileLimits::kMaxItems),
+                 QString::number(QuizFileLimits::kMaxDistractors));
+    case Sheet::Fault::Damaged:
+    case Sheet::Fault::None:
+      break;
+  }
+  return u"Документът е повреден и не може да се прочете: отворете го в Word или LibreOffice Writer и го "
+         "запишете отново."_s;
+}
+
+}  // namespace
+
+std::optional<QuizFile> DocumentReader::read(const QByteArray &bytes, const QString &folder) {
+  const std::optional<Sheet> sheet = sheetOf(bytes);
+  if (!sheet)
+    return std::nullopt;
+  if (sheet->fault != Sheet::Fault::None)
+    return QuizFile{{}, {{0, faultMessage(sheet->fault)}}, {}};
+  return TableReader::readSheet(sheet->rows, folder);
+}
+
+std::optional<Sheet> DocumentReader::sheetOf(const QByteArray &bytes) {
+  ZipArchive zip(bytes);
+  if (!zip.isOpen())
+    return std::nullopt;
+  if (std::optional<Sheet> sheet = WriterDocument::sheetOf(zip))
+    return sheet;
+  return WordDocument::sheetOf(zip);
+}
