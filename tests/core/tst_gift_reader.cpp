@@ -219,6 +219,9 @@ class TestGiftReader : public QObject {
         << "{=а -> А =б ->\nБ\x01 =в -> В}"_ba << QList<int>{2};
     QTest::newRow("HTML text: the line of the control character")
         << "[html]<p>Свържете</p>\n<p>из&#1;разите</p>{=а -> А =б -> Б}"_ba << QList<int>{2};
+    QTest::newRow("every pair refused for its own reason: those reasons, not a count of none")
+        << "::Дълги::\n{=а -> "_ba + QByteArray(301, 'x') + "\n=б -> "_ba + QByteArray(301, 'y') + "}"_ba
+        << QList<int>{2, 3};
     QTest::newRow("no blank line, after a comment line")
         << "{=а -> А =б -> Б}\n// бележка\n::Б::{=в -> В =г -> Г}"_ba << QList<int>{3};
     QTest::newRow("no matching question: those passed over named too")

@@ -117,6 +117,101 @@ class TestSpreadsheetReader : public QObject {
                                            u"с   интервали = „кавички“ и \"прави\""_s, u"- подвеждащо"_s}));
   }
 
+  // Written by openpyxl from number-formats.py, and saved again by Calc
+  // and Gnumeric: each number shown in its cell's format, the meanings
+  // 0,5 and 50% two meanings; a fraction, which the quiz cannot show,
+  // shown as General with a note on its row.
+  void readsNumbersInTheirFormats_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("openpyxl") << u"number-formats.xlsx"_s;
+    QTest::newRow("openpyxl, dates from 1904") << u"number-formats-1904.xlsx"_s;
+    QTest::newRow("Calc") << u"number-formats-calc.xlsx"_s;
+    QTest::newRow("Gnumeric") << u"number-formats-gnumeric.xlsx"_s;
+  }
+  void readsNumbersInTheirFormats() {
+    QFETCH(QString, name);
+    const QuizFile read = readQuizFile(u"" ZORVA_SOURCE_DIR "/tests/fixtures/files/"_s + name);
+    QCOMPARE(outcomeOf(read), (QStringList{u"Заглавие: Числа във формат"_s, u"Указания: вградените"_s,
+                                           u"половина = 0,5"_s, u"петдесет на сто = 50%"_s,
+                                           u"рождена дата = 22.09.1908"_s, u"хиляди = 1\u00a0234\u00a0567,89"_s,
+                                           u"обед = 12:30"_s, u"цена = 2,50 лв."_s,
+                                           u"ден = петък, 1 март 2024"_s, u"дроб = 1,5"_s}));
+    QCOMPARE(read.notes.size(), 1);
+    QCOMPARE(read.notes.first().line, 9);
+    QVERIFY2(read.notes.first().message.contains(u"# ?/?"_s), qPrintable(read.notes.first().message));
+  }
+
+  // Written by openpyxl from sheet-choice.py, and saved again by Calc: a
+  // hidden old test and a notes sheet passed over, and named in a note; a
+  // table from column B, numbered, under a heading, titled by its sheet.
+  void readsTheSheetThatHoldsTheQuiz_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("openpyxl") << u"sheet-choice.xlsx"_s;
+    QTest::newRow("Calc") << u"sheet-choice.ods"_s;
+  }
+  void readsTheSheetThatHoldsTheQuiz() {
+    QFETCH(QString, name);
+    const QuizFile read = readQuizFile(u"" ZORVA_SOURCE_DIR "/tests/fixtures/files/"_s + name);
+    QCOMPARE(outcomeOf(read), (QStringList{u"Заглавие: Идиоми"_s, u"Указания: вградените"_s,
+                                           u"меля брашно = говоря празни приказки"_s,
+                                           u"хвърлям прах в очите = заблуждавам"_s, u"вдигам пара = ядосвам се"_s}));
+    QCOMPARE(read.notes, (QList<Problem>{{0, u"Тестът е прочетен от листа „Идиоми“; листовете преди него са "
+                                             "пропуснати: „Стар тест“ (скрит), „Бележки“ (без тест)."_s}}));
+  }
+
+  // A sheet named as Excel names a new one gives no title: the file does.
+  void titlesAnUntitledSheetByItsFile() {
+    const QuizFile read = readQuizFile(u"" ZORVA_SOURCE_DIR "/tests/fixtures/files/untitled-table.xlsx"_s);
+    QCOMPARE(outcomeOf(read).value(0), u"Заглавие: untitled-table"_s);
+    QVERIFY(read.notes.isEmpty());
+  }
+
+  // Tables as teachers lay them out in a sheet named "т.ods" with no name
+  // on its tab; the quiz's title is the file's name when no row gives one.
+  void readsTheTableWhereItStands_data() {
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList twoItems{u"Заглавие: т"_s, u"Указания: вградените"_s, u"пея = издавам песен"_s,
+                               u"тичам = бягам"_s};
+    QTest::newRow("numbered rows")
+        << QList<QStringList>{{u"1"_s, u"пея"_s, u"издавам песен"_s}, {u"2"_s, u"тичам"_s, u"бягам"_s}} << twoItems;
+    QTest::newRow("numbered with points, a title, an explanation")
+        << QList<QStringList>{{u"Заглавие"_s, u"т"_s},
+                              {u"1."_s, u"пея"_s, u"издавам песен"_s, u"с глас"_s},
+                              {u"2."_s, u"тичам"_s, u"бягам"_s}}
+        << QStringList{u"Заглавие: т"_s, u"Указания: вградените"_s, u"пея = издавам песен | с глас"_s,
+                       u"тичам = бягам"_s};
+    QTest::newRow("from column C, under a heading in capitals with colons, a distractor")
+        << QList<QStringList>{{u""_s, u""_s, u"ФРАЗА:"_s, u"Значение:"_s},
+                              {u""_s, u""_s, u"пея"_s, u"издавам песен"_s},
+                              {u""_s, u""_s, u"тичам"_s, u"бягам"_s},
+                              {u""_s, u""_s, u""_s, u"летя"_s}}
+        << twoItems + QStringList{u"- летя"_s};
+    QTest::newRow("an English heading, numbered, over numbered rows")
+        << QList<QStringList>{{u"No"_s, u"1. Idiom"_s, u"2. Definition"_s},
+                              {u"1)"_s, u"пея"_s, u"издавам песен"_s},
+                              {u"2)"_s, u"тичам"_s, u"бягам"_s}}
+        << twoItems;
+    QTest::newRow("numbers as phrases, with no third column, stay phrases")
+        << QList<QStringList>{{u"1"_s, u"едно"_s}, {u"2"_s, u"две"_s}}
+        << QStringList{u"Заглавие: т"_s, u"Указания: вградените"_s, u"1 = едно"_s, u"2 = две"_s};
+    QTest::newRow("numbers out of order are phrases")
+        << QList<QStringList>{{u"Заглавие"_s, u"т"_s}, {u"1"_s, u"едно"_s, u"първо"_s}, {u"3"_s, u"три"_s}}
+        << QStringList{u"Заглавие: т"_s, u"Указания: вградените"_s, u"1 = едно | първо"_s, u"3 = три"_s};
+    QTest::newRow("a heading word below the first item is an item")
+        << QList<QStringList>{{u"пея"_s, u"издавам песен"_s}, {u"Дума"_s, u"Значение"_s}}
+        << QStringList{u"Заглавие: т"_s, u"Указания: вградените"_s, u"пея = издавам песен"_s, u"Дума = Значение"_s};
+    QTest::newRow("text left of a heading keeps the table in column A")
+        << QList<QStringList>{{u"бележка"_s, u"Фраза"_s, u"Значение"_s}, {u"пея"_s, u"издавам песен"_s}}
+        << QStringList{u"Заглавие: т"_s, u"Указания: вградените"_s, u"бележка = Фраза | Значение"_s,
+                       u"пея = издавам песен"_s};
+  }
+  void readsTheTableWhereItStands() {
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QStringList, expected);
+    QCOMPARE(outcomeOf(readParts(u"т.ods"_s, odsOf(rows))), expected);
+  }
+
   void readsCellsAsShown_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<Parts>("parts");

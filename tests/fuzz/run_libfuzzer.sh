@@ -14,9 +14,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 build=build-fuzz
-targets=(table_reader gift_reader read_quiz_file sheet_xml document_xml picture_check picture_header)
-declare -A dictionary=([table_reader]=table [gift_reader]=gift [read_quiz_file]=table [sheet_xml]=sheet [document_xml]=document
-                       [picture_check]=pictures [picture_header]=pictures)
+targets=(table_reader gift_reader read_quiz_file sheet_xml number_format document_xml picture_check picture_header)
+declare -A dictionary=([table_reader]=table [gift_reader]=gift [read_quiz_file]=table [sheet_xml]=sheet
+                       [number_format]=number_format [document_xml]=document [picture_check]=pictures
+                       [picture_header]=pictures)
 declare -A extra_seeds=([table_reader]=examples [gift_reader]=examples)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVA_LIBFUZZER=ON >/dev/null

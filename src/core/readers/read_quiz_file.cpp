@@ -51,19 +51,24 @@ QString tooLargeMessage(const QFileInfo &info) {
   return fileTooLargeMessage();
 }
 
+// The name of a file's quiz when nothing in it names the quiz.
+QString titleOf(const QFileInfo &info) {
+  return info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
+}
+
 // The quiz or problems of a file's bytes, by what they are.
 QuizFile readBytes(const QFileInfo &info, const QByteArray &bytes) {
   if (bytes.startsWith("PK\x03\x04")) {
     if (std::optional<QuizFile> document = DocumentReader::read(bytes, info.absolutePath()))
       return *document;
-    if (std::optional<QuizFile> sheet = SpreadsheetReader::read(bytes, info.absolutePath()))
+    if (std::optional<QuizFile> sheet = SpreadsheetReader::read(bytes, info.absolutePath(), titleOf(info)))
       return *sheet;
   }
   if (const QString foreign = foreignFileMessage(bytes, info.suffix()); !foreign.isEmpty())
     return failed(foreign);
   switch (kindOf(info, bytes)) {
     case Kind::Gift:
-      return GiftReader::read(bytes, info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName());
+      return GiftReader::read(bytes, titleOf(info));
     case Kind::TabTable:
       return TableReader::read(bytes, info.absolutePath(), u"\t");
     case Kind::CommaTable:

@@ -350,6 +350,7 @@ void GiftReader::readPair(const Block &block, qsizetype equals, qsizetype end, G
   if (arrow < 0) {
     m_problems.add(line, u"Отговорът %1 няма „->“: във въпрос за съпоставяне всеки отговор е „=израз -> "
                          "значение“."_s.arg(quoted(u'=' + answer.trimmed().toString())));
+    builder.addRefused();
     return;
   }
   // Moodle marks a phrase whose format differs from the question's.
@@ -366,12 +367,12 @@ void GiftReader::readPair(const Block &block, qsizetype equals, qsizetype end, G
   const bool meaningOk = checkFileLines(block, meaningStart, answerStart + answer.size(), Field::Meaning, format,
                                         false) &&
                          checkLength(m_problems, line, Field::Meaning, meaning);
-  if (!phraseOk || !meaningOk)
-    return;
-  if (meaning.isEmpty() && phrase.isEmpty())
-    m_problems.add(line, u"Празна двойка „= ->“: махнете я или напишете израз и значение."_s);
-  else if (meaning.isEmpty())
-    m_problems.add(line, u"Изразът %1 няма значение: напишете го след „->“."_s.arg(quoted(phrase)));
+  if (phraseOk && meaningOk && meaning.isEmpty())
+    m_problems.add(line, phrase.isEmpty()
+                             ? u"Празна двойка „= ->“: махнете я или напишете израз и значение."_s
+                             : u"Изразът %1 няма значение: напишете го след „->“."_s.arg(quoted(phrase)));
+  if (!phraseOk || !meaningOk || meaning.isEmpty())
+    builder.addRefused();
   else if (phrase.isEmpty() && builder.roomForDistractor(line))
     builder.addDistractor(line, meaning);
   else if (!phrase.isEmpty() && builder.roomForItem(line))

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/office/ods_sheet.h"
 
+#include <QSet>
 #include <algorithm>
 
 #include "core/readers/office/sheet_builder.h"
+#include "core/readers/office/sheet_choice.h"
 #include "core/readers/office/xml_walker.h"
 #include "core/vocabulary/limits.h"
 
@@ -21,20 +23,34 @@ qint64 countOf(QStringView value) {
 
 }  // namespace
 
+// Calc hides a sheet by its table style: the automatic styles, which come
+// before the tables, say which styles hide.
 Sheet OdsSheet::read(const QByteArray &contentXml) {
   XmlWalker walker(contentXml);
   OdsSheet reader(walker);
+  SheetChoice choice;
+  QSet<QString> hidingStyles;
+  QString style;  // the style whose properties are being read
   while (walker.next()) {
-    if (!walker.isStart(u"table"))
-      continue;
-    SheetBuilder builder;
-    reader.readTable(builder);
-    if (walker.failed())
-      break;
-    if (!builder.rows().isEmpty() || builder.isOverfull())
-      return builder.sheet();
+    if (walker.isStart(u"style")) {
+      style = walker.attribute(u"name").toString();
+    } else if (walker.isStart(u"table-properties") && walker.attribute(u"display") == u"false") {
+      hidingStyles.insert(style);
+    } else if (walker.isStart(u"table")) {
+      const bool hidden = walker.attribute(u"display") == u"false" ||
+                          hidingStyles.contains(walker.attribute(u"style-name").toString());
+      const QString name = walker.attribute(u"name").toString();
+      SheetBuilder builder;
+      reader.readTable(builder);
+      if (walker.failed())
+        break;
+      Sheet sheet = builder.sheet();
+      sheet.name = name;
+      if (choice.offer(std::move(sheet), hidden))
+        return choice.chosen();
+    }
   }
-  return SheetBuilder().sheet(walker.failed() ? Sheet::Fault::Damaged : Sheet::Fault::None);
+  return walker.failed() ? Sheet{Sheet::Fault::Damaged, {}} : choice.chosen();
 }
 
 // Rows stand in the table itself or in groups of rows inside it.

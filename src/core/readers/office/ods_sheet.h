@@ -8,8 +8,8 @@
 class SheetBuilder;
 class XmlWalker;
 
-// Reads the first sheet with filled cells from content.xml of a
-// LibreOffice Calc (OpenDocument) spreadsheet. A cell's text is its
+// Reads the sheet that holds the quiz (see SheetChoice) from content.xml
+// of a LibreOffice Calc (OpenDocument) spreadsheet. A cell's text is its
 // paragraphs as Calc shows them (numbers and dates as formatted, results
 // of formulas), one line each; comments on a cell are left out. Cells that
 // a merged cell covers keep their columns.

@@ -2,16 +2,22 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include "core/readers/office/zip_archive.h"
 #include "core/readers/text/table_rows.h"
+#include "core/vocabulary/problem.h"
 
-// The first sheet of a spreadsheet that has filled cells, as the table
-// reader reads it, or what kept it from being read.
+// The sheet of a spreadsheet that holds the quiz, as the table reader
+// reads it, or what kept it from being read: its rows, the name on its
+// tab, and notes on what the reading showed otherwise than the sheet does
+// or passed over, on the rows they concern.
 struct Sheet {
   enum class Fault { None, Damaged, TooLarge, TooLargeInAll, Empty, Overfull };
   Fault fault = Fault::None;
   QList<TableRow> rows;
+  QString name = {};
+  QList<Problem> notes = {};
 
   // The fault of a part of the spreadsheet that could not be read.
   static Fault faultOf(ZipArchive::Status status) {

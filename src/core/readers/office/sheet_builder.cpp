@@ -26,7 +26,7 @@ void SheetBuilder::addCell(qint64 column, const QString &text, qint64 repeat) {
     return;
   const qint64 end = std::min<qint64>(column + repeat, QuizFileLimits::kMaxRowNumber);
   m_row.cellCount = std::max<qsizetype>(m_row.cellCount, end);
-  const qint64 keptEnd = std::min<qint64>(end, TableRows::kMaxCells);
+  const qint64 keptEnd = std::min<qint64>(end, kMaxColumns);
   while (m_row.cells.size() < keptEnd)
     m_row.cells.append({QString(), m_row.line});
   for (qint64 index = column; index < keptEnd; ++index)

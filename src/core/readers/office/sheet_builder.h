@@ -10,8 +10,7 @@
 
 // Gathers the filled rows of a spreadsheet's sheet as the table reader reads
 // them: each row with its number in the sheet as its line, its first
-// TableRows::kMaxCells cells and the count of cells up to its last filled
-// one. Rows and cells a sheet repeats (LibreOffice writes a run of equal
+// kMaxColumns cells and the count of cells up to its last filled one. Rows and cells a sheet repeats (LibreOffice writes a run of equal
 // rows or cells once) are counted out, filled ones expanded, so a run of a
 // million empty rows costs one step. A row whose first cell begins with '#'
 // is a comment, as in a table saved as text. It keeps at most
@@ -58,6 +57,9 @@ class SheetBuilder {
   // times that.
   static constexpr qsizetype kMaxReadText = kMaxKeptText + 1;
   static constexpr qsizetype kMaxEscapedText = 7 * kMaxReadText;
+  // The columns a row keeps: a table may start as far as column E, after
+  // a column of numbers, and keep its four cells.
+  static constexpr qsizetype kMaxColumns = 8;
 
  private:
   QList<TableRow> m_rows;

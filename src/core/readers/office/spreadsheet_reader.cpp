@@ -2,6 +2,7 @@
 #include "core/readers/office/spreadsheet_reader.h"
 
 #include "core/readers/office/ods_sheet.h"
+#include "core/readers/office/sheet_choice.h"
 #include "core/readers/text/table_reader.h"
 #include "core/readers/office/xlsx_workbook.h"
 #include "core/readers/office/zip_archive.h"
@@ -33,7 +34,7 @@ QString faultMessage(Sheet::Fault fault) {
       return u"Таблицата е твърде голяма, когато се разопакова (частите ѝ заедно надхвърлят %1 MiB): оставете в "
              "нея само листа с теста и я запишете отново."_s.arg(QuizFileLimits::kMaxUnpackedBytes / (1024 * 1024));
     case Sheet::Fault::Empty:
-      return u"Таблицата няма попълнени клетки: напишете теста в първия лист, с ред „Заглавие“ и по един ред "
+      return u"Таблицата няма попълнени клетки: напишете теста в един от листовете, с ред „Заглавие“ и по един ред "
              "за всеки израз."_s;
     case Sheet::Fault::Overfull:
       return u"Листът има повече от %1 попълнени реда, а тестът побира до %2 израза и %3 излишни значения: "
@@ -50,13 +51,14 @@ QString faultMessage(Sheet::Fault fault) {
 
 }  // namespace
 
-std::optional<QuizFile> SpreadsheetReader::read(const QByteArray &bytes, const QString &folder) {
+std::optional<QuizFile> SpreadsheetReader::read(const QByteArray &bytes, const QString &folder,
+                                                const QString &fileTitle) {
   const std::optional<Sheet> sheet = sheetOf(bytes);
   if (!sheet)
     return std::nullopt;
   if (sheet->fault != Sheet::Fault::None)
     return QuizFile{{}, {{0, faultMessage(sheet->fault)}}, {}};
-  return TableReader::readSheet(sheet->rows, folder);
+  return TableReader::readSheet(sheet->rows, folder, SheetChoice::untitledTitle(*sheet, fileTitle), sheet->notes);
 }
 
 std::optional<Sheet> SpreadsheetReader::sheetOf(const QByteArray &bytes) {
@@ -66,6 +68,6 @@ std::optional<Sheet> SpreadsheetReader::sheetOf(const QByteArray &bytes) {
   if (isOpenDocumentSheet(zip))
     return odsSheet(zip);
   if (const QString workbook = XlsxWorkbook::workbookOf(zip); !workbook.isEmpty())
-    return XlsxWorkbook::firstSheet(zip, workbook);
+    return XlsxWorkbook::quizSheet(zip, workbook);
   return std::nullopt;
 }

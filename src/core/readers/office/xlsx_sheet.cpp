@@ -51,9 +51,9 @@ QString unescaped(const QString &text) {
 
 }  // namespace
 
-Sheet XlsxSheet::read(const QByteArray &worksheetXml, const QStringList &sharedStrings) {
+Sheet XlsxSheet::read(const QByteArray &worksheetXml, const QStringList &sharedStrings, const XlsxStyles &styles) {
   XmlWalker walker(worksheetXml);
-  XlsxSheet reader(walker, sharedStrings);
+  XlsxSheet reader(walker, sharedStrings, styles);
   SheetBuilder builder;
   qint64 number = 0;
   while (!builder.isDone() && walker.next()) {
@@ -62,13 +62,17 @@ Sheet XlsxSheet::read(const QByteArray &worksheetXml, const QStringList &sharedS
       reader.readRow(builder, number);
     }
   }
-  return builder.sheet(walker.failed() ? Sheet::Fault::Damaged : Sheet::Fault::None);
+  Sheet sheet = builder.sheet(walker.failed() ? Sheet::Fault::Damaged : Sheet::Fault::None);
+  if (sheet.fault == Sheet::Fault::None)
+    sheet.notes = reader.m_notes;
+  return sheet;
 }
 
 std::optional<QStringList> XlsxSheet::sharedStrings(const QByteArray &xml) {
   XmlWalker walker(xml);
   const QStringList none;
-  XlsxSheet reader(walker, none);
+  const XlsxStyles general;
+  XlsxSheet reader(walker, none, general);
   QStringList strings;
   while (walker.next()) {
     if (walker.isStart(u"si"))
@@ -85,15 +89,16 @@ void XlsxSheet::readRow(SheetBuilder &builder, qint64 number) {
   while (m_walker.next() && !m_walker.isEnd(u"row")) {
     if (m_walker.isStart(u"c")) {
       column = std::min<qint64>(columnOf(m_walker.attribute(u"r"), column), QuizFileLimits::kMaxRowNumber);
-      builder.addCell(column, readCell());
+      builder.addCell(column, readCell(number));
     }
   }
   builder.endRow();
 }
 
-// The text a cell shows: its value, or its inline text.
-QString XlsxSheet::readCell() {
+// The text a cell on the row `row` shows: its value, or its inline text.
+QString XlsxSheet::readCell(qint64 row) {
   const QString type = m_walker.attribute(u"t").toString();
+  const XlsxNumberFormat &format = m_styles.formatOf(m_walker.attribute(u"s"));
   const int depth = m_walker.depth();
   QString value;
   while (m_walker.next() && !m_walker.endsAt(depth)) {
@@ -104,7 +109,7 @@ QString XlsxSheet::readCell() {
     else if (m_walker.isStart() && m_walker.depth() == depth + 1)
       m_walker.skipElement();
   }
-  return type == u"inlineStr"_s ? value : shown(type, value);
+  return type == u"inlineStr"_s ? value : shown(type, value, format, row);
 }
 
 QString XlsxSheet::readValue() {
@@ -133,7 +138,7 @@ QString XlsxSheet::readRichText() {
   return unescaped(text);
 }
 
-QString XlsxSheet::shown(QStringView type, const QString &value) const {
+QString XlsxSheet::shown(QStringView type, const QString &value, const XlsxNumberFormat &format, qint64 row) {
   if (type == u"s") {
     bool ok = false;
     const qsizetype index = value.toLongLong(&ok);
@@ -143,10 +148,26 @@ QString XlsxSheet::shown(QStringView type, const QString &value) const {
     return value.trimmed() == u"1"_s ? u"ИСТИНА"_s : u"НЕИСТИНА"_s;
   bool ok = false;
   const double number = value.toDouble(&ok);
-  if ((type.isEmpty() || type == u"n") && ok) {
-    QLocale locale(QLocale::Bulgarian, QLocale::Bulgaria);
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(number, 'g', 15);
-  }
+  if ((type.isEmpty() || type == u"n") && ok)
+    return shownNumber(number, format, row);
   return unescaped(value);
+}
+
+// A number in a format that cannot be shown is shown as General, with a
+// note for the first cell of each such format, so that the teacher sees
+// where the quiz shows a number otherwise than the sheet.
+QString XlsxSheet::shownNumber(double value, const XlsxNumberFormat &format, qint64 row) {
+  if (format.isGeneral() && format.isShowable())
+    return XlsxNumberFormat::general(value);
+  if (const std::optional<QString> shown = format.shown(value, m_styles.date1904()))
+    return *shown;
+  const QString note =
+      u"Числото %1 е показано като общо число: Zorva не може да го покаже във формата му „%2“. Ако тестът "
+      "трябва да го показва иначе, напишете го като текст."_s.arg(XlsxNumberFormat::general(value), format.code());
+  const int line = int(std::min<qint64>(row, QuizFileLimits::kMaxRowNumber));
+  if (!m_notedCodes.contains(format.code()) && m_notes.size() < kMaxNotes) {
+    m_notedCodes.append(format.code());
+    m_notes.append({line, note});
+  }
+  return XlsxNumberFormat::general(value);
 }

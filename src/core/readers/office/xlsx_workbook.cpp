@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "core/readers/office/sheet_choice.h"
 #include "core/readers/office/xlsx_sheet.h"
 #include "core/readers/office/xml_walker.h"
 #include "core/readers/office/zip_archive.h"
@@ -30,55 +31,85 @@ QString partNamed(const QString &folder, QStringView target) {
 
 }  // namespace
 
-// The workbook's sheets are tried in the order of their tabs; a part that
-// several sheets name is read for the first of them alone: what it held
-// then, it holds again.
-Sheet XlsxWorkbook::firstSheet(ZipArchive &zip, const QString &workbook) {
+// The workbook's sheets are offered in the order of their tabs; a part
+// that several sheets name is read for the first of them alone: what it
+// held then, it holds again.
+Sheet XlsxWorkbook::quizSheet(ZipArchive &zip, const QString &workbook) {
   const ZipArchive::Entry entry = zip.read(workbook);
   if (entry.status != ZipArchive::Status::Read)
     return {Sheet::faultOf(entry.status), {}};
-  const SheetIds sheets = sheetIdsOf(entry.bytes);
-  const QSet<QString> wanted(sheets.ids.cbegin(), sheets.ids.cend());
+  const SheetList list = sheetsOf(entry.bytes);
+  QSet<QString> wanted;
+  for (const SheetEntry &sheet : list.sheets)
+    wanted.insert(sheet.id);
   QHash<QString, QString> worksheets;  // by relationship id
-  QString sharedStringsPart;
+  QString sharedStringsPart, stylesPart;
   Sheet::Fault fault = Sheet::Fault::None;
   visitRelationships(zip, workbook, fault, [&](const Relationship &relationship) {
     if (relationship.type.endsWith(u"/worksheet"_s) && wanted.contains(relationship.id))
       worksheets.insert(relationship.id, relationship.target);
     else if (relationship.type.endsWith(u"/sharedStrings"_s) && sharedStringsPart.isEmpty())
       sharedStringsPart = relationship.target;
+    else if (relationship.type.endsWith(u"/styles"_s) && stylesPart.isEmpty())
+      stylesPart = relationship.target;
     return true;
   });
   const QStringList sharedStrings = sharedStringsOf(zip, sharedStringsPart, fault);
+  XlsxStyles styles = stylesOf(zip, stylesPart, fault);
+  styles.setDate1904(list.date1904);
   if (fault != Sheet::Fault::None)
     return {fault, {}};
   QSet<QString> read;
-  for (const QString &id : sheets.ids) {
-    const QString part = worksheets.value(id);
+  SheetChoice choice;
+  for (const SheetEntry &entry : list.sheets) {
+    const QString part = worksheets.value(entry.id);
     if (part.isEmpty() || read.contains(part))
       continue;
     read.insert(part);
     const ZipArchive::Entry worksheet = zip.read(part);
-    if (worksheet.status != ZipArchive::Status::Read)
-      return {Sheet::faultOf(worksheet.status), {}};
-    const Sheet sheet = XlsxSheet::read(worksheet.bytes, sharedStrings);
-    if (sheet.fault != Sheet::Fault::Empty)
-      return sheet;
+    Sheet sheet = worksheet.status == ZipArchive::Status::Read ? XlsxSheet::read(worksheet.bytes, sharedStrings, styles)
+                                                               : Sheet{Sheet::faultOf(worksheet.status), {}};
+    sheet.name = entry.name;
+    if (choice.offer(std::move(sheet), entry.hidden))
+      return choice.chosen();
   }
-  return {sheets.damaged ? Sheet::Fault::Damaged : Sheet::Fault::Empty, {}};
+  const Sheet chosen = choice.chosen();
+  return list.damaged && chosen.fault == Sheet::Fault::Empty ? Sheet{Sheet::Fault::Damaged, {}} : chosen;
 }
 
 // The first kMaxSheets sheets of the workbook; a damaged workbook gives
 // the sheets before the damage.
-XlsxWorkbook::SheetIds XlsxWorkbook::sheetIdsOf(const QByteArray &workbookXml) {
-  SheetIds sheets;
+XlsxWorkbook::SheetList XlsxWorkbook::sheetsOf(const QByteArray &workbookXml) {
+  SheetList list;
   XmlWalker walker(workbookXml);
-  while (sheets.ids.size() < QuizFileLimits::kMaxSheets && walker.next()) {
-    if (walker.isStart(u"sheet"))
-      sheets.ids.append(walker.attribute(u"id").toString());
+  while (list.sheets.size() < QuizFileLimits::kMaxSheets && walker.next()) {
+    if (walker.isStart(u"sheet")) {
+      const QStringView state = walker.attribute(u"state");
+      list.sheets.append({walker.attribute(u"id").toString(), walker.attribute(u"name").toString(),
+                          state == u"hidden" || state == u"veryHidden"});
+    } else if (walker.isStart(u"workbookPr")) {
+      const QStringView date1904 = walker.attribute(u"date1904");
+      list.date1904 = date1904 == u"1" || date1904 == u"true";
+    }
   }
-  sheets.damaged = walker.failed();
-  return sheets;
+  list.damaged = walker.failed();
+  return list;
+}
+
+// The cells' number formats, in the part `part`; a workbook without one
+// shows every number as General.
+XlsxStyles XlsxWorkbook::stylesOf(ZipArchive &zip, const QString &part, Sheet::Fault &fault) {
+  if (part.isEmpty() || fault != Sheet::Fault::None)
+    return {};
+  const ZipArchive::Entry entry = zip.read(part);
+  if (entry.status != ZipArchive::Status::Read) {
+    fault = Sheet::faultOf(entry.status);
+    return {};
+  }
+  const std::optional<XlsxStyles> styles = XlsxStyles::read(entry.bytes);
+  if (!styles)
+    fault = Sheet::Fault::Damaged;
+  return styles.value_or(XlsxStyles());
 }
 
 // The workbook's table of shared strings, in the part `part`; a workbook

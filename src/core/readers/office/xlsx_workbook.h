@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/readers/office/sheet.h"
+#include "core/readers/office/xlsx_styles.h"
 
 class ZipArchive;
 
@@ -20,9 +21,10 @@ class XlsxWorkbook {
   // The part of the workbook the package names, or nothing when the
   // archive holds none.
   static QString workbookOf(ZipArchive &zip);
-  // The first worksheet with filled cells of the workbook in the part
-  // `workbook`.
-  static Sheet firstSheet(ZipArchive &zip, const QString &workbook);
+  // The worksheet that holds the quiz (see SheetChoice) of the workbook in
+  // the part `workbook`, named as its tab; hidden sheets are those whose
+  // state is hidden or veryHidden.
+  static Sheet quizSheet(ZipArchive &zip, const QString &workbook);
 
  private:
   struct Relationship {
@@ -30,8 +32,14 @@ class XlsxWorkbook {
     QString type;
     QString target;  // the part's name in the archive
   };
-  struct SheetIds {
-    QStringList ids;  // the relationships of the sheets, in the order of their tabs
+  struct SheetEntry {
+    QString id;  // the sheet's relationship
+    QString name;
+    bool hidden;
+  };
+  struct SheetList {
+    QList<SheetEntry> sheets;  // in the order of their tabs
+    bool date1904 = false;
     bool damaged = false;
   };
 
@@ -39,6 +47,7 @@ class XlsxWorkbook {
   // package) until it returns false.
   static void visitRelationships(ZipArchive &zip, const QString &part, Sheet::Fault &fault,
                                  const std::function<bool(const Relationship &)> &visit);
-  static SheetIds sheetIdsOf(const QByteArray &workbookXml);
+  static SheetList sheetsOf(const QByteArray &workbookXml);
   static QStringList sharedStringsOf(ZipArchive &zip, const QString &part, Sheet::Fault &fault);
+  static XlsxStyles stylesOf(ZipArchive &zip, const QString &part, Sheet::Fault &fault);
 };

@@ -31,7 +31,7 @@ void ContentBuilder::addDistractor(int line, const QString &meaning) {
 }
 
 Content ContentBuilder::finish(int line) {
-  if (m_content.items.size() < QuizFileLimits::kMinItems)
+  if (m_content.items.size() + m_refused < QuizFileLimits::kMinItems)
     m_problems.add(line, u"В теста има %1 със значение, а трябват поне %2: добавете още."_s.arg(
                              counted(m_content.items.size(), u"израз"_s, u"израза"_s),
                              QString::number(QuizFileLimits::kMinItems)));

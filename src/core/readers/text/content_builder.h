@@ -33,6 +33,11 @@ class ContentBuilder {
   void addItem(int line, const QuizItem &item);
   void addDistractor(int line, const QString &meaning);
 
+  // Counts an item refused for a reason already reported (too long, no
+  // meaning): a quiz that would have enough items without those reasons
+  // is not also said to have too few.
+  void addRefused() { ++m_refused; }
+
   // The quiz, after reporting on `line` when it has too few items. Without
   // instruction lines it takes the embedded quiz's instructions.
   Content finish(int line);
@@ -46,5 +51,6 @@ class ContentBuilder {
   QStringList m_instructionLines;
   QHash<QString, int> m_phraseLines;
   QHash<QString, int> m_meaningLines;
+  qsizetype m_refused = 0;
   bool m_limitPassed = false;
 };

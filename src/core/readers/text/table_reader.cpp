@@ -4,7 +4,9 @@
 #include "core/readers/pictures/picture_check.h"
 #include "core/readers/text/read_cancellation.h"
 #include "core/vocabulary/problem_list.h"
+#include "core/readers/text/table_layout.h"
 #include "core/readers/text/table_rows.h"
+#include "core/readers/text/table_words.h"
 #include "core/readers/text/quiz_text.h"
 #include "core/readers/text/text_rules.h"
 
@@ -19,24 +21,8 @@ const TableCell &cellAt(const TableRow &row, qsizetype column) {
   return column < row.cells.size() ? row.cells.at(column) : empty;
 }
 
-// The word of a key cell, without case and a trailing colon.
-QString keyOf(const TableCell &cell) {
-  QString key = cell.text.toCaseFolded();
-  if (key.endsWith(u':'))
-    key.chop(1);
-  return key.trimmed();
-}
-
-bool isKey(const TableCell &cell, const QStringList &words) { return words.contains(keyOf(cell)); }
-
-const QStringList kTitleWords = {u"заглавие"_s, u"title"_s};
-const QStringList kInstructionWords = {u"указание"_s, u"указания"_s, u"instructions"_s};
-const QStringList kHandInWords = {u"предаване"_s, u"hand-in"_s, u"hand in"_s};
-const QStringList kPhraseWords = {u"израз"_s, u"phrase"_s};
-const QStringList kMeaningWords = {u"значение"_s, u"meaning"_s};
-
 bool isHeading(const TableRow &row) {
-  return isKey(cellAt(row, PhraseColumn), kPhraseWords) && isKey(cellAt(row, MeaningColumn), kMeaningWords);
+  return TableWords::isHeading(cellAt(row, PhraseColumn), cellAt(row, MeaningColumn));
 }
 
 QStringList linesOf(const QString &text) {
@@ -89,22 +75,31 @@ QuizFile TableReader::read(const QByteArray &bytes, const QString &folder, QStri
   return resultOf(content, problems);
 }
 
-QuizFile TableReader::readSheet(const QList<TableRow> &rows, const QString &folder) {
+QuizFile TableReader::readSheet(const QList<TableRow> &rows, const QString &folder, const QString &untitled,
+                                const QList<Problem> &notes) {
   ProblemList problems;
   qsizetype index = 0;
-  const Content content = TableReader(folder, problems, TextLines::OnOneRow).readRows([&rows, &index](TableRow &row) {
+  TableReader reader(folder, problems, TextLines::OnOneRow);
+  reader.m_untitled = untitled;
+  const TableLayout layout(rows);
+  const Content content = reader.readRows([&rows, &index, &layout](TableRow &row) {
+    while (index < rows.size() && layout.isHeading(index))
+      ++index;
     if (index == rows.size())
       return false;
-    row = rows.at(index++);
+    row = layout.aligned(rows.at(index++));
     return true;
   });
-  return resultOf(content, problems);
+  return resultOf(content, problems, notes);
 }
 
-QuizFile TableReader::resultOf(const Content &content, const ProblemList &problems) {
-  if (!problems.isEmpty())
-    return {{}, problems.sorted(), {}};
-  return {{content}, {}, {content.title}};
+// Notes never make a file unusable: beside problems they are among them.
+QuizFile TableReader::resultOf(const Content &content, ProblemList &problems, const QList<Problem> &notes) {
+  if (problems.isEmpty())
+    return {{content}, {}, {content.title}, notes};
+  for (const Problem &note : notes)
+    problems.add(note.line, note.message);
+  return {{}, problems.sorted(), {}};
 }
 
 bool TableReader::opensAsTable(const QString &text) {
@@ -114,9 +109,7 @@ bool TableReader::opensAsTable(const QString &text) {
   TableRow row;
   if (!rows.next(row))
     return false;
-  const TableCell &first = cellAt(row, 0);
-  return isKey(first, kTitleWords) || isKey(first, kInstructionWords) || isKey(first, kHandInWords) ||
-         isHeading(row);
+  return TableWords::isKey(cellAt(row, 0)) || isHeading(row);
 }
 
 TableReader::TableReader(const QString &folder, ProblemList &problems, TextLines lines)
@@ -126,9 +119,13 @@ Content TableReader::readRows(const std::function<bool(TableRow &)> &next) {
   TableRow row;
   while (!m_builder.limitPassed() && !m_problems.isFull() && !ReadCancellation::requested() && next(row))
     readRow(row);
-  if (m_titleLine == 0)
+  if (m_titleLine == 0 && !m_untitled.isEmpty()) {
+    if (checkField(m_problems, 0, Field::Title, m_untitled, m_lines))
+      m_builder.setTitle(m_untitled);
+  } else if (m_titleLine == 0) {
     m_problems.add(0, u"Липсва заглавие: добавете ред с „Заглавие“ в първата клетка и името на теста във "
                       "втората."_s);
+  }
   return m_builder.finish(0);
 }
 
@@ -140,11 +137,11 @@ void TableReader::readRow(const TableRow &row) {
     return;
   }
   const TableCell &first = cellAt(row, 0);
-  if (isKey(first, kTitleWords))
+  if (TableWords::isTitle(first))
     readTitle(row);
-  else if (isKey(first, kInstructionWords))
+  else if (TableWords::isInstruction(first))
     readInstruction(row);
-  else if (isKey(first, kHandInWords))
+  else if (TableWords::isHandIn(first))
     readHandIn(row);
   else if (!isHeading(row))
     readItem(row);

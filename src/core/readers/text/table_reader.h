@@ -31,8 +31,11 @@ class TableReader {
  public:
   static QuizFile read(const QByteArray &bytes, const QString &folder, QStringView separators = u"\t");
   // Reads the rows of a spreadsheet's sheet, each named by its row number:
-  // a problem anywhere in a cell lies on the cell's row.
-  static QuizFile readSheet(const QList<TableRow> &rows, const QString &folder);
+  // a problem anywhere in a cell lies on the cell's row. A sheet without a
+  // title row takes `untitled` for its title, when given. The sheet's
+  // `notes` join the quiz's, or its problems.
+  static QuizFile readSheet(const QList<TableRow> &rows, const QString &folder, const QString &untitled = {},
+                            const QList<Problem> &notes = {});
   // Whether the first line that is neither empty nor a comment is a row of
   // a table: one that opens with Заглавие, Указание or Предаване (or their
   // English words), or the heading Израз, Значение. A teacher may put any
@@ -44,7 +47,7 @@ class TableReader {
 
   // Reads the rows `next` gives until it gives none or a limit is passed.
   Content readRows(const std::function<bool(TableRow &)> &next);
-  static QuizFile resultOf(const Content &content, const ProblemList &problems);
+  static QuizFile resultOf(const Content &content, ProblemList &problems, const QList<Problem> &notes = {});
   void readRow(const TableRow &row);
   void readTitle(const TableRow &row);
   void readInstruction(const TableRow &row);
@@ -60,5 +63,6 @@ class TableReader {
   const TextLines m_lines;  // where a cell's lines stand
   ContentBuilder m_builder;
   int m_titleLine = 0;
+  QString m_untitled;  // the title of a quiz without a title row
   QHash<QString, PictureCheck> m_pictureChecks;  // by the name in the cell
 };

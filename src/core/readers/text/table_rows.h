@@ -13,8 +13,9 @@ struct TableCell {
 
 struct TableRow {
   int line;
-  // The first cells, at most TableRows::kMaxCells of them, so that a row of
-  // endless TABs costs no more than a short one.
+  // The first cells, at most TableRows::kMaxCells of them (a sheet's row,
+  // before TableLayout aligns it, a few more), so that a row of endless
+  // TABs costs no more than a short one.
   QList<TableCell> cells;
   // The number of cells up to the last one that is not empty: the empty
   // cells a spreadsheet writes at the end of a row do not count.
