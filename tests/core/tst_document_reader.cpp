@@ -115,6 +115,10 @@ class TestDocumentReader : public QObject {
                     wordTable(kQuizRows),
                 R"(<w:style w:styleId="B"><w:rPr><w:b/></w:rPr></w:style><w:style w:styleId="S"><w:basedOn w:val="B"/></w:style>)")
         << QStringList{u"Заглавие: Т"_s, u"Указания: не⏎"_s, u"пея = издавам песен"_s, u"тичам = бягам"_s};
+    QTest::newRow("docx: no title above the table, nor in it: the file's name")
+        << u"Идиоми 6а.docx"_s << docx(wordTable(kQuizRows))
+        << QStringList{u"Заглавие: Идиоми 6а"_s, u"Указания: вградените"_s, u"пея = издавам песен"_s,
+                       u"тичам = бягам"_s};
     QTest::newRow("docx: the table's own title row wins over the paragraphs")
         << u"т.docx"_s << docx(kBoldTitle + wordTable({{"Заглавие", "Свой"}, {"пея", "издавам песен"}, {"тичам", "бягам"}}))
         << QStringList{u"Заглавие: Свой"_s, u"Указания: вградените"_s, u"пея = издавам песен"_s, u"тичам = бягам"_s};

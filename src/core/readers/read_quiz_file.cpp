@@ -59,7 +59,7 @@ QString titleOf(const QFileInfo &info) {
 // The quiz or problems of a file's bytes, by what they are.
 QuizFile readBytes(const QFileInfo &info, const QByteArray &bytes) {
   if (bytes.startsWith("PK\x03\x04")) {
-    if (std::optional<QuizFile> document = DocumentReader::read(bytes, info.absolutePath()))
+    if (std::optional<QuizFile> document = DocumentReader::read(bytes, info.absolutePath(), titleOf(info)))
       return *document;
     if (std::optional<QuizFile> sheet = SpreadsheetReader::read(bytes, info.absolutePath(), titleOf(info)))
       return *sheet;

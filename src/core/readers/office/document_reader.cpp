@@ -43,13 +43,14 @@ QString faultMessage(Sheet::Fault fault) {
 
 }  // namespace
 
-std::optional<QuizFile> DocumentReader::read(const QByteArray &bytes, const QString &folder) {
+std::optional<QuizFile> DocumentReader::read(const QByteArray &bytes, const QString &folder,
+                                             const QString &fileTitle) {
   const std::optional<Sheet> sheet = sheetOf(bytes);
   if (!sheet)
     return std::nullopt;
   if (sheet->fault != Sheet::Fault::None)
     return QuizFile{{}, {{0, faultMessage(sheet->fault)}}, {}};
-  return TableReader::readSheet(sheet->rows, folder);
+  return TableReader::readSheet(sheet->rows, folder, fileTitle);
 }
 
 std::optional<Sheet> DocumentReader::sheetOf(const QByteArray &bytes) {
