@@ -3,6 +3,7 @@
 #include "core/vocabulary/embedded_content.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,4 +23,27 @@ QStringList contentDigest(const Content &content) {
   for (const QString &distractor : content.distractors)
     lines << u"- "_s + distractor;
   return lines;
+}
+
+QStringList outcomeOf(const QuizFile &read) {
+  if (read.isUsable())
+    return contentDigest(read.quizzes.first());
+  QStringList problems;
+  for (const Problem &problem : read.problems)
+    problems << u"%1: %2"_s.arg(problem.line).arg(problem.message);
+  return problems;
+}
+
+QString outcomeMismatch(const QuizFile &read, const QStringList &expected) {
+  const QStringList outcome = outcomeOf(read);
+  if (read.isUsable())
+    return outcome == expected ? QString() : u"the quiz\n"_s + outcome.join(u'\n');
+  for (const QString &line : expected.first(expected.size() - 1)) {
+    const bool said = std::any_of(outcome.cbegin(), outcome.cend(), [&](const QString &problem) {
+      return problem.startsWith(line + u':') && problem.contains(expected.last());
+    });
+    if (!said)
+      return u"nothing on line %1 in\n"_s.arg(line) + outcome.join(u'\n');
+  }
+  return {};
 }

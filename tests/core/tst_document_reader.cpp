@@ -14,24 +14,6 @@ using namespace DocumentParts;
 
 const QString kFiles = u"" ZORVA_SOURCE_DIR "/tests/fixtures/files/"_s;
 
-// What a file gives: its digest, or its problems as "LINE: message".
-QStringList outcomeOf(const QuizFile &read) {
-  if (read.isUsable())
-    return contentDigest(read.quizzes.first());
-  QStringList problems;
-  for (const Problem &problem : read.problems)
-    problems << u"%1: %2"_s.arg(problem.line).arg(problem.message);
-  return problems;
-}
-
-QuizFile readParts(const QString &name, const Parts &parts) {
-  QTemporaryDir folder;
-  const QString path = folder.filePath(name);
-  if (!SpreadsheetParts::writeZip(path, parts))
-    qFatal("cannot write %s", qPrintable(path));
-  return readQuizFile(path);
-}
-
 const QByteArray kBoldTitle = R"(<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Т</w:t></w:r></w:p>)";
 const QList<QList<QByteArray>> kQuizRows = {{"пея", "издавам песен"}, {"тичам", "бягам"}};
 const QStringList kQuizDigest = {u"Заглавие: Т"_s, u"Указания: вградените"_s, u"пея = издавам песен"_s,
@@ -173,17 +155,8 @@ class TestDocumentReader : public QObject {
     QFETCH(QString, name);
     QFETCH(Parts, parts);
     QFETCH(QStringList, expected);
-    const QuizFile read = readParts(name, parts);
-    if (read.isUsable()) {
-      QCOMPARE(contentDigest(read.quizzes.first()), expected);
-      return;
-    }
-    const QStringList problems = outcomeOf(read);
-    QVERIFY2(std::any_of(problems.cbegin(), problems.cend(),
-                         [&expected](const QString &problem) {
-                           return problem.startsWith(expected.first() + u':') && problem.contains(expected.last());
-                         }),
-             qPrintable(problems.join(u'\n')));
+    const QString mismatch = outcomeMismatch(SpreadsheetParts::readZipped(name, parts), expected);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
   }
 
   // What no quiz document holds, each refused with one message that says
@@ -221,7 +194,7 @@ class TestDocumentReader : public QObject {
     QFETCH(QString, name);
     QFETCH(Parts, parts);
     QFETCH(QString, expected);
-    const QuizFile read = readParts(name, parts);
+    const QuizFile read = SpreadsheetParts::readZipped(name, parts);
     QCOMPARE(read.problems.size(), 1);
     QVERIFY2(read.problems.first().message.contains(expected), qPrintable(read.problems.first().message));
   }

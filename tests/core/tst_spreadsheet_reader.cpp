@@ -59,24 +59,6 @@ Parts withPartsPadded(Parts parts, qsizetype bytes) {
 
 const QByteArray kQuizRows = odsRow({"Заглавие", "Т"}) + odsRow({"пея", "издавам песен"}) + odsRow({"тичам", "бягам"});
 
-// What a file gives: its digest, or its problems as "LINE: message".
-QStringList outcomeOf(const QuizFile &read) {
-  if (read.isUsable())
-    return contentDigest(read.quizzes.first());
-  QStringList problems;
-  for (const Problem &problem : read.problems)
-    problems << u"%1: %2"_s.arg(problem.line).arg(problem.message);
-  return problems;
-}
-
-QuizFile readParts(const QString &name, const Parts &parts) {
-  QTemporaryDir folder;
-  const QString path = folder.filePath(name);
-  if (!writeZip(path, parts))
-    qFatal("cannot write %s", qPrintable(path));
-  return readQuizFile(path);
-}
-
 }  // namespace
 
 // Spreadsheets read as the teacher sees them in Calc or Excel: the first
@@ -209,7 +191,7 @@ class TestSpreadsheetReader : public QObject {
   void readsTheTableWhereItStands() {
     QFETCH(QList<QStringList>, rows);
     QFETCH(QStringList, expected);
-    QCOMPARE(outcomeOf(readParts(u"т.ods"_s, odsOf(rows))), expected);
+    QCOMPARE(outcomeOf(readZipped(u"т.ods"_s, odsOf(rows))), expected);
   }
 
   void readsCellsAsShown_data() {
@@ -297,19 +279,8 @@ class TestSpreadsheetReader : public QObject {
     QFETCH(QString, name);
     QFETCH(Parts, parts);
     QFETCH(QStringList, expected);
-    const QuizFile read = readParts(name, parts);
-    if (read.isUsable()) {
-      QCOMPARE(contentDigest(read.quizzes.first()), expected);
-      return;
-    }
-    const QStringList problems = outcomeOf(read);
-    // Each line named before the message has a problem that says it.
-    for (const QString &line : expected.first(expected.size() - 1))
-      QVERIFY2(std::any_of(problems.cbegin(), problems.cend(),
-                           [&](const QString &problem) {
-                             return problem.startsWith(line + u':') && problem.contains(expected.last());
-                           }),
-               qPrintable(line + u" in\n"_s + problems.join(u'\n')));
+    const QString mismatch = outcomeMismatch(readZipped(name, parts), expected);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
   }
 
   // What a spreadsheet program never writes: each refused with one message
@@ -371,7 +342,7 @@ class TestSpreadsheetReader : public QObject {
     QFETCH(QString, name);
     QFETCH(Parts, parts);
     QFETCH(QString, expected);
-    const QuizFile read = readParts(name, parts);
+    const QuizFile read = readZipped(name, parts);
     QCOMPARE(read.problems.size(), 1);
     QVERIFY2(read.problems.first().message.contains(expected), qPrintable(read.problems.first().message));
   }

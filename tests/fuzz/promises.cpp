@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/readers/text/table_reader.h"
 #include "core/vocabulary/limits.h"
+#include "environment.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -71,4 +73,13 @@ void failOn(const QString &brokenPromise, const QByteArray &input) {
   std::fprintf(stderr, "broken promise: %s\ninput: %s\n", qPrintable(brokenPromise),
                input.toPercentEncoding().constData());
   std::abort();
+}
+
+void checkSheet(const QByteArray &input, const Sheet &sheet, qsizetype maxRows) {
+  if (sheet.fault != Sheet::Fault::None && !sheet.rows.isEmpty()) failOn(QStringLiteral("rows beside a fault"), input);
+  if (sheet.rows.size() > maxRows) failOn(QStringLiteral("too many rows"), input);
+  if (sheet.fault != Sheet::Fault::None) return;
+  const QuizFile file = TableReader::readSheet(sheet.rows, pictureFolder());
+  failOn(brokenPromise(input, file, pictureFolder(), QuizFileLimits::kMaxRowNumber), input);
+  failOn(problemOffTheRows(file, sheet.rows), input);
 }

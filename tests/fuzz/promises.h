@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "core/readers/office/sheet.h"
 #include "core/readers/text/quiz_file.h"
 #include "core/readers/text/table_rows.h"
 
@@ -19,6 +20,12 @@ QString brokenPromise(const QByteArray &input, const QuizFile &file, const QStri
 // What a sheet promises besides: every problem lies on a row of `rows`, the
 // rows read, or on none (line 0), whatever line of a cell it is on.
 QString problemOffTheRows(const QuizFile &file, const QList<TableRow> &rows);
+
+// Checks what an office reader promises of the `sheet` it made of
+// `input`: rows or a fault, never both, at most `maxRows` rows; then reads
+// the rows as a quiz and checks the promises above. Stops the program on
+// the first broken one, as failOn does.
+void checkSheet(const QByteArray &input, const Sheet &sheet, qsizetype maxRows);
 
 // Prints the broken promise with the input and stops the program, so that
 // libFuzzer keeps the input as a crash and a replay fails.

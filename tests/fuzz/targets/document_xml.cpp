@@ -6,9 +6,7 @@
 #include "core/readers/office/word_document.h"
 #include "core/readers/office/word_styles.h"
 #include "core/readers/office/writer_document.h"
-#include "core/readers/text/table_reader.h"
 #include "core/vocabulary/limits.h"
-#include "fuzz/environment.h"
 #include "fuzz/promises.h"
 
 namespace {
@@ -32,14 +30,7 @@ Sheet sheetOf(char kind, const QByteArray &xml) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0) return 0;
   const QByteArray input(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-  const Sheet sheet = sheetOf(char(data[0]), input);
-  if (sheet.fault != Sheet::Fault::None && !sheet.rows.isEmpty()) failOn(QStringLiteral("rows beside a fault"), input);
   // The table's rows, and as many title and instruction rows from the paragraphs.
-  if (sheet.rows.size() > 2 * QuizFileLimits::kMaxSheetRows)
-    failOn(QStringLiteral("too many rows"), input);
-  if (sheet.fault != Sheet::Fault::None) return 0;
-  const QuizFile file = TableReader::readSheet(sheet.rows, pictureFolder());
-  failOn(brokenPromise(input, file, pictureFolder(), QuizFileLimits::kMaxRowNumber), input);
-  failOn(problemOffTheRows(file, sheet.rows), input);
+  checkSheet(input, sheetOf(char(data[0]), input), 2 * QuizFileLimits::kMaxSheetRows);
   return 0;
 }

@@ -4,10 +4,8 @@
 // Excel table of shared strings followed by a worksheet that uses it. The
 // rows then go through the table reader, whose problems lie on them.
 #include "core/readers/office/ods_sheet.h"
-#include "core/readers/text/table_reader.h"
 #include "core/readers/office/xlsx_sheet.h"
 #include "core/vocabulary/limits.h"
-#include "fuzz/environment.h"
 #include "fuzz/promises.h"
 
 namespace {
@@ -31,12 +29,6 @@ Sheet sheetOf(char kind, const QByteArray &xml) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0) return 0;
   const QByteArray input(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-  const Sheet sheet = sheetOf(char(data[0]), input);
-  if (sheet.fault != Sheet::Fault::None && !sheet.rows.isEmpty()) failOn(QStringLiteral("rows beside a fault"), input);
-  if (sheet.rows.size() > QuizFileLimits::kMaxSheetRows) failOn(QStringLiteral("too many rows"), input);
-  if (sheet.fault != Sheet::Fault::None) return 0;
-  const QuizFile file = TableReader::readSheet(sheet.rows, pictureFolder());
-  failOn(brokenPromise(input, file, pictureFolder(), QuizFileLimits::kMaxRowNumber), input);
-  failOn(problemOffTheRows(file, sheet.rows), input);
+  checkSheet(input, sheetOf(char(data[0]), input), QuizFileLimits::kMaxSheetRows);
   return 0;
 }

@@ -29,6 +29,24 @@ QString partNamed(const QString &folder, QStringView target) {
   return QDir::cleanPath(folder + target.toString());
 }
 
+// What `parse` makes of the part `part`, which a workbook may lack: then,
+// or after a fault, an empty one. A part that cannot be read or parsed
+// sets `fault`.
+template <typename T>
+T optionalPart(ZipArchive &zip, const QString &part, Sheet::Fault &fault, std::optional<T> (*parse)(const QByteArray &)) {
+  if (part.isEmpty() || fault != Sheet::Fault::None)
+    return T();
+  const ZipArchive::Entry entry = zip.read(part);
+  if (entry.status != ZipArchive::Status::Read) {
+    fault = Sheet::faultOf(entry.status);
+    return T();
+  }
+  std::optional<T> read = parse(entry.bytes);
+  if (!read)
+    fault = Sheet::Fault::Damaged;
+  return std::move(read).value_or(T());
+}
+
 }  // namespace
 
 // The workbook's sheets are offered in the order of their tabs; a part
@@ -54,8 +72,10 @@ Sheet XlsxWorkbook::quizSheet(ZipArchive &zip, const QString &workbook) {
       stylesPart = relationship.target;
     return true;
   });
-  const QStringList sharedStrings = sharedStringsOf(zip, sharedStringsPart, fault);
-  XlsxStyles styles = stylesOf(zip, stylesPart, fault);
+  // A workbook of numbers alone has no shared strings; one without styles
+  // shows every number as General.
+  const QStringList sharedStrings = optionalPart(zip, sharedStringsPart, fault, &XlsxSheet::sharedStrings);
+  XlsxStyles styles = optionalPart(zip, stylesPart, fault, &XlsxStyles::read);
   styles.setDate1904(list.date1904);
   if (fault != Sheet::Fault::None)
     return {fault, {}};
@@ -96,37 +116,6 @@ XlsxWorkbook::SheetList XlsxWorkbook::sheetsOf(const QByteArray &workbookXml) {
   return list;
 }
 
-// The cells' number formats, in the part `part`; a workbook without one
-// shows every number as General.
-XlsxStyles XlsxWorkbook::stylesOf(ZipArchive &zip, const QString &part, Sheet::Fault &fault) {
-  if (part.isEmpty() || fault != Sheet::Fault::None)
-    return {};
-  const ZipArchive::Entry entry = zip.read(part);
-  if (entry.status != ZipArchive::Status::Read) {
-    fault = Sheet::faultOf(entry.status);
-    return {};
-  }
-  const std::optional<XlsxStyles> styles = XlsxStyles::read(entry.bytes);
-  if (!styles)
-    fault = Sheet::Fault::Damaged;
-  return styles.value_or(XlsxStyles());
-}
-
-// The workbook's table of shared strings, in the part `part`; a workbook
-// of numbers alone has none.
-QStringList XlsxWorkbook::sharedStringsOf(ZipArchive &zip, const QString &part, Sheet::Fault &fault) {
-  if (part.isEmpty() || fault != Sheet::Fault::None)
-    return {};
-  const ZipArchive::Entry entry = zip.read(part);
-  if (entry.status != ZipArchive::Status::Read) {
-    fault = Sheet::faultOf(entry.status);
-    return {};
-  }
-  const std::optional<QStringList> strings = XlsxSheet::sharedStrings(entry.bytes);
-  if (!strings)
-    fault = Sheet::Fault::Damaged;
-  return strings.value_or(QStringList());
-}
 
 void XlsxWorkbook::visitRelationships(ZipArchive &zip, const QString &part, Sheet::Fault &fault,
                                       const std::function<bool(const Relationship &)> &visit) {

@@ -48,6 +48,4 @@ class XlsxWorkbook {
   static void visitRelationships(ZipArchive &zip, const QString &part, Sheet::Fault &fault,
                                  const std::function<bool(const Relationship &)> &visit);
   static SheetList sheetsOf(const QByteArray &workbookXml);
-  static QStringList sharedStringsOf(ZipArchive &zip, const QString &part, Sheet::Fault &fault);
-  static XlsxStyles stylesOf(ZipArchive &zip, const QString &part, Sheet::Fault &fault);
 };
