@@ -14,13 +14,6 @@ namespace {
 // A cell's text is read as far as a row keeps it.
 constexpr qsizetype kCap = SheetBuilder::kMaxReadText;
 
-// A count of repeated rows, columns or spaces: 1 when missing or wrong.
-qint64 countOf(QStringView value) {
-  bool ok = false;
-  const qint64 count = value.toLongLong(&ok);
-  return ok && count > 0 ? std::min<qint64>(count, QuizFileLimits::kMaxRowNumber) : 1;
-}
-
 }  // namespace
 
 // Calc hides a sheet by its table style: the automatic styles, which come
@@ -59,7 +52,7 @@ void OdsSheet::readTable(SheetBuilder &builder) {
   qint64 number = 1;
   while (!builder.isDone() && m_walker.next() && !m_walker.endsAt(depth)) {
     if (m_walker.isStart(u"table-row")) {
-      const qint64 repeat = countOf(m_walker.attribute(u"number-rows-repeated"));
+      const qint64 repeat = SheetBuilder::countOf(m_walker.attribute(u"number-rows-repeated"));
       builder.startRow(number);
       readRow(builder);
       builder.endRow(repeat);
@@ -72,7 +65,7 @@ void OdsSheet::readRow(SheetBuilder &builder) {
   qint64 column = 0;
   while (m_walker.next() && !m_walker.isEnd(u"table-row")) {
     if (m_walker.isStart(u"table-cell") || m_walker.isStart(u"covered-table-cell")) {
-      const qint64 repeat = countOf(m_walker.attribute(u"number-columns-repeated"));
+      const qint64 repeat = SheetBuilder::countOf(m_walker.attribute(u"number-columns-repeated"));
       builder.addCell(column, readCell(), repeat);
       column = std::min<qint64>(column + repeat, QuizFileLimits::kMaxRowNumber);
     }
@@ -106,7 +99,7 @@ void OdsSheet::readParagraph(QString &cell) {
     if (m_walker.isText())
       SheetBuilder::appendCapped(cell, m_walker.text(), kCap);
     else if (m_walker.isStart(u"s"))
-      SheetBuilder::appendSpaces(cell, countOf(m_walker.attribute(u"c")), kCap);
+      SheetBuilder::appendSpaces(cell, SheetBuilder::countOf(m_walker.attribute(u"c")), kCap);
     else if (m_walker.isStart(u"tab"))
       SheetBuilder::appendCapped(cell, u"\t", kCap);
     else if (m_walker.isStart(u"line-break"))

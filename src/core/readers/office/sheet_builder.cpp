@@ -73,6 +73,12 @@ void SheetBuilder::appendSpaces(QString &cell, qint64 count, qsizetype cap) {
     cell.resize(cell.size() + std::min<qint64>(count, std::max<qsizetype>(0, cap - cell.size())), u' ');
 }
 
+qint64 SheetBuilder::countOf(QStringView value) {
+  bool ok = false;
+  const qint64 count = value.toLongLong(&ok);
+  return ok && count > 0 ? std::min<qint64>(count, QuizFileLimits::kMaxRowNumber) : 1;
+}
+
 QString SheetBuilder::keptText(const QString &text) {
   QString kept = text.trimmed();
   if (kept.size() > kMaxKeptText) {

@@ -44,6 +44,10 @@ class SheetBuilder {
   static void appendCapped(QString &cell, QStringView text, qsizetype cap);
   // Appends `count` spaces the same way, building no more than are kept.
   static void appendSpaces(QString &cell, qint64 count, qsizetype cap);
+  // A count an attribute gives of repeated rows, columns or spaces, or of
+  // the columns a cell spans: 1 when missing or wrong, and never past the
+  // last row a sheet may number.
+  static qint64 countOf(QStringView value);
   // The text of a cell as a row keeps it: without the blanks around it,
   // and cut to kMaxKeptText characters, ending in '…', when longer: it is
   // reported as too long whatever its length. A text already kept is

@@ -45,13 +45,6 @@ Parts partsOf(const QByteArray &contentTypesXml) {
   return walker.failed() ? Parts() : parts;
 }
 
-// A count of columns: 1 when missing or wrong.
-qint64 spanOf(QStringView value) {
-  bool ok = false;
-  const qint64 span = value.toLongLong(&ok);
-  return ok && span > 0 ? std::min<qint64>(span, QuizFileLimits::kMaxRowNumber) : 1;
-}
-
 }  // namespace
 
 std::optional<Sheet> WordDocument::sheetOf(ZipArchive &zip) {
@@ -159,7 +152,7 @@ bool WordDocument::readRowProperties(qint64 &gridBefore) {
   bool gone = false;
   while (m_walker.next() && !m_walker.endsAt(depth)) {
     if (m_walker.isStart(u"gridBefore"))
-      gridBefore = spanOf(m_walker.attribute(u"val"));
+      gridBefore = SheetBuilder::countOf(m_walker.attribute(u"val"));
     else if (m_walker.isStart(u"del") || m_walker.isStart(u"hidden"))
       gone = gone || m_walker.isStart(u"del") || WordStyles::isOn(m_walker.attribute(u"val"));
   }
@@ -174,7 +167,7 @@ QString WordDocument::readCell(qint64 &span) {
   bool first = true;
   while (m_walker.next() && !m_walker.endsAt(depth)) {
     if (m_walker.isStart(u"gridSpan")) {
-      span = spanOf(m_walker.attribute(u"val"));
+      span = SheetBuilder::countOf(m_walker.attribute(u"val"));
     } else if (m_walker.isStart(u"p")) {
       const Paragraph paragraph = readParagraph();
       if (!first)

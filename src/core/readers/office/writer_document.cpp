@@ -15,13 +15,6 @@ namespace {
 
 constexpr qsizetype kCap = SheetBuilder::kMaxReadText;
 
-// A count of repeated rows, columns or spaces: 1 when missing or wrong.
-qint64 countOf(QStringView value) {
-  bool ok = false;
-  const qint64 count = value.toLongLong(&ok);
-  return ok && count > 0 ? std::min<qint64>(count, QuizFileLimits::kMaxRowNumber) : 1;
-}
-
 bool isWriterText(ZipArchive &zip) {
   const ZipArchive::Entry mimetype = zip.read(u"mimetype"_s);
   return mimetype.status == ZipArchive::Status::Read &&
@@ -137,12 +130,12 @@ void WriterDocument::readTable() {
 
 void WriterDocument::readRow() {
   const int depth = m_walker.depth();
-  const qint64 repeat = countOf(m_walker.attribute(u"number-rows-repeated"));
+  const qint64 repeat = SheetBuilder::countOf(m_walker.attribute(u"number-rows-repeated"));
   qint64 column = 0;
   m_sheet.startRow();
   while (m_walker.next() && !m_walker.endsAt(depth)) {
     if (m_walker.isStart(u"table-cell") || m_walker.isStart(u"covered-table-cell")) {
-      const qint64 columns = countOf(m_walker.attribute(u"number-columns-repeated"));
+      const qint64 columns = SheetBuilder::countOf(m_walker.attribute(u"number-columns-repeated"));
       QString cell;
       readBlocks(&cell);
       m_sheet.addCell(column, cell, columns);
@@ -176,7 +169,7 @@ void WriterDocument::readInline(Paragraph &paragraph, bool bold) {
       }
       SheetBuilder::appendCapped(paragraph.text, m_walker.text(), kCap);
     } else if (m_walker.isStart(u"s")) {
-      SheetBuilder::appendSpaces(paragraph.text, countOf(m_walker.attribute(u"c")), kCap);
+      SheetBuilder::appendSpaces(paragraph.text, SheetBuilder::countOf(m_walker.attribute(u"c")), kCap);
     } else if (m_walker.isStart(u"tab")) {
       SheetBuilder::appendCapped(paragraph.text, u"\t", kCap);
     } else if (m_walker.isStart(u"line-break")) {
