@@ -8,6 +8,7 @@
 
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
+#include "core/results/hand_in_check.h"
 #include "core/vocabulary/counted_noun.h"
 #include "core/vocabulary/quiz_file_formats.h"
 
@@ -35,13 +36,26 @@ QStringList usableLines(const QString &file, const QuizFile &read) {
   return lines + problemLines(file, read.notes);
 }
 
+// What stands in the way of handing the results in, for every quiz of
+// the file: a hand-in folder missing, feedback "без" with nowhere to go.
+QList<Problem> handInProblems(const QuizFile &read) {
+  QList<Problem> problems;
+  for (const Content &quiz : read.quizzes)
+    for (const Problem &problem : HandInCheck::problemsOf(quiz))
+      if (!problems.contains(problem)) problems << problem;
+  return problems;
+}
+
 // The lines for one quiz file, and whether it is usable.
 bool checkFile(const QString &file, QTextStream &out) {
   const QuizFile read = readQuizFile(file);
-  const QStringList lines = read.isUsable() ? usableLines(file, read) : problemLines(file, read.problems);
+  const QList<Problem> handIn = read.isUsable() ? handInProblems(read) : QList<Problem>();
+  const QStringList lines = !read.isUsable() ? problemLines(file, read.problems)
+                            : handIn.isEmpty() ? usableLines(file, read)
+                                               : problemLines(file, handIn);
   for (const QString &line : lines)
     out << line << u'\n';
-  return read.isUsable();
+  return read.isUsable() && handIn.isEmpty();
 }
 
 // A folder stands for the quiz files in it, in name order: those of the

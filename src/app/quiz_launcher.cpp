@@ -7,6 +7,7 @@
 
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
+#include "core/results/hand_in_check.h"
 #include "core/vocabulary/embedded_content.h"
 #include "ui/error_window.h"
 #include "ui/question_chooser.h"
@@ -14,7 +15,11 @@
 
 namespace {
 
-int runWindow(const Content &content, const QString &handInFolder) {
+int showProblems(const QString &file, const QList<Problem> &problems);
+
+int runWindow(const QString &file, const Content &content, const QString &handInFolder) {
+  if (const std::optional<Problem> problem = HandInCheck::nowhereToGo(content, handInFolder))
+    return showProblems(file, {*problem});
   QuizWindow window(content);
   if (!handInFolder.isEmpty()) window.setLabHandInFolder(QDir::current().absoluteFilePath(handInFolder));
   window.show();
@@ -32,11 +37,11 @@ int showProblems(const QString &file, const QList<Problem> &problems) {
 }  // namespace
 
 int runQuiz(const QString &file, const QString &handInFolder) {
-  if (file.isEmpty()) return runWindow(embeddedContent(), handInFolder);
+  if (file.isEmpty()) return runWindow(file, embeddedContent(), handInFolder);
   const QuizFile quiz = readQuizFile(file);
   if (!quiz.isUsable()) return showProblems(file, quiz.problems);
-  if (quiz.quizzes.size() == 1) return runWindow(quiz.quizzes.constFirst(), handInFolder);
+  if (quiz.quizzes.size() == 1) return runWindow(file, quiz.quizzes.constFirst(), handInFolder);
   QuestionChooser chooser(quiz.names);
   if (chooser.exec() != QDialog::Accepted) return 0;
-  return runWindow(quiz.quizzes.value(chooser.chosen(), quiz.quizzes.constFirst()), handInFolder);
+  return runWindow(file, quiz.quizzes.value(chooser.chosen(), quiz.quizzes.constFirst()), handInFolder);
 }

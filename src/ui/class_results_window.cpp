@@ -158,7 +158,7 @@ void ClassResultsWindow::showResults() {
   // to a bound, with no cell to measure.
   const QFontMetrics metrics(m_table->horizontalHeader()->font());
   for (int c = 0; c < m_model->columnCount(); ++c) {
-    if (c < ClassTable::kFirstItemColumn || c == m_model->columnCount() - 1)
+    if (c < table.firstItemColumn || c == m_model->columnCount() - 1)
       m_table->resizeColumnToContents(c);
     else
       m_table->setColumnWidth(c, std::min(metrics.horizontalAdvance(table.headings.at(c)) + 16, 160));

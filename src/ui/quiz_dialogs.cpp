@@ -84,10 +84,19 @@ bool askSavingElsewhere(QWidget *parent, const QString &message) {
   return box.clickedButton() == elsewhere;
 }
 
+bool askExitWithoutHandIn(QWidget *parent) {
+  QMessageBox box(QMessageBox::Warning, u"Zorva"_s,
+                  u"Резултатът не е предаден и ще се загуби. Да изляза ли все пак?"_s, QMessageBox::NoButton, parent);
+  QAbstractButton *yes = box.addButton(u"Изход"_s, QMessageBox::DestructiveRole);
+  box.setDefaultButton(box.addButton(u"Остани"_s, QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
 }  // namespace
 
 QuizDialogs QuizDialogs::standard() {
   return QuizDialogs{askQuizFilePath, askQuestion, showFileProblems, askDroppingPairs,
                      askLearnerName,  askSavePath, askPrinter,       showWarning,
-                     askResultsFolder, askTableSavePath, askSavingElsewhere};
+                     askResultsFolder, askTableSavePath, askSavingElsewhere, askExitWithoutHandIn};
 }

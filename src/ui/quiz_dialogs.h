@@ -41,6 +41,8 @@ struct QuizDialogs {
   // Why the result could not be written, offering "Запази другаде…"; true
   // when the learner takes the offer.
   std::function<bool(QWidget *parent, const QString &message)> offerSavingElsewhere;
+  // Whether the program may end although the result is not handed in.
+  std::function<bool(QWidget *parent)> confirmExitWithoutHandIn;
 
   static QuizDialogs standard();
 };

@@ -5,8 +5,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "core/readers/pictures/picture_loader.h"
+#include "core/results/content_fingerprint.h"
+#include "core/session/learner_order.h"
 #include "settings/appearance_dialog.h"
 #include "ui/picture_box.h"
 #include "ui/picture_viewer.h"
@@ -26,7 +29,7 @@ const QColor kWrong(255, 0, 0);
 }  // namespace
 
 QuizWindow::QuizWindow(const Content &content)
-    : m_session(std::make_unique<MatchingSession>(content)) {
+    : m_session(std::make_unique<MatchingSession>(content, LearnerOrder::randomSeed())) {
   buildWindow();
   buildMenu();
   chainTabOrder();
@@ -34,14 +37,74 @@ QuizWindow::QuizWindow(const Content &content)
   setAcceptDrops(true);
   showNewSession();
   centreOnScreen();
-  askLearnerForHandIn();
+  startClock();
+  askLearnerAtStart();
 }
 
 // "Оцени" hands the result in at once where the teacher said.
 void QuizWindow::pressButton(Button button) {
   const bool wasGraded = m_session->isGraded();
   m_session->press(button);
-  if (!wasGraded && m_session->isGraded()) handIn();
+  if (!wasGraded && m_session->isGraded()) afterGrading();
+}
+
+// A graded attempt counts against the teacher's limit, stops the clock and
+// goes to the hand-in folder.
+void QuizWindow::afterGrading() {
+  if (m_clock) m_clock->stop();
+  ++m_gradings[contentFingerprint(m_session->content())];
+  showSession();
+  handIn();
+}
+
+// The time limit runs from the attempt's start; at 0 the quiz is graded
+// as it stands and handed in.
+void QuizWindow::startClock() {
+  m_clock.reset();
+  if (m_clockField) m_clockField->hide();
+  const int minutes = m_session->content().settings.minutes;
+  if (minutes == 0) return;
+  m_clock = std::make_unique<QuizClock>(minutes);
+  QLabel *field = statusField(m_clockField, u"clockField"_s);
+  field->setText(m_clock->leftText());
+  connect(m_clock.get(), &QuizClock::ticked, field, &QLabel::setText);
+  connect(m_clock.get(), &QuizClock::warned, this, [this](const QString &message) {
+    statusBar()->showMessage(message, 60 * 1000);
+    m_announcer->say(message);
+  });
+  connect(m_clock.get(), &QuizClock::expired, this, [this] {
+    if (m_session->isGraded()) return;
+    m_session->gradeAtTimeUp();
+    afterGrading();
+  });
+}
+
+// A field of its own at the status bar's right, made when first needed:
+// a quiz without a time limit keeps the window as it always was.
+QLabel *QuizWindow::statusField(QLabel *&field, const QString &name) {
+  if (!field) {
+    field = new QLabel(this);
+    field->setObjectName(name);
+    statusBar()->addPermanentWidget(field);
+  }
+  field->show();
+  return field;
+}
+
+// Under feedback "без" the learner has no result to see, save or print.
+bool QuizWindow::learnerMaySeeResult() const {
+  return m_session->isGraded() && m_session->content().settings.feedback != Feedback::None;
+}
+
+bool QuizWindow::attemptsLeft(const Content &content) const {
+  const int limit = content.settings.attempts;
+  return limit == 0 || m_gradings.value(contentFingerprint(content)) < limit;
+}
+
+// A shuffled quiz stands in the learner's own order once the name is
+// known, else in an order of the run's own.
+quint64 QuizWindow::orderSeed(const Content &content) const {
+  return m_learner ? LearnerOrder::seedFor(content, *m_learner) : LearnerOrder::randomSeed();
 }
 
 QuizWindow::~QuizWindow() {
@@ -55,7 +118,7 @@ QuizWindow::~QuizWindow() {
 // reader hears `heard` and the quiz's title and count.
 void QuizWindow::startSession(const Content &content, const QString &heard) {
   const std::unique_ptr<MatchingSession> previous =
-      std::exchange(m_session, std::make_unique<MatchingSession>(content));
+      std::exchange(m_session, std::make_unique<MatchingSession>(content, orderSeed(content)));
   m_lists[0]->setList(m_session->phrases());
   m_lists[1]->setList(m_session->meanings());
   m_lists[2]->setList(m_session->pairs());
@@ -67,7 +130,7 @@ void QuizWindow::startSession(const Content &content, const QString &heard) {
   showNewSession();
   m_lists[0]->setFocus();
   m_announcer->say(heard + m_session->startMessage());
-  askLearnerForHandIn();
+  startClock();
 }
 
 // The session as at start-up: title, status, information, buttons, mark and
@@ -89,10 +152,12 @@ void QuizWindow::showSession() {
   const bool right = m_session->markSaysRight();
   setBackground(*m_markBox, right ? kRight : kWrong);
   m_markBox->setText(right ? u"ДА"_s : u"НЕ"_s);
-  m_markBox->setVisible(m_session->isGraded());
+  m_markBox->setVisible(m_session->isGraded() && m_session->showsAnswers());
   for (int button = 0; button < 4; ++button)
     m_buttons[button]->setEnabled(m_session->isEnabled(Button(button)));
-  for (QAction *action : std::as_const(m_resultActions)) action->setEnabled(m_session->isGraded());
+  for (QAction *action : std::as_const(m_resultActions)) action->setEnabled(learnerMaySeeResult());
+  m_startAgainAction->setEnabled(attemptsLeft(m_session->content()));
+  m_handInAgainAction->setEnabled(m_notHandedIn);
 }
 
 // The panel shows the item's picture, or stays blank; an open enlarged view
@@ -154,13 +219,15 @@ void QuizWindow::applyAppearance() {
   }
 }
 
+// A result not handed in is the learner's work: only then does "Exit" ask.
 void QuizWindow::exitProgram() {
+  if (m_notHandedIn && !m_dialogs.confirmExitWithoutHandIn(this)) return;
   const QWidgetList windows = QApplication::topLevelWidgets();
   for (QWidget *window : windows) window->hide();
   QCoreApplication::exit(0);
 }
 
 void QuizWindow::closeEvent(QCloseEvent *event) {
-  event->accept();
+  event->ignore();
   exitProgram();
 }

@@ -12,6 +12,7 @@
 #include "core/results/atomic_file_writer.h"
 #include "core/session/appearance.h"
 #include "core/session/learner_name.h"
+#include "core/session/quiz_clock.h"
 #include "core/session/matching_session.h"
 #include "core/vocabulary/content.h"
 #include "core/vocabulary/embedded_content.h"
@@ -54,7 +55,8 @@ class QuizWindow : public QMainWindow {
   // The dialogs the window asks its questions in.
   QuizDialogs &dialogs() { return m_dialogs; }
 
-  // "Exit": every window closes and the program ends with status 0.
+  // "Exit": every window closes and the program ends with status 0; only
+  // while the result is not handed in does it ask first.
   void exitProgram();
   // "Color": opens the appearance dialog, or brings it to the front.
   void openAppearanceDialog();
@@ -77,8 +79,16 @@ class QuizWindow : public QMainWindow {
   void showClassResults();
   ClassResultsWindow *classResultsWindow() const { return m_classWindow; }
 
+  // "Предай отново": the result not yet handed in, tried again.
+  void handInAgain();
+  // Whether the graded result has gone neither to the hand-in folder nor
+  // anywhere the learner saved it.
+  bool isResultNotHandedIn() const { return m_notHandedIn; }
+  // The time limit's clock while an attempt runs under one.
+  QuizClock *clock() const { return m_clock.get(); }
+
   // The hand-in folder a lab sets on the command line; it holds over the
-  // one a quiz file names.
+  // one a quiz file names, and the learner is asked the name at once.
   void setLabHandInFolder(const QString &folder);
   // Where the result goes once graded: the lab's folder, else the quiz's;
   // empty when it goes nowhere by itself.
@@ -104,6 +114,15 @@ class QuizWindow : public QMainWindow {
   void centreOnScreen();
 
   void pressButton(Button button);
+  void afterGrading();
+  bool learnerMaySeeResult() const;
+  void startClock();
+  bool attemptsLeft(const Content &content) const;
+  quint64 orderSeed(const Content &content) const;
+  void askLearnerAtStart();
+  void warnOfUnwritableFolder();
+  void setNotHandedIn(bool notHandedIn);
+  QLabel *statusField(QLabel *&field, const QString &name);
   void startSession(const Content &content, const QString &heard);
   void showNewSession();
   void showSession();
@@ -113,11 +132,10 @@ class QuizWindow : public QMainWindow {
 
   // The menu "Тест", in quiz_window_commands.cpp.
   bool mayDropPairs();
-  void askLearnerForHandIn();
   void handIn();
   std::optional<ResultDocument> resultDocument();
   void writeResult(const ResultDocument &document, const QString &path, bool mayReplace);
-  void report(const WriteOutcome &outcome, const QString &done, const QString &failed);
+  void report(const WriteOutcome &outcome, const QString &done, const QString &failed, bool handingIn);
   void tellWhereWritten(const QString &line);
   void offerSavingElsewhere(const QString &message);
 
@@ -129,6 +147,16 @@ class QuizWindow : public QMainWindow {
   // result saved or printed; asked again, filled in, at every other.
   std::optional<LearnerName> m_learner;
   QString m_labHandInFolder;
+  // Gradings in this run, by the fingerprint of the quiz: a teacher's
+  // limit of attempts counts them.
+  QHash<QString, int> m_gradings;
+  bool m_notHandedIn = false;
+  bool m_askingAtStart = false;  // the question at the start is queued
+  std::unique_ptr<QuizClock> m_clock;
+  QLabel *m_clockField = nullptr;
+  QLabel *m_notHandedInField = nullptr;
+  QAction *m_startAgainAction = nullptr;
+  QAction *m_handInAgainAction = nullptr;
   // Where the result was handed in or saved last, for the result window.
   QString m_writtenLine;
   QWidget *m_client = nullptr;

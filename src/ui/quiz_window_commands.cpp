@@ -3,6 +3,7 @@
 // the result shown, saved and printed; a quiz file dropped on the window.
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QStatusBar>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -12,6 +13,7 @@
 
 #include "core/readers/problem_lines.h"
 #include "core/results/atomic_file_writer.h"
+#include "core/results/hand_in_check.h"
 #include "core/session/quiz_result.h"
 #include "ui/class_results_window.h"
 #include "ui/quiz_window.h"
@@ -54,12 +56,24 @@ void QuizWindow::openQuizFile(const QString &path) {
     return;
   }
   const int chosen = file.quizzes.size() == 1 ? 0 : m_dialogs.chooseQuestion(this, file.names);
-  if (chosen < 0 || chosen >= file.quizzes.size() || !mayDropPairs()) return;
-  startSession(file.quizzes.at(chosen), u"Отворен тест: "_s);
+  if (chosen < 0 || chosen >= file.quizzes.size()) return;
+  const Content &quiz = file.quizzes.at(chosen);
+  if (const std::optional<Problem> problem = HandInCheck::nowhereToGo(quiz, m_labHandInFolder)) {
+    m_dialogs.showProblems(this, problemLines(path, {*problem}));
+    return;
+  }
+  // Opening the quiz again is no way round the teacher's limit.
+  if (!attemptsLeft(quiz)) {
+    m_dialogs.warn(this, u"Опитите за този тест свършиха."_s);
+    return;
+  }
+  if (!mayDropPairs()) return;
+  startSession(quiz, u"Отворен тест: "_s);
+  askLearnerAtStart();
 }
 
 void QuizWindow::startAgain() {
-  if (mayDropPairs()) startSession(m_session->content(), u"Нов опит: "_s);
+  if (attemptsLeft(m_session->content()) && mayDropPairs()) startSession(m_session->content(), u"Нов опит: "_s);
 }
 
 // Pairs recorded and not graded are the learner's work so far; graded ones
@@ -70,7 +84,7 @@ bool QuizWindow::mayDropPairs() {
 }
 
 void QuizWindow::showResult() {
-  if (!m_session->isGraded()) return;
+  if (!learnerMaySeeResult()) return;
   if (!m_resultWindow) {
     m_resultWindow = new ResultWindow(QuizResult::of(*m_session), this);
     m_resultWindow->setAttribute(Qt::WA_DeleteOnClose);
@@ -83,22 +97,42 @@ void QuizWindow::showResult() {
   m_resultWindow->activateWindow();
 }
 
-void QuizWindow::setLabHandInFolder(const QString &folder) { m_labHandInFolder = folder; }
+void QuizWindow::setLabHandInFolder(const QString &folder) {
+  m_labHandInFolder = folder;
+  askLearnerAtStart();
+}
 
 QString QuizWindow::handInFolder() const {
   return m_labHandInFolder.isEmpty() ? m_session->content().handInFolder : m_labHandInFolder;
 }
 
-// A quiz that is handed in asks who takes it before it starts, once a run;
-// the event loop asks, so that the window stands behind the question.
-void QuizWindow::askLearnerForHandIn() {
-  if (handInFolder().isEmpty() || m_learner) return;
+// A quiz that is handed in says at once when its folder cannot take the
+// result, and asks who takes it before it starts, once a run; the event
+// loop asks, so that the window stands behind the question. A shuffled
+// quiz then stands in the learner's own order.
+void QuizWindow::askLearnerAtStart() {
+  if (handInFolder().isEmpty() || m_askingAtStart) return;
+  m_askingAtStart = true;
   QMetaObject::invokeMethod(
       this,
       [this] {
-        if (!m_learner && !handInFolder().isEmpty()) m_learner = m_dialogs.learnerName(this, std::nullopt);
+        m_askingAtStart = false;
+        if (handInFolder().isEmpty()) return;
+        warnOfUnwritableFolder();
+        if (m_learner) return;
+        m_learner = m_dialogs.learnerName(this, std::nullopt);
+        const bool shuffled = m_session->content().settings.order == ListOrder::Shuffled;
+        if (m_learner && shuffled && m_session->recordedPairs().isEmpty() && !m_session->isGraded())
+          startSession(m_session->content(), {});
       },
       Qt::QueuedConnection);
+}
+
+void QuizWindow::warnOfUnwritableFolder() {
+  const QString problem = HandInCheck::folderProblem(handInFolder());
+  if (problem.isEmpty()) return;
+  m_dialogs.warn(this, u"Резултатът няма да може да се предаде в „%1“: %2. Кажете на учителя. В края ще можете "
+                       "да запазите резултата другаде."_s.arg(QDir::toNativeSeparators(handInFolder()), problem));
 }
 
 // The result goes into the hand-in folder under a name of its own; the
@@ -108,36 +142,65 @@ void QuizWindow::handIn() {
   if (folder.isEmpty()) return;
   if (!m_learner) m_learner = m_dialogs.learnerName(this, std::nullopt);
   if (!m_learner) {
+    setNotHandedIn(true);
     offerSavingElsewhere(u"Резултатът не е предаден: няма име на ученик."_s);
     return;
   }
   const ResultDocument document(AnswerSheet::of(*m_session, *m_learner));
   report(AtomicFileWriter::writeNew(folder, document.fileName(), document.pdf()), u"Предадено"_s,
-         u"Резултатът не можа да се предаде в „%1“"_s.arg(QDir::toNativeSeparators(folder)));
+         u"Резултатът не можа да се предаде в „%1“"_s.arg(QDir::toNativeSeparators(folder)), true);
 }
 
-// Where the result went, or why it did not and where else it may go.
-void QuizWindow::report(const WriteOutcome &outcome, const QString &done, const QString &failed) {
+void QuizWindow::handInAgain() {
+  if (m_notHandedIn) handIn();
+}
+
+// Where the result went, or why it did not and where else it may go. A
+// result handed in or saved is safe; one that failed to go in stays
+// marked until it is.
+void QuizWindow::report(const WriteOutcome &outcome, const QString &done, const QString &failed, bool handingIn) {
   if (outcome.ok()) {
+    setNotHandedIn(false);
     tellWhereWritten(done + u": "_s + QDir::toNativeSeparators(outcome.path));
     m_announcer->say(u"%1: „%2“."_s.arg(done, QFileInfo(outcome.path).fileName()));
+    return;
   }
-  else
-    offerSavingElsewhere(u"%1: %2. Той остава в прозореца."_s.arg(failed, outcome.error));
+  if (handingIn) setNotHandedIn(true);
+  offerSavingElsewhere(u"%1: %2. Той остава в прозореца."_s.arg(failed, outcome.error));
 }
 
+// Under feedback "без" the learner's own copy would show the answers:
+// the result can only be handed in again.
 void QuizWindow::offerSavingElsewhere(const QString &message) {
+  if (m_session->content().settings.feedback == Feedback::None) {
+    m_announcer->say(message);
+    m_dialogs.warn(this, message + u" Опитайте „Предай отново“ от менюто „Тест“."_s);
+    return;
+  }
   if (m_dialogs.offerSavingElsewhere(this, message)) saveResult();
+}
+
+// The status bar keeps saying so, and "Предай отново" is offered, while
+// the result is not handed in.
+void QuizWindow::setNotHandedIn(bool notHandedIn) {
+  m_notHandedIn = notHandedIn;
+  if (notHandedIn) statusField(m_notHandedInField, u"notHandedInField"_s)->setText(u"Резултатът не е предаден"_s);
+  else if (m_notHandedInField) m_notHandedInField->hide();
+  showSession();
 }
 
 // The learner's name is asked at every result saved or printed, filled in
 // with what was typed before, so that a typo can be mended.
 std::optional<ResultDocument> QuizWindow::resultDocument() {
-  if (!m_session->isGraded()) return std::nullopt;
+  if (!learnerMaySeeResult()) return std::nullopt;
   const std::optional<LearnerName> learner = m_dialogs.learnerName(this, m_learner);
   if (!learner) return std::nullopt;
   m_learner = learner;
-  return ResultDocument(AnswerSheet::of(*m_session, *m_learner));
+  // The learner's own copy shows what the teacher's feedback lets the
+  // learner see; the handed-in copy is the teacher's, with everything.
+  AnswerSheet sheet = AnswerSheet::of(*m_session, *m_learner);
+  sheet.result.withAnswers = m_session->showsAnswers();
+  return ResultDocument(sheet);
 }
 
 void QuizWindow::saveResult() {
@@ -156,7 +219,7 @@ void QuizWindow::writeResult(const ResultDocument &document, const QString &path
   const QFileInfo target(path);
   report(mayReplace ? AtomicFileWriter::replace(path, document.pdf())
                     : AtomicFileWriter::writeNew(target.absolutePath(), target.fileName(), document.pdf()),
-         u"Запазено"_s, u"Резултатът не можа да се запише в „%1“"_s.arg(QDir::toNativeSeparators(path)));
+         u"Запазено"_s, u"Резултатът не можа да се запише в „%1“"_s.arg(QDir::toNativeSeparators(path)), false);
 }
 
 // The status bar and the result window say where the result went.

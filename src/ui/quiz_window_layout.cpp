@@ -191,7 +191,8 @@ void QuizWindow::buildQuizMenu() {
     return action;
   };
   add(u"openQuizAction"_s, u"&Отвори тест…"_s, QKeySequence::Open, &QuizWindow::openQuiz);
-  add(u"startAgainAction"_s, u"&Нов опит"_s, QKeySequence::New, &QuizWindow::startAgain);
+  m_startAgainAction = add(u"startAgainAction"_s, u"&Нов опит"_s, QKeySequence::New, &QuizWindow::startAgain);
+  m_handInAgainAction = add(u"handInAgainAction"_s, u"Пре&дай отново"_s, QKeySequence(), &QuizWindow::handInAgain);
   menu->addSeparator();
   m_resultActions = {
       add(u"showResultAction"_s, u"&Резултат…"_s, QKeySequence(Qt::CTRL | Qt::Key_R), &QuizWindow::showResult),

@@ -65,9 +65,13 @@ QString cutToBytes(const QString &text, qsizetype bytes) {
 class TableLayout {
  public:
   TableLayout(const QuizResult &result, const QFont &font, qreal width, qreal gap) : m_width(width), m_gap(gap) {
-    add(kColumnHeads, Qt::black, font);
+    // Without the answers the mark and right meaning columns stay blank.
+    const bool answers = result.withAnswers;
+    add({kColumnHeads[0], kColumnHeads[1], answers ? kColumnHeads[2] : QString(), answers ? kColumnHeads[3] : QString()},
+        Qt::black, font);
     for (const ResultRow &row : result.rows)
-      add({row.phrase, row.pairedMeaning, row.right ? u"ДА"_s : u"НЕ"_s, row.rightMeaning},
+      add({row.phrase, row.pairedMeaning, answers ? (row.right ? u"ДА"_s : u"НЕ"_s) : QString(),
+           answers ? row.rightMeaning : QString()},
           row.right ? kRight : kWrong, font);
   }
 

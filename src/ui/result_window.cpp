@@ -91,6 +91,10 @@ void ResultWindow::buildTable(const QuizResult &result) {
     table->setItem(r, 2, mark);
     table->setItem(r, 3, cell(row.rightMeaning));
   }
+  // The learner whose teacher gives the grade alone sees no marks and no
+  // right meanings.
+  table->setColumnHidden(2, !result.withAnswers);
+  table->setColumnHidden(3, !result.withAnswers);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
   // Rows grow to their wrapped text whenever the columns change width.

@@ -154,7 +154,7 @@ class TestClassResults : public QObject {
     QCOMPARE(results.rows.at(1).marks, (QList<Mark>{Mark::Right, Mark::Wrong, Mark::Unanswered, Mark::Unanswered}));
 
     const ClassTable table(results);
-    QCOMPARE(table.headings.mid(ClassTable::kFirstItemColumn, 4), (QStringList{phraseOf(0), phraseOf(1), phraseOf(2), phraseOf(3)}));
+    QCOMPARE(table.headings.mid(table.firstItemColumn, 4), (QStringList{phraseOf(0), phraseOf(1), phraseOf(2), phraseOf(3)}));
     QCOMPARE(table.rows.size(), 5);  // four attempts, then the shares
     QCOMPARE(table.rows.last().at(0).shown(), u"Верни в класа"_s);
     QCOMPARE(table.rows.at(0).at(6).shown(), u"50 %"_s);

@@ -168,7 +168,7 @@ class TestAccessibility : public QObject {
     QStringList commands;
     for (int i = 0; i < menu->childCount(); ++i)
       if (menu->child(i)->role() == QAccessible::MenuItem) commands << menu->child(i)->text(QAccessible::Name);
-    QCOMPARE(commands, (QStringList{u"Отвори тест…"_s, u"Нов опит"_s, u"Резултат…"_s,
+    QCOMPARE(commands, (QStringList{u"Отвори тест…"_s, u"Нов опит"_s, u"Предай отново"_s, u"Резултат…"_s,
                                     u"Запази резултата…"_s, u"Печат…"_s, u"Резултати на класа…"_s}));
   }
 

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QFile>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +107,7 @@ class TestHandIn : public QObject {
     QDir().mkpath(handIn());
     start(handIn());
     QCOMPARE(answers.asked, QStringList{u"learner"_s});
+    QVERIFY(!window->findChild<QLabel *>(u"clockField"_s));
     clickPairsAndGrade(*window, u"0:0 1:1 2:4"_s);
     QCOMPARE(filesIn(handIn()).size(), 1);
     const QString first = QDir(handIn()).filePath(filesIn(handIn()).constFirst());
@@ -131,7 +133,9 @@ class TestHandIn : public QObject {
     answers.saveElsewhere = true;
     answers.savePath = folder.filePath(u"другаде.pdf"_s);
     clickPairsAndGrade(*window, u"0:0 1:1 2:4"_s);
-    QCOMPARE(answers.asked, (QStringList{u"learner"_s, u"save elsewhere"_s, u"learner"_s, u"save path"_s}));
+    // Told at once, before any work; asked again when it fails.
+    QCOMPARE(answers.asked, (QStringList{u"warning"_s, u"learner"_s, u"save elsewhere"_s, u"learner"_s,
+                                         u"save path"_s}));
     QVERIFY2(answers.shown.constFirst().contains(u"папката липсва"_s), qPrintable(answers.shown.constFirst()));
     QVERIFY(window->session().isGraded());
     QVERIFY(QFile::exists(answers.savePath));
@@ -177,7 +181,8 @@ class TestHandIn : public QObject {
   }
 
   // A learner who gave no name at the start is asked when grading; the
-  // lab's folder holds over the quiz's.
+  // lab's folder holds over the quiz's, and asks the name at the start
+  // as the quiz's own does.
   void nameAskedAtGradingWhenNotGiven() {
     const QString lab = folder.filePath(u"лаб"_s);
     QDir().mkpath(lab);

@@ -307,7 +307,7 @@ class TestResult : public QObject {
   void longTitleIsCutInTheFileName() {
     Content content = contentWith(4, 1);
     content.title = QString(116, u'я') + u"😀"_s;
-    AnswerSheet sheet{{QString(40, u'Ж'), u"7 б"_s}, {}, {}};
+    AnswerSheet sheet{{QString(40, u'Ж'), u"7 б"_s}, {}, {}, {}, {}};
     sheet.result.title = content.title;
     sheet.result.gradedAt = QDateTime::currentDateTime();
     const QString name = ResultDocument(sheet).fileName();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/results/answer_sheet.h"
 
+#include <QSysInfo>
+#include <QUuid>
 #include <algorithm>
 
 #include "core/results/content_fingerprint.h"
@@ -8,7 +10,15 @@
 #include "core/vocabulary/numbers.h"
 
 AnswerSheet AnswerSheet::of(const MatchingSession &session, const LearnerName &learner) {
-  return AnswerSheet{learner, QuizResult::of(session), contentFingerprint(session.content())};
+  AnswerSheet sheet{learner, QuizResult::of(session), contentFingerprint(session.content()),
+                    QSysInfo::machineHostName(), thisRun()};
+  sheet.result.withAnswers = true;
+  return sheet;
+}
+
+const QString &AnswerSheet::thisRun() {
+  static const QString run = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  return run;
 }
 
 QString AnswerSheet::documentTitle() const {

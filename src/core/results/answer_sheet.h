@@ -15,8 +15,16 @@ struct AnswerSheet {
   LearnerName learner;
   QuizResult result;
   QString fingerprint;
+  // The computer the quiz was taken on and an id of the program's run:
+  // two learners who type the same name on two computers stay two.
+  QString computer;
+  QString run;
 
+  // The teacher's copy: every answer, its mark and the right meaning,
+  // whatever the learner was shown.
   static AnswerSheet of(const MatchingSession &session, const LearnerName &learner);
+  // The id of this run of the program.
+  static const QString &thisRun();
 
   // The title a PDF of the sheet carries, which file managers show: quiz,
   // learner and grade.

@@ -6,6 +6,7 @@
 #include <QXmlStreamWriter>
 
 #include "core/vocabulary/limits.h"
+#include "core/vocabulary/mark_scale.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -75,6 +76,9 @@ class PacketWriter {
     zorva(u"rightPairs"_s, QString::number(result.rightPairs));
     zorva(u"items"_s, QString::number(result.items));
     zorva(u"percent"_s, QString::number(result.percent));
+    if (result.mark) zorva(u"mark"_s, QString::number(result.mark));
+    zorva(u"computer"_s, xmlSafe(sheet.computer));
+    zorva(u"run"_s, sheet.run);
     m_xml.writeStartElement(kZorva, u"answers"_s);
     m_xml.writeStartElement(kRdf, u"Seq"_s);
     // An answer is a resource of three properties, written as attributes:
@@ -154,6 +158,9 @@ class PacketReader {
     else if (name == u"rightPairs") result.rightPairs = number(text);
     else if (name == u"items") result.items = number(text);
     else if (name == u"percent") result.percent = number(text);
+    else if (name == u"mark") result.mark = markOf(text);
+    else if (name == u"computer") m_sheet.computer = text;
+    else if (name == u"run") m_sheet.run = text;
   }
 
   void readAnswer() {
@@ -171,6 +178,12 @@ class PacketReader {
     const int value = text.toInt(&ok);
     if (!ok || value < 0 || value > QuizFileLimits::kMaxItems * 100) fail(u"повредено число"_s);
     return value;
+  }
+
+  int markOf(const QString &text) {
+    const int mark = number(text);
+    if (mark < MarkScale::kLowestMark || mark > MarkScale::kHighestMark) fail(u"повредена оценка"_s);
+    return mark;
   }
 
   void checkWhole() {

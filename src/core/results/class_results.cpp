@@ -4,6 +4,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 
@@ -26,9 +27,13 @@ QString commonestFingerprint(const QList<ResultFile> &files) {
   return commonest;
 }
 
-QString learnerKey(const LearnerName &learner) {
+QString nameKey(const LearnerName &learner) {
   return learner.name.simplified().toCaseFolded() + u'\n' + learner.schoolClass.simplified().toCaseFolded();
 }
+
+// One learner: one name and class on one computer. Two learners who typed
+// the same name on two computers are never merged.
+QString learnerKey(const AnswerSheet &sheet) { return nameKey(sheet.learner) + u'\n' + sheet.computer; }
 
 QString otherQuizReason(const AnswerSheet &sheet, const QString &title) {
   if (sheet.result.title == title)
@@ -67,11 +72,25 @@ void regrade(ClassRow &row, const Content &quiz) {
   result.rightPairs = right;
   result.items = int(quiz.items.size());
   result.percent = AnswerSheet::percentOf(right, result.items);
+  result.mark = quiz.settings.marks ? quiz.settings.marks->markFor(right, result.items) : 0;
   if (result.percent != stated.percent || result.rightPairs != stated.rightPairs)
     row.gradeNote = u"Във файла пише „%1“, а отговорите дават %2 от %3 (%4 %)."_s.arg(
         stated.gradeLine(), QString::number(right), QString::number(result.items), QString::number(result.percent));
-  else if (!stated.rows.isEmpty() && !AnswerSheet{row.sheet.learner, stated, {}}.gradeAgreesWithAnswers())
+  else if (!stated.rows.isEmpty() && !AnswerSheet{row.sheet.learner, stated, {}, {}, {}}.gradeAgreesWithAnswers())
     row.gradeNote = u"Отбелязаните във файла отговори не са тези, които тестът дава."_s;
+}
+
+// Each learner whose name and class came from more than one computer is
+// told apart by the computer, and the teacher is told of the clash.
+void noteNameClashes(QList<ClassRow> &rows) {
+  QHash<QString, QSet<QString>> computers;
+  for (const ClassRow &row : std::as_const(rows)) computers[nameKey(row.sheet.learner)].insert(row.sheet.computer);
+  for (ClassRow &row : rows) {
+    if (computers.value(nameKey(row.sheet.learner)).size() < 2) continue;
+    const QString clash = u"Същото име и клас има и на друг компютър; този резултат е от компютър „%1“."_s.arg(
+        row.sheet.computer.isEmpty() ? u"неизвестен"_s : row.sheet.computer);
+    row.gradeNote = row.gradeNote.isEmpty() ? clash : row.gradeNote + u' ' + clash;
+  }
 }
 
 // Of the quizzes given, the one most results were taken on; the first
@@ -181,11 +200,12 @@ void ClassResults::sortAndCountAttempts() {
       return byName < 0;
     if (const int byClass = collator.compare(x.schoolClass.simplified().toLower(), y.schoolClass.simplified().toLower()))
       return byClass < 0;
+    if (a.sheet.computer != b.sheet.computer) return a.sheet.computer < b.sheet.computer;
     return a.sheet.result.gradedAt > b.sheet.result.gradedAt;
   });
   for (qsizetype first = 0; first < rows.size();) {
     qsizetype end = first + 1;
-    while (end < rows.size() && learnerKey(rows.at(end).sheet.learner) == learnerKey(rows.at(first).sheet.learner))
+    while (end < rows.size() && learnerKey(rows.at(end).sheet) == learnerKey(rows.at(first).sheet))
       ++end;
     for (qsizetype i = first; i < end; ++i) {
       rows[i].attempts = int(end - first);
@@ -193,6 +213,7 @@ void ClassResults::sortAndCountAttempts() {
     }
     first = end;
   }
+  noteNameClashes(rows);
   std::sort(setApart.begin(), setApart.end(),
             [](const SetApartFile &a, const SetApartFile &b) { return a.file < b.file; });
 }

@@ -2,6 +2,8 @@
 #include "core/results/class_table.h"
 
 #include <QDir>
+#include <QLocale>
+#include <algorithm>
 
 #include "core/results/class_results.h"
 
@@ -23,7 +25,7 @@ QString markText(Mark mark) {
   return u"—"_s;
 }
 
-QList<ClassCell> learnerRow(const ClassRow &row) {
+QList<ClassCell> learnerRow(const ClassRow &row, bool withMark) {
   const QuizResult &result = row.sheet.result;
   QList<ClassCell> cells{text(row.sheet.learner.name.simplified()),
                          text(row.sheet.learner.schoolClass.simplified()),
@@ -31,11 +33,25 @@ QList<ClassCell> learnerRow(const ClassRow &row) {
                          text(row.attempts > 1 ? u"%1 от %2"_s.arg(row.attempt).arg(row.attempts) : QString()),
                          number(result.rightPairs),
                          number(result.items),
-                         percent(result.percent),
-                         text(result.hintUsed ? u"да"_s : u"не"_s)};
+                         percent(result.percent)};
+  if (withMark) cells << text(result.markName());
+  cells << text(result.hintUsed ? u"да"_s : u"не"_s);
   for (Mark mark : row.marks) cells << text(markText(mark));
   cells << text(row.gradeNote);
   return cells;
+}
+
+// The average of the marks of each learner's latest attempt, to two
+// places, as a class register keeps it: "4,52".
+QString averageMark(const ClassResults &results) {
+  int sum = 0;
+  int learners = 0;
+  for (const ClassRow &row : results.rows) {
+    if (row.attempt != row.attempts || !row.sheet.result.mark) continue;
+    sum += row.sheet.result.mark;
+    ++learners;
+  }
+  return learners ? QLocale(QLocale::Bulgarian).toString(double(sum) / learners, 'f', 2) : QString();
 }
 
 }  // namespace
@@ -51,12 +67,17 @@ QString ClassCell::shown() const {
 }
 
 ClassTable::ClassTable(const ClassResults &results) : title(results.title) {
-  headings = QStringList{u"Ученик"_s, u"Клас"_s,   u"Дата"_s,    u"Опит"_s,
-                         u"Верни"_s,  u"От"_s,     u"Процент"_s, u"Подсказка"_s}
-             + results.phrases + QStringList{u"Бележка"_s};
-  for (const ClassRow &row : results.rows) rows << learnerRow(row);
+  hasMarks = std::any_of(results.rows.cbegin(), results.rows.cend(),
+                         [](const ClassRow &row) { return row.sheet.result.mark != 0; });
+  headings = QStringList{u"Ученик"_s, u"Клас"_s, u"Дата"_s, u"Опит"_s, u"Верни"_s, u"От"_s, u"Процент"_s};
+  if (hasMarks) headings << u"Оценка"_s;
+  headings << u"Подсказка"_s;
+  firstItemColumn = int(headings.size());
+  headings += results.phrases + QStringList{u"Бележка"_s};
+  for (const ClassRow &row : results.rows) rows << learnerRow(row, hasMarks);
   QList<ClassCell> shares{text(u"Верни в класа"_s)};
-  while (shares.size() < kFirstItemColumn) shares << empty();
+  while (shares.size() < firstItemColumn) shares << empty();
+  if (hasMarks) shares[firstItemColumn - 2] = text(averageMark(results));
   for (int share : results.rightShares()) shares << percent(share);
   shares << empty();
   rows << shares;

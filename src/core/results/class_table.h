@@ -23,8 +23,9 @@ struct ClassCell {
 
 // The class's results as one table, the same in the window, on paper and
 // in the saved file: a row per attempt (learner, class, date, attempt,
-// right, of, percent, hint, a column per item with ДА, НЕ or —, and a
-// note), then a last row with the share of the class right on each item.
+// right, of, percent, the mark when the quiz has a scale, hint, a column
+// per item with ДА, НЕ or —, and a note), then a last row with the share
+// of the class right on each item and the class's average mark.
 // The files that are not in it form a second table of file and reason.
 class ClassTable {
  public:
@@ -37,5 +38,8 @@ class ClassTable {
   QStringList setApartHeadings;
   QList<QStringList> setApartRows;
 
-  static constexpr int kFirstItemColumn = 8;
+  // Whether the table has the column "Оценка", and where the items'
+  // columns start.
+  bool hasMarks = false;
+  int firstItemColumn = 8;
 };

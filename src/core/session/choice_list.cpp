@@ -3,6 +3,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <algorithm>
 
 const QCollator &bulgarianCollator() {
   static const QCollator collator = [] {
@@ -55,8 +56,18 @@ int ChoiceList::sortedPosition(const QString &text) const {
   return low;
 }
 
+void ChoiceList::rankByKey(const QList<int> &rankOfKey) { m_rankOfKey = rankOfKey; }
+
+int ChoiceList::rankedPosition(int key) const {
+  const int rank = m_rankOfKey.value(key, -1);
+  const auto after = std::upper_bound(m_rows.cbegin(), m_rows.cend(), rank, [this](int value, const Row &row) {
+    return value < m_rankOfKey.value(row.key, -1);
+  });
+  return int(after - m_rows.cbegin());
+}
+
 int ChoiceList::insert(const QString &text, int key, const QString &spoken) {
-  const int row = m_sorted ? sortedPosition(text) : count();
+  const int row = !m_rankOfKey.isEmpty() ? rankedPosition(key) : m_sorted ? sortedPosition(text) : count();
   m_moving = true;
   beginInsertRows(QModelIndex(), row, row);
   m_rows.insert(row, Row{text, key, spoken});

@@ -18,7 +18,9 @@
 //    choosing the chosen row, or a row outside the list, does nothing;
 //  - a sorted list keeps its rows in Bulgarian alphabetical order, without
 //    regard to case, the empty text first; a new row goes after the rows
-//    equal to it.
+//    equal to it;
+//  - a ranked list keeps its rows in the order of the ranks of their keys,
+//    so a row taken out and put back returns to its place.
 class ChoiceList : public QAbstractListModel {
   Q_OBJECT
 
@@ -26,6 +28,10 @@ class ChoiceList : public QAbstractListModel {
   enum class Order { Unsorted, Sorted };
 
   explicit ChoiceList(Order order = Order::Unsorted, QObject *parent = nullptr);
+
+  // Orders the list by the rank each key has in `rankOfKey` instead of by
+  // text; set while the list is empty.
+  void rankByKey(const QList<int> &rankOfKey);
 
   int count() const { return int(m_rows.size()); }
   // The text and key of a row; the empty text and -1 outside the list.
@@ -65,11 +71,13 @@ class ChoiceList : public QAbstractListModel {
   };
 
   int sortedPosition(const QString &text) const;
+  int rankedPosition(int key) const;
   void setChosen(int row);
 
   QList<Row> m_rows;
   int m_chosen = -1;
   bool m_sorted;
+  QList<int> m_rankOfKey;
   bool m_moving = false;
 };
 

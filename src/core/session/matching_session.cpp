@@ -3,15 +3,20 @@
 
 #include <algorithm>
 
+#include "core/session/learner_order.h"
 #include "core/session/spoken_text.h"
 #include "core/vocabulary/checked_at.h"
 #include "core/vocabulary/numbers.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-MatchingSession::MatchingSession(const Content &content, QObject *parent)
+MatchingSession::MatchingSession(const Content &content, quint64 orderSeed, QObject *parent)
     : QObject(parent), m_content(content), m_information(content.instructions) {
   const int items = int(m_content.items.size());
+  if (m_content.settings.order == ListOrder::Shuffled) {
+    m_phrases.rankByKey(LearnerOrder::ranks(items, orderSeed));
+    m_meanings.rankByKey(LearnerOrder::ranks(items + int(m_content.distractors.size()), ~orderSeed));
+  }
   for (int item = 0; item < items; ++item) {
     m_phrases.insert(checkedAt(m_content.items, item).phrase, item);
     m_meanings.insert(checkedAt(m_content.items, item).meaning, item);
@@ -30,8 +35,9 @@ QString MatchingSession::meaningText(int key) const {
   return m_content.distractors.value(key - items);
 }
 
-// Grading ends recording and taking back; the one hint is spent once used,
-// and after grading "Обясни" explains the chosen pair. "Оцени" is due once
+// Grading ends recording and taking back; the one hint, where the teacher
+// allows it, is spent once used, and after grading "Обясни" explains the
+// chosen pair where the learner may see the answers. "Оцени" is due once
 // the recorded pairs number at least three times the phrases still
 // unpaired, counted as they stood when the last press began. Without
 // distractors as many meanings as phrases stand unpaired; with them,
@@ -45,7 +51,7 @@ bool MatchingSession::isEnabled(Button button) const {
     case Button::Grade:
       return !m_graded && m_pairsBeforePress >= 3 * (int(m_content.items.size()) - m_pairsBeforePress);
     case Button::Explain:
-      return m_graded || !m_hintUsed;
+      return m_graded ? showsAnswers() : !m_hintUsed && m_content.settings.hintAllowed;
   }
   return false;
 }
@@ -124,13 +130,36 @@ QString MatchingSession::takeBackPair() {
 // taking back end, the first pair is chosen and the marks appear.
 QString MatchingSession::grade() {
   if (m_pairs.count() == 0) return kChoosePair;
-  m_status = u"Верни: "_s + QString::number(percentRight()) + u'%';
+  return gradeAsItStands();
+}
+
+void MatchingSession::gradeAtTimeUp() {
+  if (m_graded) return;
+  m_pairsBeforePress = m_pairs.count();
+  const QString message = u"Времето изтече. "_s + gradeAsItStands();
+  emit changed();
+  emit announced(message);
+}
+
+// Under the teacher's feedback the learner sees the grade alone, without
+// the pairs' marks, or only that the quiz is done.
+QString MatchingSession::gradeAsItStands() {
+  const Feedback feedback = m_content.settings.feedback;
+  const std::optional<int> learnerMark = mark();
+  const QString markText = learnerMark ? u", "_s + MarkScale::nameOf(*learnerMark) : QString();
+  m_status = feedback == Feedback::None ? u"Тестът е завършен"_s
+                                        : u"Верни: "_s + QString::number(percentRight()) + u'%' + markText;
   m_pairs.choose(0);
   pairChosen(m_pairs.chosenRow());
   m_graded = true;
   m_gradedAt = QDateTime::currentDateTime();
-  for (int row = 0; row < m_pairs.count(); ++row) m_pairs.setSpoken(row, gradedPair(row));
-  return gradeLine(rightPairs(), int(m_content.items.size()), percentRight()) + u'.';
+  if (feedback == Feedback::None) {
+    m_information = u"\r\nТестът е завършен. Резултатът отива при учителя."_s;
+    return u"Тестът е завършен."_s;
+  }
+  if (showsAnswers())
+    for (int row = 0; row < m_pairs.count(); ++row) m_pairs.setSpoken(row, gradedPair(row));
+  return gradeLine(rightPairs(), int(m_content.items.size()), percentRight()) + markText + u'.';
 }
 
 // "phrase — meaning — ДА", or for a wrong pair "— НЕ" and the right
@@ -146,6 +175,12 @@ QString MatchingSession::gradedPair(int row) const {
 int MatchingSession::rightPairs() const {
   return int(std::count_if(m_recorded.cbegin(), m_recorded.cend(),
                            [](const Pair &pair) { return pair.isRight(); }));
+}
+
+std::optional<int> MatchingSession::mark() const {
+  const std::optional<MarkScale> &scale = m_content.settings.marks;
+  if (!scale) return std::nullopt;
+  return scale->markFor(rightPairs(), int(m_content.items.size()));
 }
 
 int MatchingSession::percentRight() const {

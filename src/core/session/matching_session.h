@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 #include "core/session/choice_list.h"
 #include "core/vocabulary/content.h"
@@ -34,7 +35,9 @@ class MatchingSession : public QObject {
   Q_OBJECT
 
  public:
-  explicit MatchingSession(const Content &content, QObject *parent = nullptr);
+  // A quiz whose lists are shuffled stands in the order `orderSeed` gives
+  // (see LearnerOrder); an alphabetical one ignores it.
+  explicit MatchingSession(const Content &content, quint64 orderSeed = 0, QObject *parent = nullptr);
 
   const Content &content() const { return m_content; }
 
@@ -59,6 +62,11 @@ class MatchingSession : public QObject {
   // to the even number.
   int rightPairs() const;
   int percentRight() const;
+  // The learner's mark on the teacher's scale; nothing without one.
+  std::optional<int> mark() const;
+  // Whether the learner sees each pair's mark, the right meanings and the
+  // explanations once the quiz is graded, as the teacher's feedback says.
+  bool showsAnswers() const { return m_content.settings.feedback == Feedback::Full; }
   // The item whose picture the panel shows, or -1.
   int pictureItem() const { return m_pictureItem; }
   // The text of a meaning-list key: an item's meaning or a distractor.
@@ -71,6 +79,9 @@ class MatchingSession : public QObject {
   void choosePair(int row);
   // The learner presses a button. A disabled button does nothing.
   void press(Button button);
+  // The time is up: the quiz is graded as it stands, unpaired phrases
+  // counted wrong, whether or not "Оцени" is due. Nothing once graded.
+  void gradeAtTimeUp();
   // What a screen reader says of the quiz as it starts: its title and
   // how many phrases are left to pair.
   QString startMessage() const;
@@ -94,6 +105,7 @@ class MatchingSession : public QObject {
   QString recordPair();
   QString takeBackPair();
   QString grade();
+  QString gradeAsItStands();
   QString explain();
   QString giveHint();
   QString remainingMessage() const;

@@ -3,14 +3,21 @@
 
 #include "core/session/matching_session.h"
 #include "core/session/spoken_text.h"
+#include "core/vocabulary/mark_scale.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 QuizResult QuizResult::of(const MatchingSession &session) {
   const Content &content = session.content();
-  QuizResult result{content.title,           session.gradedAt(), session.rightPairs(),
-                    int(content.items.size()), session.percentRight(), session.hintUsed(),
-                    {}};
+  QuizResult result;
+  result.title = content.title;
+  result.gradedAt = session.gradedAt();
+  result.rightPairs = session.rightPairs();
+  result.items = int(content.items.size());
+  result.percent = session.percentRight();
+  result.hintUsed = session.hintUsed();
+  result.mark = session.mark().value_or(0);
+  result.withAnswers = session.showsAnswers();
   for (const QuizItem &item : content.items)
     result.rows.append(ResultRow{item.phrase, ResultRow::kUnpaired, false, item.meaning});
   // A pair's phrase is an item of the quiz, its meaning an item's or a
@@ -25,7 +32,10 @@ QuizResult QuizResult::of(const MatchingSession &session) {
 }
 
 QString QuizResult::gradeLine() const {
-  return ::gradeLine(rightPairs, items, percent);
+  const QString line = ::gradeLine(rightPairs, items, percent);
+  return mark ? line + u", "_s + markName() : line;
 }
+
+QString QuizResult::markName() const { return MarkScale::nameOf(mark); }
 
 QString QuizResult::dateLine() const { return gradedAt.toString(u"dd.MM.yyyy HH:mm"_s); }

@@ -30,13 +30,20 @@ struct QuizResult {
   int items = 0;
   int percent = 0;
   bool hintUsed = false;
+  // The mark on the teacher's scale, 2 to 6; 0 when the quiz has no scale.
+  int mark = 0;
+  // Whether the pairs' marks and the right meanings are shown: the
+  // teacher's copy always, the learner's as the teacher's feedback says.
+  bool withAnswers = true;
   // In the order of the quiz's items.
   QList<ResultRow> rows;
 
   static QuizResult of(const MatchingSession &session);
 
-  // "Верни: 22 от 25 (88 %)".
+  // "Верни: 22 от 25 (88 %)", with ", Отличен 6" after it under a scale.
   QString gradeLine() const;
+  // "Отличен 6"; empty without a scale.
+  QString markName() const;
   // "12.05.2025 10:31".
   QString dateLine() const;
 };

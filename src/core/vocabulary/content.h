@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/vocabulary/quiz_settings.h"
+
 // One item of a matching quiz: a phrase of the left list and its meaning in
 // the right list, with further explanation lines and an optional picture.
 struct QuizItem {
@@ -39,4 +41,8 @@ struct Content {
   // The folder the teacher named for handing the results in, as an
   // absolute path; empty when the quiz names none.
   QString handInFolder;
+  // The line the hand-in folder was named on; 0 when it was not.
+  int handInLine = 0;
+  // What the teacher set to give the quiz as an exam.
+  QuizSettings settings;
 };

@@ -171,7 +171,7 @@ void GiftReader::readBlocks(const QString &text) {
       readQuestion(block);
       block = {};
     } else if (trimmed.startsWith(u"//")) {
-      readComment(trimmed);
+      readComment(trimmed, line);
     } else if (!trimmed.isEmpty()) {
       block.append(line, lineText);
     }
@@ -391,12 +391,20 @@ void GiftReader::reportStrayBraces(const Block &block, ProblemList &report, qsiz
 }
 
 // A comment "// Предаване: папка" names the hand-in folder of every
-// question in the file; a learning platform passes comments over.
-void GiftReader::readComment(QStringView comment) {
-  static const QRegularExpression handIn(u"^//\\s*(?:предаване|hand-in)\\s*:\\s*(.*\\S)"_s,
-                                         QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch match = handIn.match(comment);
-  if (match.hasMatch()) m_handInFolder = match.captured(1).left(QuizFileLimits::kMaxCellChars);
+// question in the file, and "// Оценки: 50 63 75 88" and the like the
+// exam's settings; a learning platform passes comments over.
+void GiftReader::readComment(QStringView comment, int line) {
+  static const QRegularExpression keyed(u"^//\\s*([^:]{1,40}?)\\s*:\\s*(.*\\S)?\\s*$"_s);
+  const QRegularExpressionMatch match = keyed.match(comment);
+  if (!match.hasMatch()) return;
+  const QString key = match.captured(1).toCaseFolded().simplified();
+  const QString value = match.captured(2).left(QuizFileLimits::kMaxCellChars);
+  if ((key == u"предаване"_s || key == u"hand-in"_s) && !value.isEmpty()) {
+    m_handInFolder = value;
+    m_handInLine = line;
+  } else if (QuizSettingsReader::isKey(key)) {
+    m_settings.read(key, value, line, m_problems);
+  }
 }
 
 QuizFile GiftReader::result(const QString &fallbackTitle) {
@@ -420,6 +428,8 @@ QuizFile GiftReader::result(const QString &fallbackTitle) {
     file.quizzes.append(m_questions.at(i).content);
     file.quizzes.last().title = file.names.at(i);
     file.quizzes.last().handInFolder = m_handInFolder;
+    file.quizzes.last().handInLine = m_handInLine;
+    file.quizzes.last().settings = m_settings.settings();
   }
   return file;
 }

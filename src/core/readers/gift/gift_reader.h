@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/readers/gift/gift_text.h"
+#include "core/readers/text/quiz_settings_reader.h"
 #include "core/readers/text/quiz_file.h"
 #include "core/readers/text/text_rules.h"
 #include "core/vocabulary/problem_list.h"
@@ -69,7 +70,7 @@ class GiftReader {
   explicit GiftReader(ProblemList &problems);
 
   void readBlocks(const QString &text);
-  void readComment(QStringView comment);
+  void readComment(QStringView comment, int line);
   void readQuestion(const Block &block);
   // Notes the first reason why a question that is not for matching cannot
   // be read, if there is one.
@@ -96,6 +97,9 @@ class GiftReader {
   ProblemList m_notes;
   // The folder a "// Предаване:" comment names, as the teacher wrote it.
   QString m_handInFolder;
+  int m_handInLine = 0;
+  // The exam's settings "// Оценки: 50 63 75 88" and the like name.
+  QuizSettingsReader m_settings;
   QList<Question> m_questions;
   bool m_tooManyQuestions = false;
 };

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include <QRegularExpression>
+
+#include "core/readers/text/table_words.h"
 #include "core/vocabulary/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,6 +27,18 @@ bool isTitleRow(const TableRow &row) {
 TableRow keyRow(const QString &key, const QString &text) {
   constexpr int line = 1;
   return {line, {{key, line}, {SheetBuilder::keptText(text), line}}, 2};
+}
+
+// A paragraph "Ключ: стойност" between the title and the table is a row of
+// the quiz's head (Предаване, Оценки...); any other is an instruction line.
+TableRow paragraphRow(const QString &text) {
+  static const QRegularExpression keyed(u"^([^:]{1,40}):\\s*(.*)$"_s);
+  const QRegularExpressionMatch match = keyed.match(text);
+  if (match.hasMatch()) {
+    const TableCell key{match.captured(1).trimmed(), 1};
+    if (TableWords::isKey(key) && !TableWords::isTitle(key)) return keyRow(key.text, match.captured(2));
+  }
+  return keyRow(u"Указание"_s, text);
 }
 
 }  // namespace
@@ -86,7 +101,7 @@ QList<TableRow> DocumentSheet::paragraphRows() const {
   const auto title = heading == kept ? m_kept.cbegin() : heading;
   given.append(keyRow(u"Заглавие"_s, title->text));
   for (auto instruction = title + 1; instruction != kept; ++instruction)
-    given.append(keyRow(u"Указание"_s, instruction->text));
+    given.append(paragraphRow(instruction->text));
   return given;
 }
 

@@ -20,7 +20,11 @@ class ContentBuilder {
 
   void setTitle(const QString &title) { m_content.title = title; }
   void addInstructionLine(const QString &line) { m_instructionLines.append(line); }
-  void setHandInFolder(const QString &folder) { m_content.handInFolder = folder; }
+  void setHandInFolder(const QString &folder, int line) {
+    m_content.handInFolder = folder;
+    m_content.handInLine = line;
+  }
+  void setSettings(const QuizSettings &settings) { m_content.settings = settings; }
   // Whether one more item (distractor) on `line` keeps within
   // QuizFileLimits::kMaxItems (kMaxDistractors). The first one past a limit
   // is reported, and limitPassed() holds from then on: the reader stops

@@ -143,6 +143,8 @@ void TableReader::readRow(const TableRow &row) {
     readInstruction(row);
   else if (TableWords::isHandIn(first))
     readHandIn(row);
+  else if (TableWords::isSetting(first))
+    readSetting(row);
   else if (!isHeading(row))
     readItem(row);
 }
@@ -169,7 +171,12 @@ void TableReader::readHandIn(const TableRow &row) {
     m_problems.add(row.line, u"Папката за предаване е празна: напишете във втората клетка къде учениците "
                              "предават резултатите, например „Резултати 7б“."_s);
   else if (checkField(m_problems, folder.line, Field::Title, folder.text))
-    m_builder.setHandInFolder(folder.text);
+    m_builder.setHandInFolder(folder.text, row.line);
+}
+
+void TableReader::readSetting(const TableRow &row) {
+  if (m_settings.read(TableWords::keyWord(cellAt(row, 0)), cellAt(row, 1).text, row.line, m_problems))
+    m_builder.setSettings(m_settings.settings());
 }
 
 void TableReader::readInstruction(const TableRow &row) {

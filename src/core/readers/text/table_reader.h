@@ -10,6 +10,7 @@
 #include "core/readers/pictures/picture_check.h"
 #include "core/readers/text/content_builder.h"
 #include "core/readers/text/quiz_file.h"
+#include "core/readers/text/quiz_settings_reader.h"
 #include "core/readers/text/text_rules.h"
 
 class ProblemList;
@@ -20,6 +21,9 @@ struct TableCell;
 // of `separators` (a spreadsheet saved as text), the one the file uses:
 //   Заглавие     the quiz's title (exactly one such row)
 //   Указание     a line of the instructions (any number, in order)
+//   Предаване    the folder results are handed in to
+//   Подредба, Обратна връзка, Подсказка, Опити, Време, Оценки
+//                the exam's settings (see QuizSettingsReader)
 //   Израз  Значение  Обяснение  Картинка   a heading, passed over
 //   phrase  meaning  [explanation]  [picture]   an item
 //   (empty)  meaning   a distractor
@@ -52,6 +56,7 @@ class TableReader {
   void readTitle(const TableRow &row);
   void readInstruction(const TableRow &row);
   void readHandIn(const TableRow &row);
+  void readSetting(const TableRow &row);
   void readItem(const TableRow &row);
   // Whether the phrase and meaning make an item; reports the rows that
   // make neither an item nor a distractor.
@@ -62,6 +67,7 @@ class TableReader {
   ProblemList &m_problems;
   const TextLines m_lines;  // where a cell's lines stand
   ContentBuilder m_builder;
+  QuizSettingsReader m_settings;
   int m_titleLine = 0;
   QString m_untitled;  // the title of a quiz without a title row
   QHash<QString, PictureCheck> m_pictureChecks;  // by the name in the cell

@@ -4,26 +4,19 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "core/readers/text/quiz_settings_reader.h"
 #include "core/readers/text/table_rows.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The word of a cell, without case, a trailing colon and blanks.
-QString wordOf(const TableCell &cell) {
-  QString word = cell.text.toCaseFolded();
-  if (word.endsWith(u':'))
-    word.chop(1);
-  return word.trimmed();
-}
-
-bool isOneOf(const TableCell &cell, const QStringList &words) { return words.contains(wordOf(cell)); }
+bool isOneOf(const TableCell &cell, const QStringList &words) { return words.contains(TableWords::keyWord(cell)); }
 
 // A heading's word without a number or sign before it: "1.", "2)", "№".
 bool isHeadingWord(const TableCell &cell, const QStringList &words) {
   static const QRegularExpression numbering(u"^(\\d{1,2}[.)]?|№|#)\\s*"_s);
-  return words.contains(wordOf(cell).remove(numbering));
+  return words.contains(TableWords::keyWord(cell).remove(numbering));
 }
 
 const QStringList kTitleWords = {u"заглавие"_s, u"title"_s};
@@ -46,10 +39,18 @@ const QStringList kCommonMeaningWords = {
 
 namespace TableWords {
 
+QString keyWord(const TableCell &cell) {
+  QString word = cell.text.toCaseFolded();
+  if (word.endsWith(u':'))
+    word.chop(1);
+  return word.trimmed();
+}
+
 bool isTitle(const TableCell &cell) { return isOneOf(cell, kTitleWords); }
 bool isInstruction(const TableCell &cell) { return isOneOf(cell, kInstructionWords); }
 bool isHandIn(const TableCell &cell) { return isOneOf(cell, kHandInWords); }
-bool isKey(const TableCell &cell) { return isTitle(cell) || isInstruction(cell) || isHandIn(cell); }
+bool isSetting(const TableCell &cell) { return QuizSettingsReader::isKey(keyWord(cell)); }
+bool isKey(const TableCell &cell) { return isTitle(cell) || isInstruction(cell) || isHandIn(cell) || isSetting(cell); }
 
 bool isHeading(const TableCell &phrase, const TableCell &meaning) {
   return isOneOf(phrase, kPhraseWords) && isOneOf(meaning, kMeaningWords);
