@@ -39,6 +39,12 @@ class TestCheckCommand : public QObject {
                                "::Изречение::Котката {1:MC:=мяука~лае}.\n\n::Двойки::{=а -> А =б -> Б}\n");
     write(u"good/table.csv"_s, "Заглавие,CSV\nа,А\nб,Б\n");
     write(u"good/table.tsv"_s, "Заглавие\tTSV\nа\tА\nб\tБ\n");
+    // Exams: a hand-in folder that is not there, feedback "без" with
+    // nowhere to go, and one ready for the lab.
+    QVERIFY(QDir(m_temporary.path()).mkdir(u"exam"_s));
+    write(u"exam/missing-folder.zorva"_s, "Заглавие\tИзпит\nПредаване\tРезултати 7б\nа\tА\nб\tБ\n");
+    write(u"exam/no-place.gift"_s, "// Оценки: 50 63 75 88\n// Обратна връзка: без\n::Изпит:: {\n=а -> А\n=б -> Б\n}\n");
+    write(u"exam/ready.zorva"_s, "Заглавие\tИзпит\nПредаване\t../good\nОбратна връзка\tбез\nа\tА\nб\tБ\n");
   }
 
   void printsEachFile_data() {
@@ -89,6 +95,18 @@ class TestCheckCommand : public QObject {
         << QStringList{m_temporary.filePath(u"pictures: няма файлове с тестове "_s) +
                        u"(.ods, .xlsx, .odt, .docx, .zorva, .csv, .tsv, .gift)"_s}
         << 0;
+    QTest::newRow("an exam: a hand-in folder that is not there, on its line")
+        << QStringList{m_temporary.filePath(u"exam/missing-folder.zorva"_s)}
+        << QStringList{m_temporary.filePath(u"exam/missing-folder.zorva:2: Папката за предаване „"_s) +
+                       QDir::toNativeSeparators(m_temporary.filePath(u"exam/Резултати 7б"_s)) +
+                       u"“ не става: папката липсва."_s}
+        << 1;
+    QTest::newRow("an exam: no feedback and nowhere to hand in")
+        << QStringList{m_temporary.filePath(u"exam/no-place.gift"_s)}
+        << QStringList{m_temporary.filePath(u"exam/no-place.gift:2: При обратна връзка „без“"_s)} << 1;
+    QTest::newRow("an exam ready for the lab")
+        << QStringList{m_temporary.filePath(u"exam/ready.zorva"_s)}
+        << QStringList{m_temporary.filePath(u"exam/ready.zorva: 2 израза"_s)} << 0;
     QTest::newRow("one bad file among good ones")
         << QStringList{u"small.zorva"_s, u"липсва.zorva"_s, u"one-question.txt"_s}
         << QStringList{u"small.zorva: 3 израза"_s, u"липсва.zorva: Файлът не съществува"_s,

@@ -22,7 +22,7 @@ namespace {
 // those in `wrong` with the next item's meaning, and the rest unpaired.
 AnswerSheet sheetOf(const Content &content, const QString &name, const QString &schoolClass,
                     const QList<int> &right, const QList<int> &wrong = {}, const QDateTime &at = {}) {
-  AnswerSheet sheet{{name, schoolClass}, {}, contentFingerprint(content)};
+  AnswerSheet sheet{{name, schoolClass}, {}, contentFingerprint(content), {}, {}};
   QuizResult &result = sheet.result;
   result.title = content.title;
   result.gradedAt = at.isValid() ? at : QDateTime(QDate(2026, 12, 10), QTime(10, 31), QTimeZone(7200));
@@ -159,6 +159,64 @@ class TestClassResults : public QObject {
     QCOMPARE(table.rows.last().at(0).shown(), u"Верни в класа"_s);
     QCOMPARE(table.rows.at(0).at(6).shown(), u"50 %"_s);
     QCOMPARE(table.rows.at(0).at(3).shown(), u"2 от 2"_s);
+  }
+
+  // Two learners who typed one name and class on two computers stay two,
+  // each with a note of the clash; attempts of one computer stay one
+  // learner's.
+  void oneNameOnTwoComputersStaysTwo() {
+    const Content quiz = contentWith(4);
+    const auto onComputer = [&quiz](const QString &computer, const QList<int> &right, int hour) {
+      AnswerSheet sheet = sheetOf(quiz, u"Мария Иванова"_s, u"7б"_s, right, {},
+                                  QDateTime(QDate(2026, 12, 10), QTime(hour, 0)));
+      sheet.computer = computer;
+      sheet.run = u"run-"_s + computer;
+      return sheet;
+    };
+    const QList<ResultFile> files{fileOf(onComputer(u"PC-01"_s, {0}, 9), u"1.pdf"_s),
+                                  fileOf(onComputer(u"PC-01"_s, {0, 1}, 10), u"2.pdf"_s),
+                                  fileOf(onComputer(u"PC-02"_s, {}, 9), u"3.pdf"_s),
+                                  fileOf(sheetOf(quiz, u"Ана"_s, u"7б"_s, {0}), u"4.pdf"_s)};
+    const ClassResults results = ClassResults::of(files, {});
+    QCOMPARE(namesOf(results),
+             (QStringList{u"Ана/1/1"_s, u"Мария Иванова/2/2"_s, u"Мария Иванова/1/2"_s, u"Мария Иванова/1/1"_s}));
+    QVERIFY(results.rows.at(0).gradeNote.isEmpty());
+    for (int row : {1, 2, 3}) QVERIFY2(results.rows.at(row).gradeNote.contains(u"друг компютър"_s), qPrintable(QString::number(row)));
+    QVERIFY(results.rows.at(3).gradeNote.contains(u"„PC-02“"_s));
+    // Three learners: Ана, and Мария on each computer by her latest.
+    QCOMPARE(results.rightShares(), (QList<int>{67, 33, 0, 0}));
+
+    // The computer and the run come back from the result's metadata.
+    QString whyNot;
+    const std::optional<AnswerSheet> read = AnswerSheetXmp::read(AnswerSheetXmp::write(files.at(0).sheet.value()), &whyNot);
+    QVERIFY2(read, qPrintable(whyNot));
+    QCOMPARE(read->computer, u"PC-01"_s);
+    QCOMPARE(read->run, u"run-PC-01"_s);
+  }
+
+  // With the teacher's scale the table has the column "Оценка", worked out
+  // again from the answers, and the class's average mark in the last row.
+  void marksInTheTable() {
+    Content quiz = contentWith(4);
+    quiz.settings.marks = MarkScale{{50, 63, 75, 88}};
+    AnswerSheet forged = sheetOf(quiz, u"Борис"_s, {}, {0});
+    forged.result.mark = 6;
+    const QList<ResultFile> files{fileOf(sheetOf(quiz, u"Ана"_s, {}, {0, 1, 2, 3}), u"а.pdf"_s),
+                                  fileOf(forged, u"б.pdf"_s),
+                                  fileOf(sheetOf(quiz, u"Вера"_s, {}, {0, 1, 2}), u"в.pdf"_s)};
+    const ClassTable table(ClassResults::of(files, {quiz}));
+    QVERIFY(table.hasMarks);
+    const qsizetype column = table.headings.indexOf(u"Оценка"_s);
+    QCOMPARE(column, table.firstItemColumn - 2);
+    QStringList marks;
+    for (const QList<ClassCell> &row : table.rows) marks << row.at(column).shown();
+    QCOMPARE(marks, (QStringList{u"Отличен 6"_s, u"Слаб 2"_s, u"Много добър 5"_s, u"4,33"_s}));
+
+    QString whyNot;
+    const std::optional<AnswerSheet> read = AnswerSheetXmp::read(AnswerSheetXmp::write(files.at(1).sheet.value()), &whyNot);
+    QVERIFY2(read, qPrintable(whyNot));
+    QCOMPARE(read->result.mark, 6);
+    QVERIFY(!ClassTable(ClassResults::of(files.mid(0, 1), {contentWith(4)})).hasMarks);
   }
 
   // A grade that its own marks do not give is noted always; one whose
