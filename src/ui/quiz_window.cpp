@@ -52,6 +52,8 @@ void QuizWindow::pressButton(Button button) {
 // goes to the hand-in folder.
 void QuizWindow::afterGrading() {
   if (m_clock) m_clock->stop();
+  if (m_clockField) m_clockField->hide();
+  showMark();
   ++m_gradings[contentFingerprint(m_session->content())];
   showSession();
   handIn();
@@ -61,7 +63,8 @@ void QuizWindow::afterGrading() {
 // as it stands and handed in.
 void QuizWindow::startClock() {
   m_clock.reset();
-  if (m_clockField) m_clockField->hide();
+  for (QLabel *field : {m_clockField, m_markField})
+    if (field) field->hide();
   const int minutes = m_session->content().settings.minutes;
   if (minutes == 0) return;
   m_clock = std::make_unique<QuizClock>(minutes);
@@ -77,6 +80,14 @@ void QuizWindow::startClock() {
     m_session->gradeAtTimeUp();
     afterGrading();
   });
+}
+
+// The mark on the teacher's scale stands in the status bar: the status
+// label keeps its size and its "Верни: N%".
+void QuizWindow::showMark() {
+  const std::optional<int> mark = m_session->mark();
+  if (mark && m_session->content().settings.feedback != Feedback::None)
+    statusField(m_markField, u"markField"_s)->setText(u"Оценка: "_s + MarkScale::nameOf(*mark));
 }
 
 // A field of its own at the status bar's right, made when first needed:

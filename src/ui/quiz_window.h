@@ -115,6 +115,7 @@ class QuizWindow : public QMainWindow {
 
   void pressButton(Button button);
   void afterGrading();
+  void showMark();
   bool learnerMaySeeResult() const;
   void startClock();
   bool attemptsLeft(const Content &content) const;
@@ -155,6 +156,7 @@ class QuizWindow : public QMainWindow {
   std::unique_ptr<QuizClock> m_clock;
   QLabel *m_clockField = nullptr;
   QLabel *m_notHandedInField = nullptr;
+  QLabel *m_markField = nullptr;
   QAction *m_startAgainAction = nullptr;
   QAction *m_handInAgainAction = nullptr;
   // Where the result was handed in or saved last, for the result window.

@@ -94,10 +94,10 @@ class TestExamSession : public QObject {
     QTest::addColumn<bool>("explains");
     QTest::addColumn<QString>("spokenFirstPair");
     const QString firstPair = phraseOf(0) + u" — "_s + meaningOf(1);
-    QTest::newRow("пълна") << int(Feedback::Full) << u"Верни: 88%, Отличен 6"_s
+    QTest::newRow("пълна") << int(Feedback::Full) << u"Верни: 88%"_s
                            << u"Верни: 22 от 25 (88 %), Отличен 6."_s << true
                            << firstPair + u" — НЕ, вярно: "_s + meaningOf(0);
-    QTest::newRow("оценка") << int(Feedback::GradeOnly) << u"Верни: 88%, Отличен 6"_s
+    QTest::newRow("оценка") << int(Feedback::GradeOnly) << u"Верни: 88%"_s
                             << u"Верни: 22 от 25 (88 %), Отличен 6."_s << false << firstPair;
     QTest::newRow("без") << int(Feedback::None) << u"Тестът е завършен"_s << u"Тестът е завършен."_s << false
                          << firstPair;

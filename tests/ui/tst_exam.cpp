@@ -72,6 +72,7 @@ class TestExam : public QObject {
     start(examSettings(Feedback::None));
     clickPairsAndGrade(*window, u"0:0 1:1 2:4"_s);
     QCOMPARE(statusLabel(), u"Тестът е завършен"_s);
+    QVERIFY(!window->findChild<QLabel *>(u"markField"_s));
     QVERIFY(!control<TextBox>(*window, u"markBox"_s).isVisible());
     QVERIFY(!control<TextBox>(*window, u"infoBox"_s).text().contains(u"Верни"_s));
     QVERIFY(!button(*window, Button::Explain).isEnabled());
@@ -94,7 +95,8 @@ class TestExam : public QObject {
     QDir().mkpath(handIn());
     start(examSettings(Feedback::GradeOnly));
     clickPairsAndGrade(*window, u"0:0 1:1 2:2"_s);
-    QCOMPARE(statusLabel(), u"Верни: 75%, Много добър 5"_s);
+    QCOMPARE(statusLabel(), u"Верни: 75%"_s);
+    QCOMPARE(control<QLabel>(*window, u"markField"_s).text(), u"Оценка: Много добър 5"_s);
     QVERIFY(!control<TextBox>(*window, u"markBox"_s).isVisible());
     QVERIFY(!button(*window, Button::Explain).isEnabled());
     window->showResult();
@@ -131,6 +133,7 @@ class TestExam : public QObject {
     QVERIFY(window->session().isGraded());
     QCOMPARE(statusLabel(), u"Верни: 25%"_s);
     QCOMPARE(pdfsIn(handIn()).size(), 1);
+    QVERIFY(!control<QLabel>(*window, u"clockField"_s).isVisible());
   }
 
   // Asked the name at the start, the learner sees the lists in an order

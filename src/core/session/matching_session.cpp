@@ -6,6 +6,7 @@
 #include "core/session/learner_order.h"
 #include "core/session/spoken_text.h"
 #include "core/vocabulary/checked_at.h"
+#include "core/vocabulary/counted_noun.h"
 #include "core/vocabulary/numbers.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -86,8 +87,12 @@ void MatchingSession::press(Button button) {
   emit announced(message);
 }
 
+// A listener hears the time limit once, as the quiz starts; the clock
+// warns as it runs out.
 QString MatchingSession::startMessage() const {
-  return m_content.title + u". "_s + remainingMessage();
+  const int minutes = m_content.settings.minutes;
+  const QString time = minutes ? u" Време за теста: %1."_s.arg(counted(minutes, u"минута"_s, u"минути"_s)) : QString();
+  return m_content.title + u". "_s + remainingMessage() + time;
 }
 
 // "Избрах": the chosen phrase and meaning become a recorded pair.
@@ -147,8 +152,7 @@ QString MatchingSession::gradeAsItStands() {
   const Feedback feedback = m_content.settings.feedback;
   const std::optional<int> learnerMark = mark();
   const QString markText = learnerMark ? u", "_s + MarkScale::nameOf(*learnerMark) : QString();
-  m_status = feedback == Feedback::None ? u"Тестът е завършен"_s
-                                        : u"Верни: "_s + QString::number(percentRight()) + u'%' + markText;
+  m_status = feedback == Feedback::None ? u"Тестът е завършен"_s : u"Верни: "_s + QString::number(percentRight()) + u'%';
   m_pairs.choose(0);
   pairChosen(m_pairs.chosenRow());
   m_graded = true;
