@@ -116,6 +116,19 @@ class TestDocumentReader : public QObject {
                 wordRow("<w:trPr><w:hidden/></w:trPr>", wordCell("скрито") + wordCell("нещо")) +
                 wordRow({}, wordCell("вървя")) + "</w:tbl>")
         << QStringList{u"3"_s, u"„вървя“ няма значение"_s};
+    QTest::newRow("docx: a run hidden before a tracked change and shown now is kept")
+        << u"т.docx"_s
+        << docx(kBoldTitle + wordTable({{"пея", "издавам песен"},
+                                        {"тичам", "<w:p><w:r><w:rPr><w:rPrChange w:id=\"1\" w:author=\"А\"><w:rPr>"
+                                                  "<w:vanish/></w:rPr></w:rPrChange></w:rPr><w:t>бягам</w:t></w:r></w:p>"}}))
+        << kQuizDigest;
+    QTest::newRow("docx: a heading a tracked change made plain text is no title")
+        << u"т.docx"_s
+        << docx(wordParagraph("Училище", R"(<w:pPrChange w:id="1" w:author="А"><w:pPr><w:pStyle w:val="1"/></w:pPr>)"
+                                         R"(</w:pPrChange>)") +
+                    wordParagraph("Т", R"(<w:pStyle w:val="1"/>)") + wordTable(kQuizRows),
+                R"(<w:style w:styleId="1"><w:name w:val="heading 1"/></w:style>)")
+        << kQuizDigest;
     QTest::newRow("docx: the empty columns before a row's first cell")
         << u"т.docx"_s
         << docx(kBoldTitle + wordTable(kQuizRows).chopped(8) +
