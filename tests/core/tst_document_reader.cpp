@@ -172,6 +172,32 @@ class TestDocumentReader : public QObject {
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
   }
 
+  // The file's name titles a document with no title of its own, and a
+  // note says so; a title the document gives needs no note.
+  void notesATitleTakenFromTheFileName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Parts>("parts");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("docx without a title") << u"Идиоми 6а.docx"_s << docx(wordTable(kQuizRows)) << u"Идиоми 6а"_s
+                                          << true;
+    QTest::newRow("odt without a title") << u"Идиоми 6а.odt"_s << odt(writerTable(kQuizRows)) << u"Идиоми 6а"_s
+                                         << true;
+    QTest::newRow("docx titled by a bold paragraph")
+        << u"Идиоми 6а.docx"_s << docx(kBoldTitle + wordTable(kQuizRows)) << u"Т"_s << false;
+  }
+  void notesATitleTakenFromTheFileName() {
+    QFETCH(QString, name);
+    QFETCH(Parts, parts);
+    QFETCH(QString, title);
+    QFETCH(bool, noted);
+    const QuizFile read = SpreadsheetParts::readZipped(name, parts);
+    QVERIFY(read.isUsable());
+    QCOMPARE(read.quizzes.constFirst().title, title);
+    const QList<Problem> note{{0, u"Няма ред „Заглавие“: за заглавие на теста е взето името на файла „Идиоми 6а“."_s}};
+    QCOMPARE(read.notes, noted ? note : QList<Problem>());
+  }
+
   // What no quiz document holds, each refused with one message that says
   // what is wrong, before it costs time or memory.
   void refusesWhatNoQuizHolds_data() {

@@ -141,11 +141,13 @@ class TestSpreadsheetReader : public QObject {
                                              "пропуснати: „Стар тест“ (скрит), „Бележки“ (без тест)."_s}}));
   }
 
-  // A sheet named as Excel names a new one gives no title: the file does.
+  // A sheet named as Excel names a new one gives no title: the file does,
+  // and a note says so.
   void titlesAnUntitledSheetByItsFile() {
     const QuizFile read = readQuizFile(u"" ZORVA_SOURCE_DIR "/tests/fixtures/files/untitled-table.xlsx"_s);
     QCOMPARE(outcomeOf(read).value(0), u"Заглавие: untitled-table"_s);
-    QVERIFY(read.notes.isEmpty());
+    QCOMPARE(read.notes, (QList<Problem>{{0, u"Няма ред „Заглавие“: за заглавие на теста е взето името на файла "
+                                             "„untitled-table“."_s}}));
   }
 
   // Tables as teachers lay them out in a sheet named "т.ods" with no name
