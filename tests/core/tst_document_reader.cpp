@@ -104,6 +104,23 @@ class TestDocumentReader : public QObject {
     QTest::newRow("docx: the table's own title row wins over the paragraphs")
         << u"т.docx"_s << docx(kBoldTitle + wordTable({{"Заглавие", "Свой"}, {"пея", "издавам песен"}, {"тичам", "бягам"}}))
         << QStringList{u"Заглавие: Свой"_s, u"Указания: вградените"_s, u"пея = издавам песен"_s, u"тичам = бягам"_s};
+    QTest::newRow("docx: a school's name merged over the table's numbered rows titles it")
+        << u"т.docx"_s
+        << docx(wordTable({{R"(<w:tcPr><w:gridSpan w:val="3"/></w:tcPr>)" + wordParagraph("ОУ „Христо Ботев“")},
+                           {"№", "Израз", "Значение"},
+                           {"1", "пея", "издавам песен"},
+                           {"2", "тичам", "бягам"}}))
+        << QStringList{u"Заглавие: ОУ „Христо Ботев“"_s, u"Указания: вградените"_s, u"пея = издавам песен"_s,
+                       u"тичам = бягам"_s};
+    QTest::newRow("odt: a bold title above, a school's name merged over the table's numbered rows passed over")
+        << u"т.odt"_s
+        << odt("<text:p text:style-name=\"P1\">Т</text:p><table:table><table:table-column/><table:table-row>"
+               "<table:table-cell table:number-columns-spanned=\"3\"><text:p>ОУ „Христо Ботев“</text:p>"
+               "</table:table-cell><table:covered-table-cell/><table:covered-table-cell/></table:table-row>" +
+                   writerTable({{"№", "Израз", "Значение"}, {"1", "пея", "издавам песен"}, {"2", "тичам", "бягам"}})
+                       .mid(QByteArray("<table:table><table:table-column/>").size()),
+               R"(<style:style style:name="P1" style:family="paragraph"><style:text-properties fo:font-weight="bold"/></style:style>)")
+        << kQuizDigest;
     QTest::newRow("docx: a merged cell keeps the columns it covers")
         << u"т.docx"_s
         << docx(kBoldTitle + wordTable(kQuizRows).chopped(8) +

@@ -82,12 +82,16 @@ QuizFile TableReader::readSheet(const QList<TableRow> &rows, const QString &fold
   qsizetype index = 0;
   TableReader reader(folder, problems, TextLines::OnOneRow, untitled, notes);
   const TableLayout layout(rows);
+  for (const TableCell &heading : layout.headingsPassedOver())
+    reader.addNote(heading.line,
+                   u"Текстът %1 над таблицата не е част от теста и е прескочен."_s.arg(quoted(heading.text)));
   const Content content = reader.readRows([&rows, &index, &layout](TableRow &row) {
-    while (index < rows.size() && layout.isHeading(index))
+    while (index < rows.size() && layout.isPassedOver(index))
       ++index;
     if (index == rows.size())
       return false;
-    row = layout.aligned(rows.at(index++));
+    row = layout.aligned(rows.at(index), index);
+    ++index;
     return true;
   });
   return reader.resultOf(content);
@@ -139,12 +143,14 @@ void TableReader::readUntitled() {
   if (!checkField(m_problems, 0, Field::Title, title, m_lines))
     return;
   m_builder.setTitle(title);
-  if (!byFile)
-    return;
-  const auto firstOnARow =
-      std::find_if(m_notes.cbegin(), m_notes.cend(), [](const Problem &note) { return note.line > 0; });
-  m_notes.insert(firstOnARow, {0, u"Няма ред „Заглавие“: за заглавие на теста е взето името на файла %1."_s.arg(
-                                      quoted(title))});
+  if (byFile)
+    addNote(0, u"Няма ред „Заглавие“: за заглавие на теста е взето името на файла %1."_s.arg(quoted(title)));
+}
+
+void TableReader::addNote(int line, const QString &message) {
+  const auto after =
+      std::find_if(m_notes.cbegin(), m_notes.cend(), [line](const Problem &note) { return note.line > line; });
+  m_notes.insert(after, {line, message});
 }
 
 void TableReader::readRow(const TableRow &row) {

@@ -61,6 +61,8 @@ class TableReader {
   void readTitle(const TableRow &row);
   // Titles a quiz that has no title row.
   void readUntitled();
+  // Adds a note after those of its line and the lines before it.
+  void addNote(int line, const QString &message);
   void readInstruction(const TableRow &row);
   void readHandIn(const TableRow &row);
   void readItem(const TableRow &row);
