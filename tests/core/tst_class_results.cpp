@@ -4,6 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include "core/results/answer_sheet_xmp.h"
 #include "core/results/atomic_file_writer.h"
@@ -39,6 +42,28 @@ AnswerSheet sheetOf(const Content &content, const QString &name, const QString &
 }
 
 ResultFile fileOf(const AnswerSheet &sheet, const QString &path) { return ResultFile{path, sheet, {}}; }
+
+// A PDF of no page whose metadata stream holds `xmp`, deflated when
+// `deflated`; without one when `xmp` is null.
+void writePdf(const QString &path, const QByteArray &xmp, bool deflated) {
+  QPDF pdf;
+  pdf.emptyPDF();
+  if (!xmp.isNull()) {
+    // What FlateDecode reads is zlib's stream, after qCompress's four bytes
+    // of length.
+    const QByteArray data = deflated ? qCompress(xmp).mid(4) : xmp;
+    QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf);
+    stream.replaceStreamData(data.toStdString(),
+                             deflated ? QPDFObjectHandle::newName("/FlateDecode") : QPDFObjectHandle::newNull(),
+                             QPDFObjectHandle::newNull());
+    stream.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/Metadata"));
+    stream.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/XML"));
+    pdf.getRoot().replaceKey("/Metadata", stream);
+  }
+  QPDFWriter writer(pdf, QFile::encodeName(path).constData());
+  writer.setStreamDataMode(qpdf_s_preserve);
+  writer.write();
+}
 
 QStringList namesOf(const ClassResults &results) {
   QStringList names;
@@ -107,6 +132,32 @@ class TestClassResults : public QObject {
     QString whyNot;
     QVERIFY(!AnswerSheetXmp::read(xmp, &whyNot));
     QVERIFY2(whyNot.contains(reason), qPrintable(whyNot));
+  }
+
+  // A result's PDF gives its sheet, or the reason it gives none; metadata
+  // past the cap is refused as such, however small it is packed.
+  void resultFileIsReadOrRefused_data() {
+    QTest::addColumn<QByteArray>("xmp");
+    QTest::addColumn<bool>("deflated");
+    QTest::addColumn<QString>("reason");  // empty when the sheet is read
+    const QByteArray good = AnswerSheetXmp::write(sheetOf(contentWith(3), u"Ана"_s, {}, {0}));
+    const QByteArray huge = good + QByteArray(3 << 20, ' ');
+    QTest::newRow("a sheet") << good << false << QString();
+    QTest::newRow("a sheet, deflated") << good << true << QString();
+    QTest::newRow("no metadata") << QByteArray() << false << u"няма метаданни"_s;
+    QTest::newRow("3 MiB of metadata") << huge << false << u"метаданните са твърде големи"_s;
+    QTest::newRow("3 MiB of metadata deflated to a few KiB") << huge << true << u"метаданните са твърде големи"_s;
+  }
+  void resultFileIsReadOrRefused() {
+    QFETCH(QByteArray, xmp);
+    QFETCH(bool, deflated);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"r.pdf"_s);
+    writePdf(path, xmp, deflated);
+    const ResultFile read = ResultFileReader::read(path);
+    QCOMPARE(read.sheet.has_value(), reason.isEmpty());
+    QVERIFY2(read.whyNot.contains(reason), qPrintable(read.whyNot));
   }
 
   // The order of rows, the title and explanations change no answer; a

@@ -104,6 +104,23 @@ class TestDocumentReader : public QObject {
     QTest::newRow("docx: the table's own title row wins over the paragraphs")
         << u"т.docx"_s << docx(kBoldTitle + wordTable({{"Заглавие", "Свой"}, {"пея", "издавам песен"}, {"тичам", "бягам"}}))
         << QStringList{u"Заглавие: Свой"_s, u"Указания: вградените"_s, u"пея = издавам песен"_s, u"тичам = бягам"_s};
+    QTest::newRow("docx: a school's name merged over the table's numbered rows titles it")
+        << u"т.docx"_s
+        << docx(wordTable({{R"(<w:tcPr><w:gridSpan w:val="3"/></w:tcPr>)" + wordParagraph("ОУ „Христо Ботев“")},
+                           {"№", "Израз", "Значение"},
+                           {"1", "пея", "издавам песен"},
+                           {"2", "тичам", "бягам"}}))
+        << QStringList{u"Заглавие: ОУ „Христо Ботев“"_s, u"Указания: вградените"_s, u"пея = издавам песен"_s,
+                       u"тичам = бягам"_s};
+    QTest::newRow("odt: a bold title above, a school's name merged over the table's numbered rows passed over")
+        << u"т.odt"_s
+        << odt("<text:p text:style-name=\"P1\">Т</text:p><table:table><table:table-column/><table:table-row>"
+               "<table:table-cell table:number-columns-spanned=\"3\"><text:p>ОУ „Христо Ботев“</text:p>"
+               "</table:table-cell><table:covered-table-cell/><table:covered-table-cell/></table:table-row>" +
+                   writerTable({{"№", "Израз", "Значение"}, {"1", "пея", "издавам песен"}, {"2", "тичам", "бягам"}})
+                       .mid(QByteArray("<table:table><table:table-column/>").size()),
+               R"(<style:style style:name="P1" style:family="paragraph"><style:text-properties fo:font-weight="bold"/></style:style>)")
+        << kQuizDigest;
     QTest::newRow("docx: a merged cell keeps the columns it covers")
         << u"т.docx"_s
         << docx(kBoldTitle + wordTable(kQuizRows).chopped(8) +
@@ -116,6 +133,19 @@ class TestDocumentReader : public QObject {
                 wordRow("<w:trPr><w:hidden/></w:trPr>", wordCell("скрито") + wordCell("нещо")) +
                 wordRow({}, wordCell("вървя")) + "</w:tbl>")
         << QStringList{u"3"_s, u"„вървя“ няма значение"_s};
+    QTest::newRow("docx: a run hidden before a tracked change and shown now is kept")
+        << u"т.docx"_s
+        << docx(kBoldTitle + wordTable({{"пея", "издавам песен"},
+                                        {"тичам", "<w:p><w:r><w:rPr><w:rPrChange w:id=\"1\" w:author=\"А\"><w:rPr>"
+                                                  "<w:vanish/></w:rPr></w:rPrChange></w:rPr><w:t>бягам</w:t></w:r></w:p>"}}))
+        << kQuizDigest;
+    QTest::newRow("docx: a heading a tracked change made plain text is no title")
+        << u"т.docx"_s
+        << docx(wordParagraph("Училище", R"(<w:pPrChange w:id="1" w:author="А"><w:pPr><w:pStyle w:val="1"/></w:pPr>)"
+                                         R"(</w:pPrChange>)") +
+                    wordParagraph("Т", R"(<w:pStyle w:val="1"/>)") + wordTable(kQuizRows),
+                R"(<w:style w:styleId="1"><w:name w:val="heading 1"/></w:style>)")
+        << kQuizDigest;
     QTest::newRow("docx: the empty columns before a row's first cell")
         << u"т.docx"_s
         << docx(kBoldTitle + wordTable(kQuizRows).chopped(8) +
@@ -157,6 +187,32 @@ class TestDocumentReader : public QObject {
     QFETCH(QStringList, expected);
     const QString mismatch = outcomeMismatch(SpreadsheetParts::readZipped(name, parts), expected);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+  }
+
+  // The file's name titles a document with no title of its own, and a
+  // note says so; a title the document gives needs no note.
+  void notesATitleTakenFromTheFileName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Parts>("parts");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("docx without a title") << u"Идиоми 6а.docx"_s << docx(wordTable(kQuizRows)) << u"Идиоми 6а"_s
+                                          << true;
+    QTest::newRow("odt without a title") << u"Идиоми 6а.odt"_s << odt(writerTable(kQuizRows)) << u"Идиоми 6а"_s
+                                         << true;
+    QTest::newRow("docx titled by a bold paragraph")
+        << u"Идиоми 6а.docx"_s << docx(kBoldTitle + wordTable(kQuizRows)) << u"Т"_s << false;
+  }
+  void notesATitleTakenFromTheFileName() {
+    QFETCH(QString, name);
+    QFETCH(Parts, parts);
+    QFETCH(QString, title);
+    QFETCH(bool, noted);
+    const QuizFile read = SpreadsheetParts::readZipped(name, parts);
+    QVERIFY(read.isUsable());
+    QCOMPARE(read.quizzes.constFirst().title, title);
+    const QList<Problem> note{{0, u"Няма ред „Заглавие“: за заглавие на теста е взето името на файла „Идиоми 6а“."_s}};
+    QCOMPARE(read.notes, noted ? note : QList<Problem>());
   }
 
   // What no quiz document holds, each refused with one message that says

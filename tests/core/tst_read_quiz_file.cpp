@@ -53,6 +53,8 @@ class TestReadQuizFile : public QObject {
         << u"тест.txt"_s << "Указание\tСвържете.\nЗаглавие\tT\nа\tА\nб\tБ\n"_ba << u"T: а"_s;
     QTest::newRow("a table opening with its heading, named .tsv")
         << u"тест.tsv"_s << "Израз;Значение\nЗаглавие;T\nа;А\nб;Б\n"_ba << u"T: а"_s;
+    QTest::newRow("items alone, named .txt, are no table") << u"тест.txt"_s << "а\tА\nб\tБ\n"_ba
+                                                           << u"няма въпрос за съпоставяне"_s;
     QTest::newRow("a tab table with an empty title, named .txt")
         << u"тест.txt"_s << "Заглавие\t\nа\tА\nб\tБ\n"_ba << u"Заглавието е празно"_s;
     QTest::newRow("CSV: the separator is the first one outside quotes")
@@ -110,6 +112,36 @@ class TestReadQuizFile : public QObject {
       QCOMPARE(read.problems.size(), 1);
       QVERIFY2(read.problems.first().message.contains(expected), qPrintable(read.problems.first().message));
     }
+  }
+
+  // A table of any kind without a title row is called by its file's name,
+  // and a note says so.
+  void titlesAnUntitledTableByItsFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");  // "title: first phrase"
+    QTest::newRow(".txt under a heading") << u"Идиоми 6а.txt"_s << "Израз\tЗначение\nа\tА\nб\tБ\n"_ba
+                                         << u"Идиоми 6а: а"_s;
+    QTest::newRow(".csv under a heading, as Excel in Bulgarian saves it")
+        << u"тест.csv"_s << "Израз;Значение\r\nа;А\r\nб;Б\r\n"_ba << u"тест: а"_s;
+    QTest::newRow(".tsv opening with an instruction") << u"тест.tsv"_s << "Указание\tСвържете.\nа\tА\nб\tБ\n"_ba
+                                                      << u"тест: а"_s;
+    QTest::newRow(".zorva of items alone") << u"тест.zorva"_s << "а\tА\nб\tБ\n"_ba << u"тест: а"_s;
+  }
+  void titlesAnUntitledTableByItsFile() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QFile file(folder.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const QuizFile read = readQuizFile(file.fileName());
+    QCOMPARE(read.problems, QList<Problem>());
+    QCOMPARE(read.quizzes.constFirst().title + u": "_s + read.quizzes.constFirst().items.value(0).phrase, expected);
+    const QString title = expected.section(u':', 0, 0);
+    QCOMPARE(read.notes,
+             (QList<Problem>{{0, u"Няма ред „Заглавие“: за заглавие на теста е взето името на файла „%1“."_s.arg(title)}}));
   }
 
   // Another program's file, told by what it holds: what it is, what to do

@@ -141,11 +141,13 @@ class TestSpreadsheetReader : public QObject {
                                              "пропуснати: „Стар тест“ (скрит), „Бележки“ (без тест)."_s}}));
   }
 
-  // A sheet named as Excel names a new one gives no title: the file does.
+  // A sheet named as Excel names a new one gives no title: the file does,
+  // and a note says so.
   void titlesAnUntitledSheetByItsFile() {
     const QuizFile read = readQuizFile(u"" ZORVA_SOURCE_DIR "/tests/fixtures/files/untitled-table.xlsx"_s);
     QCOMPARE(outcomeOf(read).value(0), u"Заглавие: untitled-table"_s);
-    QVERIFY(read.notes.isEmpty());
+    QCOMPARE(read.notes, (QList<Problem>{{0, u"Няма ред „Заглавие“: за заглавие на теста е взето името на файла "
+                                             "„untitled-table“."_s}}));
   }
 
   // Tables as teachers lay them out in a sheet named "т.ods" with no name
@@ -187,11 +189,56 @@ class TestSpreadsheetReader : public QObject {
         << QList<QStringList>{{u"бележка"_s, u"Фраза"_s, u"Значение"_s}, {u"пея"_s, u"издавам песен"_s}}
         << QStringList{u"Заглавие: т"_s, u"Указания: вградените"_s, u"бележка = Фраза | Значение"_s,
                        u"пея = издавам песен"_s};
+    QTest::newRow("a school's name over a numbered table under a heading titles it")
+        << QList<QStringList>{{u"ОУ „Христо Ботев“"_s},
+                              {u"№"_s, u"Израз"_s, u"Значение"_s},
+                              {u"1"_s, u"пея"_s, u"издавам песен"_s},
+                              {u"2"_s, u"тичам"_s, u"бягам"_s}}
+        << QStringList{u"Заглавие: ОУ „Христо Ботев“"_s, u"Указания: вградените"_s, u"пея = издавам песен"_s,
+                       u"тичам = бягам"_s};
+    QTest::newRow("the test's heading over the table, centred over its columns, titles it")
+        << QList<QStringList>{{u""_s, u"ТЕСТ ПО БЪЛГАРСКИ ЕЗИК И ЛИТЕРАТУРА"_s},
+                              {u"№"_s, u"Израз"_s, u"Значение"_s},
+                              {u"1"_s, u"пея"_s, u"издавам песен"_s},
+                              {u"2"_s, u"тичам"_s, u"бягам"_s}}
+        << QStringList{u"Заглавие: ТЕСТ ПО БЪЛГАРСКИ ЕЗИК И ЛИТЕРАТУРА"_s, u"Указания: вградените"_s,
+                       u"пея = издавам песен"_s, u"тичам = бягам"_s};
   }
   void readsTheTableWhereItStands() {
     QFETCH(QList<QStringList>, rows);
     QFETCH(QStringList, expected);
     QCOMPARE(outcomeOf(readZipped(u"т.ods"_s, odsOf(rows))), expected);
+  }
+
+  // Lone texts above the table, a cell merged across its columns among
+  // them: the first titles a quiz without a title row, each other one is
+  // passed over with a note on its row.
+  void passesOverTextsAboveTheTable_data() {
+    QTest::addColumn<Parts>("parts");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QList<Problem>>("notes");
+    const QByteArray numbered = odsRow({"№", "Израз", "Значение"}) + odsRow({"1", "пея", "издавам песен"}) +
+                                odsRow({"2", "тичам", "бягам"});
+    const QByteArray school = "<table:table-row><table:table-cell table:number-columns-spanned=\"3\"><text:p>"
+                              "ОУ „Христо Ботев“</text:p></table:table-cell><table:covered-table-cell/>"
+                              "<table:covered-table-cell/></table:table-row>";
+    const QStringList items{u"Указания: вградените"_s, u"пея = издавам песен"_s, u"тичам = бягам"_s};
+    QTest::newRow("a school's name and the test's heading, no title row")
+        << ods(odsTable(school + odsRow({"ТЕСТ ПО БЪЛГАРСКИ ЕЗИК И ЛИТЕРАТУРА"}) + numbered))
+        << QStringList{u"Заглавие: ОУ „Христо Ботев“"_s} + items
+        << QList<Problem>{{2, u"Текстът „ТЕСТ ПО БЪЛГАРСКИ ЕЗИК И ЛИТЕРАТУРА“ над таблицата не е част от теста и е "
+                              "прескочен."_s}};
+    QTest::newRow("a school's name over a title row")
+        << ods(odsTable(school + odsRow({"Заглавие", "Т"}) + numbered)) << QStringList{u"Заглавие: Т"_s} + items
+        << QList<Problem>{{1, u"Текстът „ОУ „Христо Ботев““ над таблицата не е част от теста и е прескочен."_s}};
+  }
+  void passesOverTextsAboveTheTable() {
+    QFETCH(Parts, parts);
+    QFETCH(QStringList, expected);
+    QFETCH(QList<Problem>, notes);
+    const QuizFile read = readZipped(u"т.ods"_s, parts);
+    QCOMPARE(outcomeOf(read), expected);
+    QCOMPARE(read.notes, notes);
   }
 
   void readsCellsAsShown_data() {

@@ -80,6 +80,10 @@ class TestXlsxNumberFormat : public QObject {
 
     row("a date before the first", u"dd.mm.yyyy"_s, -1, kGeneral);
     row("a date past 9999", u"dd.mm.yyyy"_s, 3e6, kGeneral);
+    row("the last day, 31.12.9999", u"dd.mm.yyyy"_s, 2958465, u"31.12.9999"_s);
+    row("the day after 31.12.9999", u"dd.mm.yyyy"_s, 2958466, kGeneral);
+    row("the last day in the 1904 system", u"dd.mm.yyyy"_s, 2957003, u"31.12.9999"_s, true);
+    row("the day after 31.12.9999 in the 1904 system", u"dd.mm.yyyy"_s, 2957004, kGeneral, true);
     row("a condition", u"[>100]0;0.0"_s, 5, kGeneral);
     row("a fraction", u"# ?/?"_s, 1.5, kGeneral);
     row("an exponent", u"0.00E+00"_s, 1500, kGeneral);

@@ -70,13 +70,13 @@ QuizFile readBytes(const QFileInfo &info, const QByteArray &bytes) {
     case Kind::Gift:
       return GiftReader::read(bytes, titleOf(info));
     case Kind::TabTable:
-      return TableReader::read(bytes, info.absolutePath(), u"\t");
+      return TableReader::read(bytes, info.absolutePath(), u"\t", {titleOf(info)});
     case Kind::CommaTable:
-      return TableReader::read(bytes, info.absolutePath(), u",;\t");
+      return TableReader::read(bytes, info.absolutePath(), u",;\t", {titleOf(info)});
     case Kind::AnyTable:
       break;
   }
-  return TableReader::read(bytes, info.absolutePath(), u"\t;,");
+  return TableReader::read(bytes, info.absolutePath(), u"\t;,", {titleOf(info)});
 }
 
 // A hand-in folder is named relative to the quiz file's folder, so that

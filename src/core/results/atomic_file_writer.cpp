@@ -4,15 +4,49 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/results/file_system_calls.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The umask the program started with, for a system whose /proc does not
+// tell it: umask(2) reads it only by changing it, so it is read and set
+// back at start-up, before any thread may create a file in between.
+const mode_t kStartUmask = [] {
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}();
+
+// The user's umask as it stands now, from /proc/self/status, which tells
+// it without changing it (Linux 4.7 and later); -1 where it does not.
+int umaskFromProc() {
+  QFile status(u"/proc/self/status"_s);
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray &line : status.readAll().split('\n')) {
+    if (!line.startsWith("Umask:")) continue;
+    bool ok = false;
+    const int mask = line.mid(6).trimmed().toInt(&ok, 8);
+    return ok ? mask : -1;
+  }
+  return -1;
+}
+
+// The mode the user's umask gives any program's new file.
+mode_t newFileMode() {
+  const int mask = umaskFromProc();
+  return 0666 & ~(mask >= 0 ? mode_t(mask) : kStartUmask);
+}
+
+// What a build that failed gives (a PDF qpdf could not read): no result,
+// and never to stand under a result's name.
+const QString kNothingToWrite = u"няма какво да се запише: файлът не можа да се състави"_s;
 
 QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
 
@@ -33,8 +67,13 @@ QString temporaryWith(const QString &folder, const QByteArray &bytes) {
   QByteArray pattern = encoded(QDir(folder).filePath(AtomicFileWriter::kTemporaryPrefix + u"XXXXXX.tmp"_s));
   const int fd = ::mkstemps(pattern.data(), 4);
   if (fd < 0) return {};
-  // mkstemps makes a file only its owner reads; a teacher must read it.
-  const bool written = ::fchmod(fd, 0644) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  // mkstemps makes a file only its owner reads, and a teacher must read
+  // it: it gets the mode any new file of the user's gets. A share mounted
+  // with a fixed owner refuses the change and gives its files the mode it
+  // was mounted with, so a refusal fails nothing.
+  const FileSystemCalls &calls = FileSystemCalls::inForce();
+  calls.fchmod(fd, newFileMode());
+  const bool written = writeAll(fd, bytes) && calls.fsync(fd) == 0;
   const int writeError = errno;
   if (::close(fd) != 0 || !written) {
     ::unlink(pattern.constData());
@@ -49,17 +88,23 @@ QString temporaryWith(const QString &folder, const QByteArray &bytes) {
 // file systems) can link; the last way reserves the name with a file
 // created only if none is there, and puts the bytes over that reservation.
 bool renameWithoutReplacing(const QByteArray &from, const QByteArray &to) {
-  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
+  const FileSystemCalls &calls = FileSystemCalls::inForce();
+  if (calls.renameNoReplace(from.constData(), to.constData()) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
-  if (::link(from.constData(), to.constData()) == 0) {
+  if (calls.link(from.constData(), to.constData()) == 0) {
     ::unlink(from.constData());
     return true;
   }
   if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) return false;
-  const int reserved = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  const int reserved = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
   if (reserved < 0) return false;
   ::close(reserved);
-  return ::rename(from.constData(), to.constData()) == 0;
+  if (calls.rename(from.constData(), to.constData()) == 0) return true;
+  // The reservation is empty: it must not stand under the name.
+  const int error = errno;
+  ::unlink(to.constData());
+  errno = error;
+  return false;
 }
 
 // "name.pdf", then "name (2).pdf", "name (3).pdf"...
@@ -75,6 +120,7 @@ WriteOutcome failed(int error) { return WriteOutcome{{}, AtomicFileWriter::reaso
 }  // namespace
 
 WriteOutcome AtomicFileWriter::writeNew(const QString &folder, const QString &fileName, const QByteArray &bytes) {
+  if (bytes.isEmpty()) return WriteOutcome{{}, kNothingToWrite};
   const QString temporary = temporaryWith(folder, bytes);
   if (temporary.isEmpty()) return failed(errno);
   const QDir dir(folder);
@@ -89,9 +135,11 @@ WriteOutcome AtomicFileWriter::writeNew(const QString &folder, const QString &fi
 }
 
 WriteOutcome AtomicFileWriter::replace(const QString &path, const QByteArray &bytes) {
+  if (bytes.isEmpty()) return WriteOutcome{{}, kNothingToWrite};
   const QString temporary = temporaryWith(QFileInfo(path).absolutePath(), bytes);
   if (temporary.isEmpty()) return failed(errno);
-  if (::rename(encoded(temporary).constData(), encoded(path).constData()) == 0) return WriteOutcome{path, {}};
+  if (FileSystemCalls::inForce().rename(encoded(temporary).constData(), encoded(path).constData()) == 0)
+    return WriteOutcome{path, {}};
   const int error = errno;
   ::unlink(encoded(temporary).constData());
   return failed(error);

@@ -14,7 +14,8 @@ struct WriteOutcome {
 // Writes whole files on ground that others share, such as a class's
 // folder on a network drive: the bytes go to a hidden temporary file in
 // the same folder, are flushed to the disk, and only then take their name,
-// so no one ever sees half a file under it.
+// so no one ever sees half a file under it. A file gets the mode the
+// user's umask gives any new file; no bytes make no file.
 class AtomicFileWriter {
  public:
   // A new file `fileName` in `folder`. A name another file has taken is

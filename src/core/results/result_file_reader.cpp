@@ -21,20 +21,27 @@ class CappedBytes : public Pipeline {
  public:
   CappedBytes() : Pipeline("metadata", nullptr) {}
   void write(unsigned char const *data, size_t length) override {
-    if (bytes.size() + qsizetype(length) > AnswerSheetXmp::kMaxXmpBytes) throw std::length_error("metadata");
+    tooLarge = tooLarge || bytes.size() + qsizetype(length) > AnswerSheetXmp::kMaxXmpBytes;
+    if (tooLarge) throw std::length_error("metadata");
     bytes.append(reinterpret_cast<const char *>(data), qsizetype(length));
   }
   void finish() override {}
   QByteArray bytes;
+  bool tooLarge = false;
 };
 
 // The bytes of the document's XMP packet, as they stand in the file.
-// Throws what qpdf throws for a file it cannot read.
+// Throws what qpdf throws for a file it cannot read, and length_error for
+// a packet past the cap.
 std::optional<QByteArray> metadataOf(QPDF &document) {
   QPDFObjectHandle metadata = document.getRoot().getKey("/Metadata");
   if (!metadata.isStream()) return std::nullopt;
   CappedBytes bytes;
-  if (!metadata.pipeStreamData(&bytes, 0, qpdf_dl_generalized, true)) return std::nullopt;
+  const bool read = metadata.pipeStreamData(&bytes, 0, qpdf_dl_generalized, true);
+  // qpdf catches what the pipeline throws and tells only that the stream
+  // could not be read.
+  if (bytes.tooLarge) throw std::length_error("metadata");
+  if (!read) return std::nullopt;
   return bytes.bytes;
 }
 

@@ -50,7 +50,7 @@ std::optional<QuizFile> DocumentReader::read(const QByteArray &bytes, const QStr
     return std::nullopt;
   if (sheet->fault != Sheet::Fault::None)
     return QuizFile{{}, {{0, faultMessage(sheet->fault)}}, {}};
-  return TableReader::readSheet(sheet->rows, folder, fileTitle);
+  return TableReader::readSheet(sheet->rows, folder, {fileTitle});
 }
 
 std::optional<Sheet> DocumentReader::sheetOf(const QByteArray &bytes) {

@@ -20,7 +20,7 @@ class DocumentReader {
   // The quiz or problems of a document, or nothing when `bytes` are no zip
   // of a document. Pictures are named relative to `folder`; a document
   // with no title of its own takes `fileTitle`, the file's name without
-  // its ending.
+  // its ending, with a note.
   static std::optional<QuizFile> read(const QByteArray &bytes, const QString &folder, const QString &fileTitle);
   // The sheet of the document's quiz table, or what kept it from being
   // read; nothing when `bytes` are no zip of a document.

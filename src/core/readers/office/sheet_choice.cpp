@@ -62,11 +62,11 @@ Sheet SheetChoice::withNote(Sheet sheet, qsizetype passed) const {
   return sheet;
 }
 
-QString SheetChoice::untitledTitle(const Sheet &sheet, const QString &fileTitle) {
+QString SheetChoice::givenName(const Sheet &sheet) {
   static const QRegularExpression newSheet(
       u"^(sheet|лист|list|feuille|tabelle|hoja|foglio|blad|arkusz|planilha|folha|munka|taulukko|ark|sayfa|foaie|"
       "φύλλο|hárok|table|таблица)\\s*\\d*$"_s,
       QRegularExpression::CaseInsensitiveOption);
   const QString name = sheet.name.trimmed();
-  return name.isEmpty() || newSheet.match(name).hasMatch() ? fileTitle : name;
+  return newSheet.match(name).hasMatch() ? QString() : name;
 }

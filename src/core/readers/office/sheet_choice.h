@@ -22,10 +22,10 @@ class SheetChoice {
   // The sheet chosen, or an Empty one when no sheet has filled cells.
   Sheet chosen() const;
 
-  // The title of a quiz without a title row: the name the teacher gave its
-  // sheet, or, for a sheet named as its program names a new one ("Sheet1",
-  // "Лист1"), `fileTitle`.
-  static QString untitledTitle(const Sheet &sheet, const QString &fileTitle);
+  // The name the teacher gave the sheet, which titles a quiz without a
+  // title row; empty for a sheet named as its program names a new one
+  // ("Sheet1", "Лист1").
+  static QString givenName(const Sheet &sheet);
 
  private:
   struct Passed {

@@ -58,7 +58,7 @@ std::optional<QuizFile> SpreadsheetReader::read(const QByteArray &bytes, const Q
     return std::nullopt;
   if (sheet->fault != Sheet::Fault::None)
     return QuizFile{{}, {{0, faultMessage(sheet->fault)}}, {}};
-  return TableReader::readSheet(sheet->rows, folder, SheetChoice::untitledTitle(*sheet, fileTitle), sheet->notes);
+  return TableReader::readSheet(sheet->rows, folder, {fileTitle, SheetChoice::givenName(*sheet)}, sheet->notes);
 }
 
 std::optional<Sheet> SpreadsheetReader::sheetOf(const QByteArray &bytes) {

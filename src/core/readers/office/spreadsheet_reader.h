@@ -18,7 +18,7 @@ class SpreadsheetReader {
   // The quiz or problems of a spreadsheet, or nothing when `bytes` are no
   // zip of a spreadsheet. Pictures are named relative to `folder`; a quiz
   // without a title row whose sheet has no name of the teacher's takes
-  // `fileTitle`, the file's name without its ending.
+  // `fileTitle`, the file's name without its ending, with a note.
   static std::optional<QuizFile> read(const QByteArray &bytes, const QString &folder, const QString &fileTitle);
   // The sheet that holds the quiz, or what kept it from being read; nothing
   // when `bytes` are no zip of a spreadsheet.

@@ -202,7 +202,8 @@ WordDocument::Paragraph WordDocument::readParagraph() {
 }
 
 // The properties of the paragraph mark (its run properties) say nothing
-// of its text.
+// of its text, and a tracked change's record holds the properties the
+// paragraph had before it.
 void WordDocument::readParagraphProperties(Paragraph &paragraph, QString &style) {
   const int depth = m_walker.depth();
   while (m_walker.next() && !m_walker.endsAt(depth)) {
@@ -210,7 +211,7 @@ void WordDocument::readParagraphProperties(Paragraph &paragraph, QString &style)
       style = m_walker.attribute(u"val").toString();
     else if (m_walker.isStart(u"outlineLvl"))
       paragraph.heading = WordStyles::isOutlineLevel(m_walker.attribute(u"val"));
-    else if (m_walker.isStart(u"rPr"))
+    else if (m_walker.isStart(u"rPr") || m_walker.isStart(u"pPrChange"))
       m_walker.skipElement();
   }
 }
@@ -253,11 +254,15 @@ void WordDocument::readRun(Paragraph &paragraph, const QString &style) {
   }
 }
 
+// A tracked change's record holds the properties the run had before it:
+// Word shows the run as it is now.
 WordDocument::RunProperties WordDocument::readRunProperties() {
   const int depth = m_walker.depth();
   RunProperties properties;
   while (m_walker.next() && !m_walker.endsAt(depth)) {
-    if (m_walker.isStart(u"b"))
+    if (m_walker.isStart(u"rPrChange"))
+      m_walker.skipElement();
+    else if (m_walker.isStart(u"b"))
       properties.bold = WordStyles::isOn(m_walker.attribute(u"val")) ? 1 : 0;
     else if (m_walker.isStart(u"vanish"))
       properties.hidden = WordStyles::isOn(m_walker.attribute(u"val")) ? 1 : 0;

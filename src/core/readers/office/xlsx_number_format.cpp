@@ -16,8 +16,10 @@ const QLocale &bulgarian() {
 
 constexpr QChar kDecimalPoint = u',';
 constexpr QChar kGroupSeparator = QChar(0x00a0);
-// 31.12.9999 in either date system counts at most this many days.
-constexpr double kLastSerial = 2958465;
+// The day of 31.12.9999, the last a date shows, in the 1900 and the 1904
+// date system: the 1904 system counts 1462 days fewer.
+constexpr double kLastSerial1900 = 2958465;
+constexpr double kLastSerial1904 = 2957003;
 
 // What the system's short and long date and its time look like, as format
 // codes.
@@ -454,7 +456,7 @@ QString XlsxNumberFormat::fractionOf(const QList<Token> &tokens, qsizetype point
 }
 
 std::optional<QString> XlsxNumberFormat::shownAsDate(const Section &section, double value, bool date1904) {
-  if (value < 0 || value >= kLastSerial + 1)
+  if (value < 0 || value >= (date1904 ? kLastSerial1904 : kLastSerial1900) + 1)
     return std::nullopt;
   const auto countOf = [&section](Kind kind) {
     for (const Token &token : section.tokens)

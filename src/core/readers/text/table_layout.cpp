@@ -24,6 +24,22 @@ const TableCell &cellAt(const TableRow &row, qsizetype column) {
   return column >= 0 && column < row.cells.size() ? row.cells.at(column) : empty;
 }
 
+bool isKeyRow(const TableRow &row) {
+  const qsizetype first = firstFilledOf(row);
+  return first >= 0 && TableWords::isKey(row.cells.at(first));
+}
+
+// The index of the table's first row: the first row that is no key and has
+// two filled cells or more. The rows above it hold keys and lone texts; 0
+// when no row has two filled cells, as then no text is above a table.
+qsizetype tableTopOf(const QList<TableRow> &rows) {
+  const auto top = std::find_if(rows.cbegin(), rows.cend(), [](const TableRow &row) {
+    const qsizetype first = firstFilledOf(row);
+    return first >= 0 && row.cellCount > first + 1 && !isKeyRow(row);
+  });
+  return top == rows.cend() ? 0 : top - rows.cbegin();
+}
+
 // A row's number as a teacher writes it: "7", "7." or "7)"; 0 otherwise.
 int rowNumberOf(const QString &text) {
   static const QRegularExpression number(u"^(\\d{1,4})[.)]?$"_s);
@@ -33,20 +49,21 @@ int rowNumberOf(const QString &text) {
 
 }  // namespace
 
-TableLayout::TableLayout(const QList<TableRow> &rows) {
+TableLayout::TableLayout(const QList<TableRow> &rows) : m_tableTop(tableTopOf(rows)) {
   qsizetype start = -1;
   bool titled = false;
-  qsizetype top = -1;  // the first row that is no key
+  qsizetype top = -1;  // the first row of the table that is no key
   for (qsizetype index = 0; index < rows.size(); ++index) {
     const TableRow &row = rows.at(index);
     const qsizetype first = firstFilledOf(row);
     if (first >= 0 && TableWords::isKey(row.cells.at(first))) {
       titled = titled || TableWords::isTitle(row.cells.at(first));
-    } else if (first >= 0) {
+    } else if (first >= 0 && index >= m_tableTop) {
       start = start < 0 ? first : std::min(start, first);
       top = top < 0 ? index : top;
     }
   }
+  placeHeadingsOverThePage(rows, titled);
   start = std::max<qsizetype>(start, 0);
   const qsizetype heading = top >= 0 ? headingColumnOf(rows.at(top)) : -1;
   const qsizetype headingRow = heading >= 0 ? top : -1;
@@ -63,7 +80,30 @@ TableLayout::TableLayout(const QList<TableRow> &rows) {
   m_holdsQuiz = titled || m_headingRow >= 0 || items >= QuizFileLimits::kMinItems;
 }
 
-TableRow TableLayout::aligned(const TableRow &row) const {
+void TableLayout::placeHeadingsOverThePage(const QList<TableRow> &rows, bool titled) {
+  for (qsizetype index = 0; index < m_tableTop; ++index) {
+    if (!isAboveTable(rows.at(index), index))
+      continue;
+    if (!titled && m_titleRow < 0)
+      m_titleRow = index;
+    else
+      m_headingsPassedOver.insert(index, rows.at(index).cells.at(firstFilledOf(rows.at(index))));
+  }
+}
+
+bool TableLayout::isPassedOver(qsizetype index) const {
+  return index == m_headingRow || m_headingsPassedOver.contains(index);
+}
+
+bool TableLayout::isAboveTable(const TableRow &row, qsizetype index) const {
+  return index < m_tableTop && firstFilledOf(row) >= 0 && !isKeyRow(row);
+}
+
+TableRow TableLayout::aligned(const TableRow &row, qsizetype index) const {
+  if (index == m_titleRow) {
+    const TableCell &title = row.cells.at(firstFilledOf(row));
+    return {row.line, {{u"Заглавие"_s, title.line}, title}, 2};
+  }
   const qsizetype key = keyColumnOf(row);
   const qsizetype from = key >= 0 ? key : m_phraseColumn;
   if (from == 0)
@@ -79,13 +119,13 @@ qsizetype TableLayout::keyColumnOf(const TableRow &row) const {
   return first >= 0 && first <= m_phraseColumn && TableWords::isKey(row.cells.at(first)) ? first : -1;
 }
 
-// A column numbers the rows when the rows that have something in it, but
-// no key, hold 1, 2, 3… in order there, each with a meaning two columns
+// A column numbers the rows when the table's rows that have something in
+// it, but no key, hold 1, 2, 3… in order there, each with a meaning two columns
 // on. The heading, the row at `headingRow`, may name the column as it
 // likes.
-bool TableLayout::isNumbering(const QList<TableRow> &rows, qsizetype column, qsizetype headingRow) {
+bool TableLayout::isNumbering(const QList<TableRow> &rows, qsizetype column, qsizetype headingRow) const {
   int expected = 1;
-  for (qsizetype index = 0; index < rows.size(); ++index) {
+  for (qsizetype index = m_tableTop; index < rows.size(); ++index) {
     const TableRow &row = rows.at(index);
     const TableCell &cell = cellAt(row, column);
     if (cell.text.isEmpty() || index == headingRow || (firstFilledOf(row) == column && TableWords::isKey(cell)))
@@ -107,10 +147,10 @@ qsizetype TableLayout::headingColumnOf(const TableRow &row) {
   return -1;
 }
 
-// Whether every row that is neither a key nor the heading holds nothing
-// left of `column` but row numbers.
-bool TableLayout::holdsOnlyNumbersLeftOf(const QList<TableRow> &rows, qsizetype column, qsizetype headingRow) {
-  for (qsizetype index = 0; index < rows.size(); ++index) {
+// Whether every row of the table that is neither a key nor the heading
+// holds nothing left of `column` but row numbers.
+bool TableLayout::holdsOnlyNumbersLeftOf(const QList<TableRow> &rows, qsizetype column, qsizetype headingRow) const {
+  for (qsizetype index = m_tableTop; index < rows.size(); ++index) {
     const TableRow &row = rows.at(index);
     const qsizetype first = firstFilledOf(row);
     if (first < 0 || first >= column || index == headingRow || TableWords::isKey(row.cells.at(first)))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/text/table_reader.h"
 
+#include <algorithm>
+
 #include "core/readers/pictures/picture_check.h"
 #include "core/readers/text/read_cancellation.h"
 #include "core/vocabulary/problem_list.h"
@@ -58,7 +60,8 @@ QString oneCellMessage(QStringView separators) {
 
 }  // namespace
 
-QuizFile TableReader::read(const QByteArray &bytes, const QString &folder, QStringView separators) {
+QuizFile TableReader::read(const QByteArray &bytes, const QString &folder, QStringView separators,
+                           const UntitledQuiz &untitled) {
   ProblemList problems;
   const std::optional<QString> text = decodeQuizText(bytes, problems);
   if (!text)
@@ -69,37 +72,38 @@ QuizFile TableReader::read(const QByteArray &bytes, const QString &folder, QStri
     return {{}, problems.sorted(), {}};
   }
   TableRows rows(*text, problems, separator);
-  const Content content = TableReader(folder, problems, TextLines::FollowTheFile).readRows([&rows](TableRow &row) {
-    return rows.next(row);
-  });
-  return resultOf(content, problems);
+  TableReader reader(folder, problems, TextLines::FollowTheFile, untitled);
+  return reader.resultOf(reader.readRows([&rows](TableRow &row) { return rows.next(row); }));
 }
 
-QuizFile TableReader::readSheet(const QList<TableRow> &rows, const QString &folder, const QString &untitled,
+QuizFile TableReader::readSheet(const QList<TableRow> &rows, const QString &folder, const UntitledQuiz &untitled,
                                 const QList<Problem> &notes) {
   ProblemList problems;
   qsizetype index = 0;
-  TableReader reader(folder, problems, TextLines::OnOneRow);
-  reader.m_untitled = untitled;
+  TableReader reader(folder, problems, TextLines::OnOneRow, untitled, notes);
   const TableLayout layout(rows);
+  for (const TableCell &heading : layout.headingsPassedOver())
+    reader.addNote(heading.line,
+                   u"Текстът %1 над таблицата не е част от теста и е прескочен."_s.arg(quoted(heading.text)));
   const Content content = reader.readRows([&rows, &index, &layout](TableRow &row) {
-    while (index < rows.size() && layout.isHeading(index))
+    while (index < rows.size() && layout.isPassedOver(index))
       ++index;
     if (index == rows.size())
       return false;
-    row = layout.aligned(rows.at(index++));
+    row = layout.aligned(rows.at(index), index);
+    ++index;
     return true;
   });
-  return resultOf(content, problems, notes);
+  return reader.resultOf(content);
 }
 
 // Notes never make a file unusable: beside problems they are among them.
-QuizFile TableReader::resultOf(const Content &content, ProblemList &problems, const QList<Problem> &notes) {
-  if (problems.isEmpty())
-    return {{content}, {}, {content.title}, notes};
-  for (const Problem &note : notes)
-    problems.add(note.line, note.message);
-  return {{}, problems.sorted(), {}};
+QuizFile TableReader::resultOf(const Content &content) {
+  if (m_problems.isEmpty())
+    return {{content}, {}, {content.title}, m_notes};
+  for (const Problem &note : m_notes)
+    m_problems.add(note.line, note.message);
+  return {{}, m_problems.sorted(), {}};
 }
 
 bool TableReader::opensAsTable(const QString &text) {
@@ -112,21 +116,41 @@ bool TableReader::opensAsTable(const QString &text) {
   return TableWords::isKey(cellAt(row, 0)) || isHeading(row);
 }
 
-TableReader::TableReader(const QString &folder, ProblemList &problems, TextLines lines)
-    : m_folder(folder), m_problems(problems), m_lines(lines), m_builder(problems) {}
+TableReader::TableReader(const QString &folder, ProblemList &problems, TextLines lines, const UntitledQuiz &untitled,
+                         const QList<Problem> &notes)
+    : m_folder(folder), m_problems(problems), m_lines(lines), m_builder(problems), m_untitled(untitled),
+      m_notes(notes) {}
 
 Content TableReader::readRows(const std::function<bool(TableRow &)> &next) {
   TableRow row;
   while (!m_builder.limitPassed() && !m_problems.isFull() && !ReadCancellation::requested() && next(row))
     readRow(row);
-  if (m_titleLine == 0 && !m_untitled.isEmpty()) {
-    if (checkField(m_problems, 0, Field::Title, m_untitled, m_lines))
-      m_builder.setTitle(m_untitled);
-  } else if (m_titleLine == 0) {
+  if (m_titleLine == 0)
+    readUntitled();
+  return m_builder.finish(0);
+}
+
+// A file's name may be anything, "Нов текстов документ" too: the note
+// tells the teacher where the title came from.
+void TableReader::readUntitled() {
+  const bool byFile = m_untitled.sheetName.isEmpty();
+  const QString &title = byFile ? m_untitled.fileName : m_untitled.sheetName;
+  if (title.isEmpty()) {
     m_problems.add(0, u"Липсва заглавие: добавете ред с „Заглавие“ в първата клетка и името на теста във "
                       "втората."_s);
+    return;
   }
-  return m_builder.finish(0);
+  if (!checkField(m_problems, 0, Field::Title, title, m_lines))
+    return;
+  m_builder.setTitle(title);
+  if (byFile)
+    addNote(0, u"Няма ред „Заглавие“: за заглавие на теста е взето името на файла %1."_s.arg(quoted(title)));
+}
+
+void TableReader::addNote(int line, const QString &message) {
+  const auto after =
+      std::find_if(m_notes.cbegin(), m_notes.cend(), [line](const Problem &note) { return note.line > line; });
+  m_notes.insert(after, {line, message});
 }
 
 void TableReader::readRow(const TableRow &row) {

@@ -17,9 +17,17 @@ class ProblemList;
 struct TableRow;
 struct TableCell;
 
+// What a quiz without a title row is called: the name the teacher gave
+// its sheet, or else its file's name without the ending, which a note
+// then points out. With neither, a title row is asked for.
+struct UntitledQuiz {
+  QString fileName;
+  QString sheetName = {};
+};
+
 // Reads a quiz written as a table, one row a line, cells separated by one
 // of `separators` (a spreadsheet saved as text), the one the file uses:
-//   Заглавие     the quiz's title (exactly one such row)
+//   Заглавие     the quiz's title (one such row at most; see UntitledQuiz)
 //   Указание     a line of the instructions (any number, in order)
 //   Предаване    the folder results are handed in to
 //   Подредба, Обратна връзка, Подсказка, Опити, Време, Оценки
@@ -33,12 +41,12 @@ struct TableCell;
 // named relative to `folder`, the quiz file's folder.
 class TableReader {
  public:
-  static QuizFile read(const QByteArray &bytes, const QString &folder, QStringView separators = u"\t");
+  static QuizFile read(const QByteArray &bytes, const QString &folder, QStringView separators = u"\t",
+                       const UntitledQuiz &untitled = {});
   // Reads the rows of a spreadsheet's sheet, each named by its row number:
-  // a problem anywhere in a cell lies on the cell's row. A sheet without a
-  // title row takes `untitled` for its title, when given. The sheet's
+  // a problem anywhere in a cell lies on the cell's row. The sheet's
   // `notes` join the quiz's, or its problems.
-  static QuizFile readSheet(const QList<TableRow> &rows, const QString &folder, const QString &untitled = {},
+  static QuizFile readSheet(const QList<TableRow> &rows, const QString &folder, const UntitledQuiz &untitled = {},
                             const QList<Problem> &notes = {});
   // Whether the first line that is neither empty nor a comment is a row of
   // a table: one that opens with Заглавие, Указание or Предаване (or their
@@ -47,13 +55,18 @@ class TableReader {
   static bool opensAsTable(const QString &text);
 
  private:
-  TableReader(const QString &folder, ProblemList &problems, TextLines lines);
+  TableReader(const QString &folder, ProblemList &problems, TextLines lines, const UntitledQuiz &untitled,
+              const QList<Problem> &notes = {});
 
   // Reads the rows `next` gives until it gives none or a limit is passed.
   Content readRows(const std::function<bool(TableRow &)> &next);
-  static QuizFile resultOf(const Content &content, ProblemList &problems, const QList<Problem> &notes = {});
+  QuizFile resultOf(const Content &content);
   void readRow(const TableRow &row);
   void readTitle(const TableRow &row);
+  // Titles a quiz that has no title row.
+  void readUntitled();
+  // Adds a note after those of its line and the lines before it.
+  void addNote(int line, const QString &message);
   void readInstruction(const TableRow &row);
   void readHandIn(const TableRow &row);
   void readSetting(const TableRow &row);
@@ -69,6 +82,7 @@ class TableReader {
   ContentBuilder m_builder;
   QuizSettingsReader m_settings;
   int m_titleLine = 0;
-  QString m_untitled;  // the title of a quiz without a title row
+  const UntitledQuiz m_untitled;
+  QList<Problem> m_notes;  // by line
   QHash<QString, PictureCheck> m_pictureChecks;  // by the name in the cell
 };
