@@ -99,7 +99,7 @@ class TestExamSession : public QObject {
                            << firstPair + u" — НЕ, вярно: "_s + meaningOf(0);
     QTest::newRow("оценка") << int(Feedback::GradeOnly) << u"Верни: 88%"_s
                             << u"Верни: 22 от 25 (88 %), Отличен 6."_s << false << firstPair;
-    QTest::newRow("без") << int(Feedback::None) << u"Тестът е завършен"_s << u"Тестът е завършен."_s << false
+    QTest::newRow("без") << int(Feedback::None) << u"Завършен"_s << u"Тестът е завършен."_s << false
                          << firstPair;
   }
 

@@ -71,7 +71,7 @@ class TestExam : public QObject {
     QDir().mkpath(handIn());
     start(examSettings(Feedback::None));
     clickPairsAndGrade(*window, u"0:0 1:1 2:4"_s);
-    QCOMPARE(statusLabel(), u"Тестът е завършен"_s);
+    QCOMPARE(statusLabel(), u"Завършен"_s);
     QVERIFY(!window->findChild<QLabel *>(u"markField"_s));
     QVERIFY(!control<TextBox>(*window, u"markBox"_s).isVisible());
     QVERIFY(!control<TextBox>(*window, u"infoBox"_s).text().contains(u"Верни"_s));

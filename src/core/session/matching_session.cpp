@@ -152,7 +152,7 @@ QString MatchingSession::gradeAsItStands() {
   const Feedback feedback = m_content.settings.feedback;
   const std::optional<int> learnerMark = mark();
   const QString markText = learnerMark ? u", "_s + MarkScale::nameOf(*learnerMark) : QString();
-  m_status = feedback == Feedback::None ? u"Тестът е завършен"_s : u"Верни: "_s + QString::number(percentRight()) + u'%';
+  m_status = feedback == Feedback::None ? u"Завършен"_s : u"Верни: "_s + QString::number(percentRight()) + u'%';
   m_pairs.choose(0);
   pairChosen(m_pairs.chosenRow());
   m_graded = true;
