@@ -2,6 +2,7 @@
 #include "widgets/announcer.h"
 
 #include <QAccessibleWidget>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,7 +29,12 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent) {
 
 void Announcer::say(const QString &message) {
   if (message.isEmpty()) return;
-  setAccessibleName(message);
+  const QString heard = m_joining ? accessibleName() + u' ' + message : message;
+  if (!m_joining) {
+    m_joining = true;
+    QTimer::singleShot(0, this, [this] { m_joining = false; });
+  }
+  setAccessibleName(heard);
   hide();
   show();
 }

@@ -15,5 +15,12 @@ class Announcer : public QWidget {
  public:
   explicit Announcer(QWidget *parent);
 
+  // Messages said in one turn of the event loop are heard as one: Orca
+  // reads the name when the notification reaches it, by when a second
+  // message would have replaced the first ("Времето изтече…", then
+  // "Предадено…").
   void say(const QString &message);
+
+ private:
+  bool m_joining = false;
 };

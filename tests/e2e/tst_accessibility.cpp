@@ -111,13 +111,21 @@ class TestAccessibility : public QObject {
              u"Записано: "_s + phraseOf(0) + u" — "_s + meaningOf(0) + u". Остават 3."_s);
     QVERIFY(notification->isVisible());
     QCOMPARE(notification->size(), QSize(0, 0));  // it shows nothing on screen
+    QCoreApplication::processEvents();  // a learner's presses come in turns of their own
     clickButton(*window, Button::Record);
     QCOMPARE(heard->text(QAccessible::Name), u"Изберете израз и значение."_s);
     QCOMPARE(QApplication::focusWidget(), &button(*window, Button::Record));
     clickRow(*window, u"pairsList"_s, 0);
     clickButton(*window, Button::TakeBack);  // no pairs: nothing to ask
+    QCoreApplication::processEvents();
     window->startAgain();
     QCOMPARE(heard->text(QAccessible::Name), u"Нов опит: "_s + contentWith(4, 1).title + u". Остават 4."_s);
+    // What is said in one turn is heard together: the time is up, and
+    // where the result went.
+    QCoreApplication::processEvents();
+    notification->say(u"Времето изтече."_s);
+    notification->say(u"Предадено."_s);
+    QCOMPARE(heard->text(QAccessible::Name), u"Времето изтече. Предадено."_s);
   }
 
   void appearanceDialog() {
