@@ -33,3 +33,10 @@ void RatioReporter::printRatio(const std::string &name, const std::string &floor
   if (goal > 0) std::printf("   goal <= %.1f", goal);
   std::printf("\n");
 }
+
+void RatioReporter::printGoal(const std::string &name, double goalMicroseconds) const {
+  const auto figure = m_figures.find(name);
+  if (figure == m_figures.end()) return;
+  std::printf("%-34s %12.1f us (+- %.1f)   goal <= %.1f us\n", name.c_str(), figure->second.median / 1e3,
+              figure->second.spread / 1e3, goalMicroseconds);
+}

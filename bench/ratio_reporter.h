@@ -20,6 +20,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   // The median of `name` over the median of `floor`, printed with both.
   void printRatio(const std::string &name, const std::string &floor, double goal = 0,
                   double per = 1) const;
+  // The median of `name` beside a goal of its own, in microseconds.
+  void printGoal(const std::string &name, double goalMicroseconds) const;
 
  private:
   std::map<std::string, Figure> m_figures;

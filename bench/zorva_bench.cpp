@@ -14,6 +14,7 @@
 #include <qpdf/QPDF.hh>
 
 #include "app/check_command.h"
+#include "core/session/learner_order.h"
 #include "core/session/matching_session.h"
 #include "core/readers/read_quiz_file.h"
 #include "core/results/atomic_file_writer.h"
@@ -59,6 +60,13 @@ class LargeQuiz {
     SpreadsheetParts::writeZip(path("large.xlsx"), SpreadsheetParts::xlsxOf(rows));
     SpreadsheetParts::writeZip(path("large.docx"), DocumentParts::docxOf(rows));
     SpreadsheetParts::writeZip(path("large.odt"), DocumentParts::odtOf(rows));
+    // The same quiz as an exam, with all six of the teacher's settings.
+    QFile exam(path("exam.zorva"));
+    exam.open(QIODevice::WriteOnly);
+    exam.write("Подредба\tразбъркана\nОбратна връзка\tоценка\nПодсказка\tне\nОпити\t1\nВреме\t40\n"
+               "Оценки\t50 63 75 88\n");
+    for (const QStringList &row : rows)
+      exam.write(row.join(u'\t').toUtf8() + '\n');
   }
   QString path(const char *name = "large.zorva") const { return m_folder.filePath(QString::fromLatin1(name)); }
   // The table and its pictures.
@@ -149,6 +157,9 @@ void Floor(benchmark::State &state) { runProcess(state, {QStringLiteral("floor")
 void StartUpLargeFile(benchmark::State &state) {
   runProcess(state, {QStringLiteral("file"), largeQuiz().path()});
 }
+void StartUpLargeExam(benchmark::State &state) {
+  runProcess(state, {QStringLiteral("file"), largeQuiz().path("exam.zorva")});
+}
 void StartUpLargeOds(benchmark::State &state) {
   runProcess(state, {QStringLiteral("file"), largeQuiz().path("large.ods")});
 }
@@ -184,6 +195,29 @@ void CheckLargeOds(benchmark::State &state) { checkFile(state, largeQuiz().path(
 void CheckLargeXlsx(benchmark::State &state) { checkFile(state, largeQuiz().path("large.xlsx")); }
 void CheckLargeDocx(benchmark::State &state) { checkFile(state, largeQuiz().path("large.docx")); }
 void CheckLargeOdt(benchmark::State &state) { checkFile(state, largeQuiz().path("large.odt")); }
+
+// A learner's own order of the 200-item quiz: the seed from the name and
+// the quiz, and the session built in that order, beside the same session
+// in alphabetical order.
+const Content &largeExam() {
+  static const Content exam = readQuizFile(largeQuiz().path("exam.zorva")).quizzes.value(0);
+  return exam;
+}
+void LearnerOrderLarge(benchmark::State &state) {
+  const LearnerName learner{u"Мария Иванова"_s, u"7 б"_s};
+  for (auto _ : state) {
+    const MatchingSession session(largeExam(), LearnerOrder::seedFor(largeExam(), learner));
+    benchmark::DoNotOptimize(session.phrases().count());
+  }
+}
+void AlphabeticalLarge(benchmark::State &state) {
+  Content alphabetical = largeExam();
+  alphabetical.settings = {};
+  for (auto _ : state) {
+    const MatchingSession session(alphabetical);
+    benchmark::DoNotOptimize(session.phrases().count());
+  }
+}
 
 // The floor of the check: the bytes of the same files, read.
 void ReadLargeFileBytes(benchmark::State &state) {
@@ -318,6 +352,9 @@ void WritePdfFloor(benchmark::State &state) {
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(StartUpLargeFile)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartUpLargeExam)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(LearnerOrderLarge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AlphabeticalLarge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartUpLargeOds)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(StartUpLargeXlsx)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(StartUpLargeDocx)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -366,6 +403,9 @@ int main(int argc, char *argv[]) {
   std::printf("\nFigures against their floors (median of 9 runs, +- standard deviation):\n");
   reporter.printRatio("StartUp", "Floor", 1.1);
   reporter.printRatio("StartUpLargeFile", "StartUp", 1.3);
+  reporter.printRatio("StartUpLargeExam", "StartUpLargeFile", 1.05);
+  reporter.printRatio("LearnerOrderLarge", "AlphabeticalLarge");
+  reporter.printGoal("LearnerOrderLarge", 1000);
   reporter.printRatio("StartUpLargeOds", "StartUp", 1.3);
   reporter.printRatio("StartUpLargeXlsx", "StartUp", 1.3);
   reporter.printRatio("StartUpLargeDocx", "StartUp", 1.3);

@@ -14,20 +14,9 @@
 # graded and handed in by itself, without any grade spoken.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tests/e2e/server_control.sh
-source "$here/server_control.sh"
-
-zorva=$1
-quiz=$2
-case "${3:-}" in
-  --on-dbus) ;;
-  --on-xvfb) exec dbus-run-session -- bash "$0" "$zorva" "$quiz" --on-dbus ;;
-  *) ZORVA_COMMAND_SECONDS=${ZORVA_COMMAND_SECONDS:-280} \
-       exec bash "$here/with_xvfb.sh" bash "$0" "$zorva" "$quiz" --on-xvfb ;;
-esac
-
+export ZORVA_COMMAND_SECONDS=${ZORVA_COMMAND_SECONDS:-280}
 # shellcheck source=tests/e2e/orca_session.sh
-source "$here/orca_session.sh"
+source "$here/orca_session.sh" "$@"
 
 title='Изпит с „ръка“'
 results=$work/results

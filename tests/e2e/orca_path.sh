@@ -19,20 +19,9 @@
 # waits, bounded, for the line it expects, never for a fixed time.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tests/e2e/server_control.sh
-source "$here/server_control.sh"
-
-zorva=$1
-quiz=$2
-case "${3:-}" in
-  --on-dbus) ;;
-  --on-xvfb) exec dbus-run-session -- bash "$0" "$zorva" "$quiz" --on-dbus ;;
-  *) ZORVA_COMMAND_SECONDS=${ZORVA_COMMAND_SECONDS:-100} \
-       exec bash "$here/with_xvfb.sh" bash "$0" "$zorva" "$quiz" --on-xvfb ;;
-esac
-
+export ZORVA_COMMAND_SECONDS=${ZORVA_COMMAND_SECONDS:-100}
 # shellcheck source=tests/e2e/orca_session.sh
-source "$here/orca_session.sh"
+source "$here/orca_session.sh" "$@"
 
 step "start"
 start_zorva 'Изрази с „ръка“' "$quiz"

@@ -5,6 +5,23 @@
 # session of their own: a Bulgarian locale, a home of their own, Orca
 # started with its debug log, and the words to wait for what Orca says:
 # step, expect, expect_name, refute, keys, press_to.
+#
+#   source orca_session.sh ZORVA QUIZ_FILE
+#
+# The script that sources it runs again on an X server of its own
+# (with_xvfb.sh, for ZORVA_COMMAND_SECONDS) and again in a D-Bus session
+# of its own; only then does the rest of this file run.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/e2e/server_control.sh
+source "$here/server_control.sh"
+
+zorva=$1
+quiz=$2
+case "${3:-}" in
+  --on-dbus) ;;
+  --on-xvfb) exec dbus-run-session -- bash "$0" "$zorva" "$quiz" --on-dbus ;;
+  *) exec bash "$here/with_xvfb.sh" bash "$0" "$zorva" "$quiz" --on-xvfb ;;
+esac
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_IM_MODULE
 
