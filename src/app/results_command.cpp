@@ -24,11 +24,19 @@ void writeTable(const ClassTable &table, QTextStream &out) {
   }
 }
 
+// A file's name as one line: a name that holds a line break or another
+// control character could otherwise print a forged "FILE: reason" line.
+QString printable(const QString &path) {
+  QString shown;
+  for (const QChar c : QDir::toNativeSeparators(path))
+    shown += c.unicode() < 0x20 || c.unicode() == 0x7f ? u"\\x%1"_s.arg(c.unicode(), 2, 16, QChar(u'0')) : QString(c);
+  return shown;
+}
+
 void writeNotes(const ClassResults &results, QTextStream &err) {
-  for (const SetApartFile &file : results.setApart)
-    err << QDir::toNativeSeparators(file.file) << ": " << file.reason << '\n';
+  for (const SetApartFile &file : results.setApart) err << printable(file.file) << ": " << file.reason << '\n';
   for (const ClassRow &row : results.rows)
-    if (!row.gradeNote.isEmpty()) err << QDir::toNativeSeparators(row.file) << ": " << row.gradeNote << '\n';
+    if (!row.gradeNote.isEmpty()) err << printable(row.file) << ": " << row.gradeNote << '\n';
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -97,10 +97,10 @@ ClassResultsWindow::ClassResultsWindow(QString folder, QuizDialogs &dialogs, QWi
 ClassResultsWindow::~ClassResultsWindow() { stopReading(); }
 
 void ClassResultsWindow::stopReading() {
-  if (!m_reader) return;
-  m_stop = true;
-  m_reader->wait();
-  m_reader.reset();
+  if (!m_watcher) return;
+  *m_stop = true;
+  m_watcher->waitForFinished();
+  m_watcher = nullptr;
 }
 
 void ClassResultsWindow::buildButtons() {
@@ -122,19 +122,24 @@ void ClassResultsWindow::buildButtons() {
 
 void ClassResultsWindow::collect(const QList<Content> &quizzes) {
   stopReading();
-  m_stop = false;
+  m_stop = std::make_shared<std::atomic_bool>(false);
   m_summary->setText(u"Папка: %1\nРезултатите се четат…"_s.arg(QDir::toNativeSeparators(m_folder)));
   setCursor(Qt::BusyCursor);
-  m_reader.reset(QThread::create([this, quizzes] { m_collected = ClassResults::collect(m_folder, quizzes, &m_stop); }));
-  connect(m_reader.get(), &QThread::finished, this, &ClassResultsWindow::showCollected);
-  m_reader->start();
+  auto *watcher = new QFutureWatcher<ClassResults>(this);
+  m_watcher = watcher;
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { showCollected(watcher); });
+  watcher->setFuture(QtConcurrent::run([folder = m_folder, quizzes, stop = m_stop] {
+    return ClassResults::collect(folder, quizzes, stop.get());
+  }));
 }
 
-void ClassResultsWindow::showCollected() {
-  m_reader->wait();
-  m_reader.reset();
+// Only the latest read is shown: one it replaced may end after it.
+void ClassResultsWindow::showCollected(QFutureWatcher<ClassResults> *watcher) {
+  watcher->deleteLater();
+  if (watcher != m_watcher) return;
+  m_watcher = nullptr;
   unsetCursor();
-  m_results = std::move(m_collected);
+  m_results = watcher->result();
   showResults();
   showSetApart();
 }

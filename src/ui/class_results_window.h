@@ -2,13 +2,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QFutureWatcher>
 #include <atomic>
 #include <memory>
 
 #include "core/results/class_results.h"
 
 class QLabel;
-class QThread;
 class QStandardItemModel;
 class QTableView;
 class QTableWidget;
@@ -33,7 +33,7 @@ class ClassResultsWindow : public QDialog {
   // thread of its own: the window stays responsive over a folder of many
   // files on a slow network, and shows the table once all are read.
   void collect(const QList<Content> &quizzes = {});
-  bool isReading() const { return m_reader != nullptr; }
+  bool isReading() const { return m_watcher != nullptr; }
   void chooseQuiz();
   void saveTable();
   void printTable();
@@ -41,16 +41,17 @@ class ClassResultsWindow : public QDialog {
  private:
   void buildButtons();
   void stopReading();
-  void showCollected();
+  void showCollected(QFutureWatcher<ClassResults> *watcher);
   void showResults();
   void showSetApart();
 
   QString m_folder;
   QuizDialogs &m_dialogs;
   ClassResults m_results;
-  ClassResults m_collected;
-  std::unique_ptr<QThread> m_reader;
-  std::atomic_bool m_stop = false;
+  // The read under way, and what stops it; a read it replaced is left to
+  // end and its result dropped.
+  QFutureWatcher<ClassResults> *m_watcher = nullptr;
+  std::shared_ptr<std::atomic_bool> m_stop;
   QLabel *m_summary = nullptr;
   QStandardItemModel *m_model = nullptr;
   QTableView *m_table = nullptr;

@@ -4,6 +4,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -44,8 +49,9 @@ AnswerSheet sheetOf(const Content &content, const QString &name, const QString &
 ResultFile fileOf(const AnswerSheet &sheet, const QString &path) { return ResultFile{path, sheet, {}}; }
 
 // A PDF of no page whose metadata stream holds `xmp`, deflated when
-// `deflated`; without one when `xmp` is null.
-void writePdf(const QString &path, const QByteArray &xmp, bool deflated) {
+// `deflated`; without one when `xmp` is null. With `objectStreams` its
+// objects are packed into object streams.
+void writePdf(const QString &path, const QByteArray &xmp, bool deflated, bool objectStreams = false) {
   QPDF pdf;
   pdf.emptyPDF();
   if (!xmp.isNull()) {
@@ -62,6 +68,7 @@ void writePdf(const QString &path, const QByteArray &xmp, bool deflated) {
   }
   QPDFWriter writer(pdf, QFile::encodeName(path).constData());
   writer.setStreamDataMode(qpdf_s_preserve);
+  if (objectStreams) writer.setObjectStreamMode(qpdf_o_generate);
   writer.write();
 }
 
@@ -125,6 +132,10 @@ class TestClassResults : public QObject {
     QTest::newRow("no name") << noName << u"няма име"_s;
     QTest::newRow("an answer lost") << lostAnswer << u"отговорите не са пълни"_s;
     QTest::newRow("too large") << QByteArray(AnswerSheetXmp::kMaxXmpBytes + 1, ' ') << u"твърде големи"_s;
+    // One entity of 4000 characters named 60,000 times: 240 MB expanded.
+    QByteArray entities = "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"" + QByteArray(4000, 'a') + "\">]>";
+    entities += good.mid(good.indexOf("<x:xmpmeta")).replace("Ана", QByteArray("&a;").repeated(60000));
+    QTest::newRow("a DTD's entity named many times") << entities << u"DTD"_s;
   }
   void damagedMetadataIsRefused() {
     QFETCH(QByteArray, xmp);
@@ -147,6 +158,49 @@ class TestClassResults : public QObject {
     QTest::newRow("no metadata") << QByteArray() << false << u"няма метаданни"_s;
     QTest::newRow("3 MiB of metadata") << huge << false << u"метаданните са твърде големи"_s;
     QTest::newRow("3 MiB of metadata deflated to a few KiB") << huge << true << u"метаданните са твърде големи"_s;
+  }
+
+  // What a shared folder may hold besides results is set apart with its
+  // reason, at once: a FIFO is never waited on, a link never followed, a
+  // file that needs repair never rebuilt, object streams never unpacked.
+  void whatIsNoResultIsSetApart() {
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const QByteArray good = AnswerSheetXmp::write(sheetOf(contentWith(3), u"Ана"_s, {}, {0}));
+    writePdf(dir.filePath(u"ана.pdf"_s), good, true);
+    writePdf(dir.filePath(u"packed.pdf"_s), good, true, true);
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(u"fifo.pdf"_s)).constData(), 0644) == 0);
+    QVERIFY(QFile::link(dir.filePath(u"ана.pdf"_s), dir.filePath(u"link.pdf"_s)));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(dir.filePath(u"socket.pdf"_s));
+    QVERIFY(socket >= 0 && size_t(socketPath.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    QVERIFY(::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+    QFile repair(dir.filePath(u"repair.pdf"_s));
+    QVERIFY(repair.open(QIODevice::WriteOnly));
+    repair.write("%PDF-1.4\n");
+    for (int object = 1; object <= 20000; ++object) repair.write(QByteArray::number(object) + " 0 obj\n<<>>\nendobj\n");
+    repair.write("trailer\n<< /Root 1 0 R >>\n%%EOF\n");
+    repair.close();
+    QFile forged(dir.filePath(u"forged\nбележка.pdf: фалшив ред"_s));
+    QVERIFY(forged.open(QIODevice::WriteOnly) && forged.write("не е PDF") > 0);
+    forged.close();
+
+    QList<SetApartFile> problems;
+    QStringList reasons;
+    for (const ResultFile &file : ClassResults::readFolder(folder.path(), problems))
+      reasons << QFileInfo(file.path).fileName().replace(u'\n', u'|') + u": "_s + (file.sheet ? u"резултат"_s : file.whyNot);
+    QCOMPARE(reasons, (QStringList{u"fifo.pdf: канал (FIFO), не файл"_s,
+                                   u"forged|бележка.pdf: фалшив ред: не е PDF файл"_s,
+                                   u"link.pdf: връзка към друг файл, не файл"_s,
+                                   u"packed.pdf: не е резултат от Zorva: PDF с компресирани обекти"_s,
+                                   u"repair.pdf: повреден PDF файл"_s,
+                                   u"socket.pdf: сокет, не файл"_s,
+                                   u"ана.pdf: резултат"_s}));
+    QVERIFY(problems.isEmpty());
+    ::close(socket);
   }
   void resultFileIsReadOrRefused() {
     QFETCH(QByteArray, xmp);

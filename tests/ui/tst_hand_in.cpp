@@ -18,6 +18,7 @@
 #include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
 #include "fixtures/session_steps.h"
+#include "ui/class_results_window.h"
 #include "ui/quiz_window.h"
 #include "ui/result_document.h"
 
@@ -178,6 +179,28 @@ class TestHandIn : public QObject {
     QSet<QString> names;
     for (const ClassRow &row : results.rows) names << row.sheet.learner.name;
     QCOMPARE(names.size(), kLearners);
+  }
+
+  // A second read started while one runs (a quiz chosen at once) takes
+  // its place: the first one's end is dropped, never shown over it.
+  void aSecondReadReplacesTheFirst() {
+    QDir().mkpath(handIn());
+    for (int i = 0; i < 6; ++i) {
+      MatchingSession session(contentWith(4, 1));
+      recordPairs(session, u"0:0 1:1 2:4"_s);
+      session.press(Button::Record);
+      session.press(Button::Grade);
+      writeFile(QDir(handIn()).filePath(u"%1.pdf"_s.arg(i)),
+                ResultDocument(AnswerSheet::of(session, {u"Ученик %1"_s.arg(i), u"7 б"_s})).pdf());
+    }
+    QuizDialogs dialogs = QuizDialogs::standard();
+    ClassResultsWindow shown(handIn(), dialogs);
+    shown.collect({contentWith(4, 1)});
+    shown.collect();
+    QTRY_VERIFY(!shown.isReading());
+    QCOMPARE(shown.results().rows.size(), 6);
+    QVERIFY(!shown.results().checkedAgainstQuiz);
+    shown.collect({contentWith(4, 1)});
   }
 
   // A learner who gave no name at the start is asked when grading; the

@@ -126,7 +126,10 @@ class PacketReader {
   std::optional<AnswerSheet> read(QString *whyNot) {
     while (!m_xml.atEnd() && m_error.isEmpty()) {
       m_xml.readNext();
-      if (m_xml.isStartElement() && m_xml.namespaceUri() == kZorva) readField();
+      // Ours never declare one; a declared entity named many times costs
+      // gigabytes when expanded.
+      if (m_xml.isDTD()) fail(u"метаданните обявяват DTD"_s);
+      else if (m_xml.isStartElement() && m_xml.namespaceUri() == kZorva) readField();
       else if (m_xml.isStartElement() && m_inAnswers && m_xml.name() == u"li") readAnswer();
       else if (m_xml.isEndElement() && m_xml.namespaceUri() == kZorva && m_xml.name() == u"answers") m_inAnswers = false;
     }

@@ -2,18 +2,42 @@
 #include "core/results/result_file_reader.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include "core/results/answer_sheet_xmp.h"
+#include "core/results/pdf_scan.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 ResultFile refused(const QString &path, const QString &why) { return ResultFile{path, std::nullopt, why}; }
+
+// All of a regular file, read in pieces; nothing when a read fails.
+std::optional<QByteArray> readAll(int fd, QString &whyNot) {
+  QByteArray bytes;
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      whyNot = u"файлът не може да се прочете"_s;
+      return std::nullopt;
+    }
+    if (got == 0) return bytes;
+    if (bytes.size() + got > ResultFileReader::kMaxBytes) {
+      whyNot = u"файлът е твърде голям за резултат (над 16 MiB)"_s;
+      return std::nullopt;
+    }
+    bytes.append(buffer, got);
+  }
+}
 
 // Takes a stream's data up to AnswerSheetXmp::kMaxXmpBytes and stops
 // there: a small compressed stream may unpack to any size.
@@ -45,23 +69,60 @@ std::optional<QByteArray> metadataOf(QPDF &document) {
   return bytes.bytes;
 }
 
+// Why a file of `mode` is no result to read: a link, FIFO, device or
+// socket; empty for a regular file.
+QString notRegular(mode_t mode) {
+  if (S_ISREG(mode)) return {};
+  if (S_ISLNK(mode)) return u"връзка към друг файл, не файл"_s;
+  if (S_ISFIFO(mode)) return u"канал (FIFO), не файл"_s;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return u"устройство, не файл"_s;
+  if (S_ISSOCK(mode)) return u"сокет, не файл"_s;
+  return u"не е обикновен файл"_s;
+}
+
+// The bytes of the regular file at `path`, opened once: a FIFO, device or
+// socket in a shared folder is told apart without waiting on it, and what
+// is read is what was looked at.
+std::optional<QByteArray> regularFileBytes(const QString &path, QString &whyNot) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat status {};
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    // A link or a socket cannot be opened so; say which it is.
+    whyNot = ::lstat(name.constData(), &status) == 0 && !notRegular(status.st_mode).isEmpty()
+                 ? notRegular(status.st_mode)
+                 : u"файлът не може да се прочете"_s;
+    return std::nullopt;
+  }
+  std::optional<QByteArray> bytes;
+  if (::fstat(fd, &status) != 0) whyNot = u"файлът не може да се прочете"_s;
+  else if (!notRegular(status.st_mode).isEmpty()) whyNot = notRegular(status.st_mode);
+  else if (status.st_size > ResultFileReader::kMaxBytes) whyNot = u"файлът е твърде голям за резултат (над 16 MiB)"_s;
+  else bytes = readAll(fd, whyNot);
+  ::close(fd);
+  return bytes;
+}
+
 }  // namespace
 
 ResultFile ResultFileReader::read(const QString &path) {
-  const QFileInfo info(path);
-  if (info.isSymLink()) return refused(path, u"връзка към друг файл, не файл"_s);
-  if (info.size() > kMaxBytes) return refused(path, u"файлът е твърде голям за резултат (над 16 MiB)"_s);
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return refused(path, u"файлът не може да се прочете"_s);
-  if (file.read(5) != "%PDF-") return refused(path, u"не е PDF файл"_s);
-  file.close();
+  QString whyNot;
+  const std::optional<QByteArray> bytes = regularFileBytes(path, whyNot);
+  if (!bytes) return refused(path, whyNot);
+  if (!bytes->startsWith("%PDF-")) return refused(path, u"не е PDF файл"_s);
+  // A result of ours holds no object streams: one that does may unpack a
+  // small file into gigabytes before its first object is read.
+  if (PdfScan::hasObjectStreams(*bytes)) return refused(path, u"не е резултат от Zorva: PDF с компресирани обекти"_s);
   std::optional<QByteArray> metadata;
   try {
     // qpdf reads only the parts of the file it needs: the cross-reference
-    // table, the catalogue and the metadata.
+    // table, the catalogue and the metadata. A file that needs repair is
+    // no result of ours, and rebuilding it object by object takes long.
     QPDF document;
     document.setSuppressWarnings(true);
-    document.processFile(QFile::encodeName(path).constData());
+    document.setAttemptRecovery(false);
+    const QByteArray name = QFile::encodeName(path);
+    document.processMemoryFile(name.constData(), bytes->constData(), size_t(bytes->size()));
     if (document.isEncrypted()) return refused(path, u"PDF файлът е заключен"_s);
     metadata = metadataOf(document);
   } catch (const std::length_error &) {
@@ -70,7 +131,6 @@ ResultFile ResultFileReader::read(const QString &path) {
     return refused(path, u"повреден PDF файл"_s);
   }
   if (!metadata) return refused(path, u"не е резултат от Zorva: няма метаданни"_s);
-  QString whyNot;
   std::optional<AnswerSheet> sheet = AnswerSheetXmp::read(*metadata, &whyNot);
   return ResultFile{path, std::move(sheet), whyNot};
 }
