@@ -30,7 +30,7 @@ void RatioReporter::printRatio(const std::string &name, const std::string &floor
   std::printf("%-34s %12.1f us (+- %.1f)   floor %-22s %10.1f us (+- %.1f)   ratio %6.2f",
               name.c_str(), median / 1e3, spread / 1e3, floor.c_str(), base->second.median / 1e3,
               base->second.spread / 1e3, median / base->second.median);
-  if (goal > 0) std::printf("   goal <= %.1f", goal);
+  if (goal > 0) std::printf("   goal <= %.2f", goal);
   std::printf("\n");
 }
 
