@@ -299,6 +299,35 @@ class TestClassResults : public QObject {
     QCOMPARE(read->run, u"run-PC-01"_s);
   }
 
+  // One learner's attempts stay together, the latest counted once, when
+  // the collator holds two spellings of a name equal that are one name
+  // ("Йордан" with "й" as one letter and as "и" with a breve) or two
+  // ("Ана" and "Ана\u00ad", with a soft hyphen).
+  void attemptsOfOneLearnerStayTogether() {
+    const Content quiz = contentWith(4);
+    const auto at = [](int hour) { return QDateTime(QDate(2026, 12, 10), QTime(hour, 0)); };
+    const QString composed = u"Йордан"_s;
+    const QString decomposed = u"И\u0306ордан"_s;
+    const QString hyphened = u"Ана\u00ad"_s;
+    const QList<ResultFile> files{fileOf(sheetOf(quiz, composed, {}, {0}, {}, at(9)), u"1.pdf"_s),
+                                  fileOf(sheetOf(quiz, decomposed, {}, {0, 1}, {}, at(10)), u"2.pdf"_s),
+                                  fileOf(sheetOf(quiz, composed, {}, {0, 1, 2}, {}, at(11)), u"3.pdf"_s),
+                                  fileOf(sheetOf(quiz, u"Ана"_s, {}, {}, {}, at(9)), u"4.pdf"_s),
+                                  fileOf(sheetOf(quiz, hyphened, {}, {0}, {}, at(10)), u"5.pdf"_s),
+                                  fileOf(sheetOf(quiz, u"Ана"_s, {}, {0}, {}, at(11)), u"6.pdf"_s)};
+    const ClassResults results = ClassResults::of(files, {});
+    QStringList attempts;
+    for (const ClassRow &row : results.rows) attempts << u"%1/%2"_s.arg(row.attempt).arg(row.attempts);
+    QCOMPARE(attempts.size(), 6);
+    // Йордан three times, one learner; Ана twice and "Ана\u00ad" once.
+    QCOMPARE(std::count(attempts.cbegin(), attempts.cend(), u"3/3"_s), 1);
+    QCOMPARE(std::count(attempts.cbegin(), attempts.cend(), u"2/2"_s), 1);
+    QCOMPARE(std::count(attempts.cbegin(), attempts.cend(), u"1/1"_s), 1);
+    for (qsizetype i = 1; i < results.rows.size(); ++i)
+      if (results.rows.at(i).attempt < results.rows.at(i).attempts)
+        QCOMPARE(results.rows.at(i).attempt, results.rows.at(i - 1).attempt - 1);
+  }
+
   // With the teacher's scale the table has the column "Оценка", worked out
   // again from the answers, and the class's average mark in the last row.
   void marksInTheTable() {

@@ -27,8 +27,13 @@ QString commonestFingerprint(const QList<ResultFile> &files) {
   return commonest;
 }
 
+// A name typed with a letter and its accent apart ("и" and a breve) is
+// the name typed with the one letter ("й").
 QString nameKey(const LearnerName &learner) {
-  return learner.name.simplified().toCaseFolded() + u'\n' + learner.schoolClass.simplified().toCaseFolded();
+  const auto folded = [](const QString &text) {
+    return text.normalized(QString::NormalizationForm_C).simplified().toCaseFolded();
+  };
+  return folded(learner.name) + u'\n' + folded(learner.schoolClass);
 }
 
 // One learner: one name and class on one computer. Two learners who typed
@@ -200,7 +205,11 @@ void ClassResults::sortAndCountAttempts() {
       return byName < 0;
     if (const int byClass = collator.compare(x.schoolClass.simplified().toLower(), y.schoolClass.simplified().toLower()))
       return byClass < 0;
-    if (a.sheet.computer != b.sheet.computer) return a.sheet.computer < b.sheet.computer;
+    // Names the collator holds equal may still be two learners' keys: the
+    // key itself keeps each learner's attempts together.
+    const QString keyA = learnerKey(a.sheet);
+    const QString keyB = learnerKey(b.sheet);
+    if (keyA != keyB) return keyA < keyB;
     return a.sheet.result.gradedAt > b.sheet.result.gradedAt;
   });
   for (qsizetype first = 0; first < rows.size();) {
