@@ -299,6 +299,20 @@ class TestClassResults : public QObject {
     QCOMPARE(read->run, u"run-PC-01"_s);
   }
 
+  // A flood of files that sort before every name does not hide the result
+  // past the cap: it is named as unread.
+  void aFloodHidesNoResult() {
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    for (int i = 0; i < ClassResults::kMaxFiles; ++i) QFile(dir.filePath(u"!%1.pdf"_s.arg(i, 4, 10, QChar(u'0')))).open(QIODevice::WriteOnly);
+    writePdf(dir.filePath(u"ана.pdf"_s), AnswerSheetXmp::write(sheetOf(contentWith(3), u"Ана"_s, {}, {0})), true);
+    const ClassResults results = ClassResults::collect(folder.path());
+    const auto named = std::find_if(results.setApart.cbegin(), results.setApart.cend(),
+                                    [](const SetApartFile &file) { return file.file.endsWith(u"ана.pdf"_s); });
+    QVERIFY(named != results.setApart.cend());
+    QVERIFY2(named->reason.contains(u"не е прочетен"_s), qPrintable(named->reason));
+  }
+
   // One learner's attempts stay together, the latest counted once, when
   // the collator holds two spellings of a name equal that are one name
   // ("Йордан" with "й" as one letter and as "и" with a breve) or two

@@ -127,9 +127,14 @@ QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApart
   }
   const QFileInfoList entries =
       dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  if (entries.size() > kMaxFiles)
+  // Past the cap every file left unread is named: a flood of files that
+  // sort first never hides a result silently.
+  if (entries.size() > kMaxFiles) {
     problems << SetApartFile{dir.absolutePath(), u"папката има %1 файла; прочетени са първите %2"_s.arg(
                                                      QString::number(entries.size()), QString::number(kMaxFiles))};
+    for (const QFileInfo &unread : entries.mid(kMaxFiles))
+      problems << SetApartFile{unread.filePath(), u"не е прочетен: в папката има над %1 файла"_s.arg(kMaxFiles)};
+  }
   // The files are read side by side: on a network folder most of a read
   // is waiting for the server.
   const QList<ResultFile> files = QtConcurrent::blockingMapped(entries.mid(0, kMaxFiles), [stop](const QFileInfo &entry) {
