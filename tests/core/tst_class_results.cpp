@@ -299,6 +299,21 @@ class TestClassResults : public QObject {
     QCOMPARE(read->run, u"run-PC-01"_s);
   }
 
+  // A forged file that copies the quiz's fingerprint with other phrases,
+  // first by name, is the one set apart, not the genuine majority.
+  void aForgedFileDecidesNothing() {
+    const Content quiz = contentWith(4);
+    AnswerSheet forged = sheetOf(quiz, u"Хакер"_s, {}, {0});
+    for (ResultRow &row : forged.result.rows) row.phrase += u" (друг)"_s;
+    const QList<ResultFile> files{fileOf(forged, u"0.pdf"_s), fileOf(sheetOf(quiz, u"Ана"_s, {}, {0}), u"ана.pdf"_s),
+                                  fileOf(sheetOf(quiz, u"Вера"_s, {}, {1}), u"вера.pdf"_s)};
+    const ClassResults results = ClassResults::of(files, {});
+    QCOMPARE(namesOf(results), (QStringList{u"Ана/1/1"_s, u"Вера/1/1"_s}));
+    QCOMPARE(results.setApart.size(), 1);
+    QCOMPARE(results.setApart.constFirst().file, u"0.pdf"_s);
+    QCOMPARE(results.phrases.constFirst(), phraseOf(0));
+  }
+
   // A flood of files that sort before every name does not hide the result
   // past the cap: it is named as unread.
   void aFloodHidesNoResult() {

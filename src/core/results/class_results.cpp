@@ -46,6 +46,26 @@ QString otherQuizReason(const AnswerSheet &sheet, const QString &title) {
   return u"резултат от друг тест: „%1“"_s.arg(sheet.result.title);
 }
 
+// Of the files of `fingerprint`, the first of those whose phrases most of
+// them share: a forged file that copies the fingerprint with other phrases
+// never decides the table against the genuine majority.
+const ResultFile *commonestPhrasing(const QList<ResultFile> &files, const QString &fingerprint) {
+  QHash<QStringList, int> counts;
+  const ResultFile *commonest = nullptr;
+  QStringList commonestPhrases;
+  for (const ResultFile &file : files) {
+    if (!file.sheet || file.sheet->fingerprint != fingerprint) continue;
+    QStringList phrases;
+    for (const ResultRow &row : file.sheet->result.rows) phrases << row.phrase;
+    const int count = ++counts[phrases];
+    if (!commonest || count > counts.value(commonestPhrases)) {
+      commonest = &file;
+      commonestPhrases = phrases;
+    }
+  }
+  return commonest;
+}
+
 // The marks of `sheet` in the order of `phrases`; nothing when its
 // answers are not to those phrases.
 std::optional<QList<Mark>> marksOf(const AnswerSheet &sheet, const QStringList &phrases) {
@@ -165,12 +185,9 @@ ClassResults ClassResults::of(const QList<ResultFile> &files, const QList<Conten
     results.title = quiz->title;
     for (const QuizItem &item : quiz->items) results.phrases << item.phrase;
   } else {
-    const auto first = std::find_if(files.cbegin(), files.cend(), [&](const ResultFile &file) {
-      return file.sheet && file.sheet->fingerprint == fingerprint;
-    });
-    if (first != files.cend()) {
-      results.title = first->sheet->result.title;
-      for (const ResultRow &row : first->sheet->result.rows) results.phrases << row.phrase;
+    if (const ResultFile *common = commonestPhrasing(files, fingerprint)) {
+      results.title = common->sheet->result.title;
+      for (const ResultRow &row : common->sheet->result.rows) results.phrases << row.phrase;
     }
   }
   for (const ResultFile &file : files) results.take(file, fingerprint, quiz);
