@@ -300,16 +300,18 @@ class TestClassResults : public QObject {
   }
 
   // A forged file that copies the quiz's fingerprint with other phrases,
-  // first by name, is the one set apart, not the genuine majority.
+  // first by name, is the one set apart, not the genuine majority; a copy
+  // of a result is named as such, not counted as an attempt.
   void aForgedFileDecidesNothing() {
     const Content quiz = contentWith(4);
     AnswerSheet forged = sheetOf(quiz, u"Хакер"_s, {}, {0});
     for (ResultRow &row : forged.result.rows) row.phrase += u" (друг)"_s;
     const QList<ResultFile> files{fileOf(forged, u"0.pdf"_s), fileOf(sheetOf(quiz, u"Ана"_s, {}, {0}), u"ана.pdf"_s),
                                   fileOf(sheetOf(quiz, u"Вера"_s, {}, {1}), u"вера.pdf"_s)};
-    const ClassResults results = ClassResults::of(files, {});
+    const ClassResults results = ClassResults::of(files + QList<ResultFile>{fileOf(files.at(1).sheet.value(), u"ана (копие).pdf"_s)}, {});
     QCOMPARE(namesOf(results), (QStringList{u"Ана/1/1"_s, u"Вера/1/1"_s}));
-    QCOMPARE(results.setApart.size(), 1);
+    QCOMPARE(results.setApart.size(), 2);
+    QCOMPARE(results.setApart.at(1).reason, u"копие на „ана.pdf“"_s);
     QCOMPARE(results.setApart.constFirst().file, u"0.pdf"_s);
     QCOMPARE(results.phrases.constFirst(), phraseOf(0));
   }

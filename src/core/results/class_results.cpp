@@ -3,6 +3,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentMap>
@@ -204,6 +205,7 @@ void ClassResults::take(const ResultFile &file, const QString &fingerprint, cons
     setApart << SetApartFile{file.path, otherQuizReason(*file.sheet, title)};
     return;
   }
+  if (setApartAsCopy(file)) return;
   const std::optional<QList<Mark>> marks = marksOf(*file.sheet, phrases);
   if (!marks) {
     setApart << SetApartFile{file.path, u"повреден резултат: отговорите не са на изразите на теста"_s};
@@ -215,6 +217,21 @@ void ClassResults::take(const ResultFile &file, const QString &fingerprint, cons
   else if (!row.sheet.gradeAgreesWithAnswers())
     row.gradeNote = u"Оценката във файла не отговаря на отбелязаните в него отговори."_s;
   rows << row;
+}
+
+// One grading is one result: the same sheet under a second name (a copy
+// a learner made, or a file copied twice) is not a second attempt.
+bool ClassResults::setApartAsCopy(const ResultFile &file) {
+  const AnswerSheet &sheet = *file.sheet;
+  const QString identity = QStringList{sheet.run, sheet.computer, nameKey(sheet.learner),
+                                       sheet.result.gradedAt.toString(Qt::ISODateWithMs)}.join(u'\n');
+  const auto taken = m_takenResults.constFind(identity);
+  if (taken == m_takenResults.cend()) {
+    m_takenResults.insert(identity, file.path);
+    return false;
+  }
+  setApart << SetApartFile{file.path, u"копие на „%1“"_s.arg(QFileInfo(*taken).fileName())};
+  return true;
 }
 
 void ClassResults::sortAndCountAttempts() {

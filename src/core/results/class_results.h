@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -70,5 +71,9 @@ class ClassResults {
 
  private:
   void take(const ResultFile &file, const QString &fingerprint, const Content *quiz);
+  // Whether `file` is a copy of a result already taken, set apart then.
+  bool setApartAsCopy(const ResultFile &file);
+
+  QHash<QString, QString> m_takenResults;  // the file of each result taken
   void sortAndCountAttempts();
 };
