@@ -66,7 +66,9 @@ void writePdf(const QString &path, const QByteArray &xmp, bool deflated, bool ob
     stream.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/XML"));
     pdf.getRoot().replaceKey("/Metadata", stream);
   }
-  QPDFWriter writer(pdf, QFile::encodeName(path).constData());
+  // qpdf keeps the name's pointer until it writes.
+  const QByteArray name = QFile::encodeName(path);
+  QPDFWriter writer(pdf, name.constData());
   writer.setStreamDataMode(qpdf_s_preserve);
   if (objectStreams) writer.setObjectStreamMode(qpdf_o_generate);
   writer.write();
