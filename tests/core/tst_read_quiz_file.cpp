@@ -5,8 +5,8 @@
 #include "core/readers/gift/gift_reader.h"
 #include "core/readers/text/read_cancellation.h"
 #include "core/readers/read_quiz_file.h"
-#include "core/readers/office/document_reader.h"
-#include "core/readers/office/spreadsheet_reader.h"
+#include "core/readers/office/documents/document_reader.h"
+#include "core/readers/office/sheets/spreadsheet_reader.h"
 #include "core/readers/text/table_reader.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "core/readers/office/xlsx_number_format.h"
+#include "core/readers/office/sheets/xlsx_number_format.h"
 
 using namespace Qt::Literals::StringLiterals;
 

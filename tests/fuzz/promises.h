@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "core/readers/office/sheet.h"
+#include "core/readers/office/package/sheet.h"
 #include "core/readers/text/quiz_file.h"
 #include "core/readers/text/table_rows.h"
 

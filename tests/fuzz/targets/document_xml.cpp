@@ -3,9 +3,9 @@
 // input's first byte picks Writer's content.xml, Word's document.xml, or
 // Word's styles.xml followed by a document.xml that uses them. The rows
 // then go through the table reader, whose problems lie on them.
-#include "core/readers/office/word_document.h"
-#include "core/readers/office/word_styles.h"
-#include "core/readers/office/writer_document.h"
+#include "core/readers/office/documents/word_document.h"
+#include "core/readers/office/documents/word_styles.h"
+#include "core/readers/office/documents/writer_document.h"
 #include "core/vocabulary/limits.h"
 #include "fuzz/promises.h"
 

@@ -5,7 +5,7 @@
 // repeats names, elapsed times or digits.
 #include <cstring>
 
-#include "core/readers/office/xlsx_number_format.h"
+#include "core/readers/office/sheets/xlsx_number_format.h"
 #include "fuzz/promises.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -6,8 +6,8 @@
 #include <QFile>
 
 #include "core/readers/read_quiz_file.h"
-#include "core/readers/office/document_reader.h"
-#include "core/readers/office/spreadsheet_reader.h"
+#include "core/readers/office/documents/document_reader.h"
+#include "core/readers/office/sheets/spreadsheet_reader.h"
 #include "core/vocabulary/limits.h"
 #include "fuzz/environment.h"
 #include "fuzz/promises.h"

@@ -3,8 +3,8 @@
 // first byte picks LibreOffice's content.xml, an Excel worksheet, or an
 // Excel table of shared strings followed by a worksheet that uses it. The
 // rows then go through the table reader, whose problems lie on them.
-#include "core/readers/office/ods_sheet.h"
-#include "core/readers/office/xlsx_sheet.h"
+#include "core/readers/office/sheets/ods_sheet.h"
+#include "core/readers/office/sheets/xlsx_sheet.h"
 #include "core/vocabulary/limits.h"
 #include "fuzz/promises.h"
 

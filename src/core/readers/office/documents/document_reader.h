@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/readers/office/sheet.h"
+#include "core/readers/office/package/sheet.h"
 #include "core/readers/text/quiz_file.h"
 
 // Reads a quiz from a word processor's document as its program saves it:

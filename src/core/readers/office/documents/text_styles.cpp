@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/text_styles.h"
+#include "core/readers/office/documents/text_styles.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/sheet_choice.h"
+#include "core/readers/office/sheets/sheet_choice.h"
 
 #include <QRegularExpression>
 #include <QStringList>

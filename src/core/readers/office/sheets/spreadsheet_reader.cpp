@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/spreadsheet_reader.h"
+#include "core/readers/office/sheets/spreadsheet_reader.h"
 
-#include "core/readers/office/ods_sheet.h"
-#include "core/readers/office/sheet_choice.h"
+#include "core/readers/office/sheets/ods_sheet.h"
+#include "core/readers/office/sheets/sheet_choice.h"
 #include "core/readers/text/table_reader.h"
-#include "core/readers/office/xlsx_workbook.h"
-#include "core/readers/office/zip_archive.h"
+#include "core/readers/office/sheets/xlsx_workbook.h"
+#include "core/readers/office/package/zip_archive.h"
 #include "core/vocabulary/limits.h"
 
 using namespace Qt::Literals::StringLiterals;

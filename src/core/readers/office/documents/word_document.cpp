@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/word_document.h"
+#include "core/readers/office/documents/word_document.h"
 
 #include <algorithm>
 
-#include "core/readers/office/document_sheet.h"
-#include "core/readers/office/word_styles.h"
-#include "core/readers/office/sheet_builder.h"
-#include "core/readers/office/xml_walker.h"
-#include "core/readers/office/zip_archive.h"
+#include "core/readers/office/documents/document_sheet.h"
+#include "core/readers/office/documents/word_styles.h"
+#include "core/readers/office/package/sheet_builder.h"
+#include "core/readers/office/package/xml_walker.h"
+#include "core/readers/office/package/zip_archive.h"
 #include "core/vocabulary/limits.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -6,7 +6,7 @@
 #include <QList>
 #include <optional>
 
-#include "core/readers/office/xlsx_number_format.h"
+#include "core/readers/office/sheets/xlsx_number_format.h"
 
 // The number formats of an Excel workbook's cells. A cell names its style
 // by its place in the list of cell styles (cellXfs in styles.xml); the

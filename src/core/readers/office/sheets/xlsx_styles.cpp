@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/xlsx_styles.h"
+#include "core/readers/office/sheets/xlsx_styles.h"
 
-#include "core/readers/office/xml_walker.h"
+#include "core/readers/office/package/xml_walker.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "core/readers/office/sheet.h"
-#include "core/readers/office/xlsx_styles.h"
+#include "core/readers/office/package/sheet.h"
+#include "core/readers/office/sheets/xlsx_styles.h"
 
 class ZipArchive;
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/ods_sheet.h"
+#include "core/readers/office/sheets/ods_sheet.h"
 
 #include <QSet>
 #include <algorithm>
 
-#include "core/readers/office/sheet_builder.h"
-#include "core/readers/office/sheet_choice.h"
-#include "core/readers/office/xml_walker.h"
+#include "core/readers/office/package/sheet_builder.h"
+#include "core/readers/office/sheets/sheet_choice.h"
+#include "core/readers/office/package/xml_walker.h"
 #include "core/vocabulary/limits.h"
 
 namespace {

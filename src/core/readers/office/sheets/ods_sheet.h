@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-#include "core/readers/office/sheet.h"
+#include "core/readers/office/package/sheet.h"
 
 class SheetBuilder;
 class XmlWalker;

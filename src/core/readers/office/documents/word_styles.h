@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QStringView>
 
-#include "core/readers/office/text_styles.h"
+#include "core/readers/office/documents/text_styles.h"
 
 // The styles of a Word document (word/styles.xml) by their ids: a style is
 // a heading by its built-in English name, whatever the language of the

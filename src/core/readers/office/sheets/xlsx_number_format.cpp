@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/xlsx_number_format.h"
+#include "core/readers/office/sheets/xlsx_number_format.h"
 
 #include <QDate>
 #include <QLocale>

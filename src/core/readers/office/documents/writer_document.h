@@ -5,8 +5,8 @@
 #include <QString>
 #include <optional>
 
-#include "core/readers/office/sheet.h"
-#include "core/readers/office/text_styles.h"
+#include "core/readers/office/package/sheet.h"
+#include "core/readers/office/documents/text_styles.h"
 
 class DocumentSheet;
 class XmlWalker;

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "core/readers/office/sheet.h"
+#include "core/readers/office/package/sheet.h"
 #include "core/readers/text/table_rows.h"
 #include "core/vocabulary/limits.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/sheet_builder.h"
+#include "core/readers/office/package/sheet_builder.h"
 
 #include <algorithm>
 #include <functional>

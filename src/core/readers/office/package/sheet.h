@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "core/readers/office/zip_archive.h"
+#include "core/readers/office/package/zip_archive.h"
 #include "core/readers/text/table_rows.h"
 #include "core/vocabulary/problem.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/document_sheet.h"
+#include "core/readers/office/documents/document_sheet.h"
 
 #include <algorithm>
 

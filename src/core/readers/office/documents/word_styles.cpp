@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/word_styles.h"
+#include "core/readers/office/documents/word_styles.h"
 
-#include "core/readers/office/xml_walker.h"
+#include "core/readers/office/package/xml_walker.h"
 
 TextStyles WordStyles::read(const QByteArray &stylesXml) {
   TextStyles styles;

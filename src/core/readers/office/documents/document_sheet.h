@@ -5,8 +5,8 @@
 #include <QString>
 #include <optional>
 
-#include "core/readers/office/sheet.h"
-#include "core/readers/office/sheet_builder.h"
+#include "core/readers/office/package/sheet.h"
+#include "core/readers/office/package/sheet_builder.h"
 
 // Makes the sheet of a word processor's document (Word's .docx, Writer's
 // .odt) from its paragraphs and tables as the document shows them, in their

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The office room: zip archives and bounded XML; the sheets of LibreOffice Calc (.ods) and Excel (.xlsx), and the quiz tables of Writer (.odt) and Word (.docx) documents, read into table rows.
-#include "core/readers/office/document_reader.h"
+// The office room's documents: the quiz tables of Writer (.odt) and Word (.docx) documents, read into table rows through the package's zip and bounded XML.
+#include "core/readers/office/documents/document_reader.h"
 
-#include "core/readers/office/word_document.h"
-#include "core/readers/office/writer_document.h"
-#include "core/readers/office/zip_archive.h"
+#include "core/readers/office/documents/word_document.h"
+#include "core/readers/office/documents/writer_document.h"
+#include "core/readers/office/package/zip_archive.h"
 #include "core/readers/text/table_reader.h"
 #include "core/vocabulary/limits.h"
 

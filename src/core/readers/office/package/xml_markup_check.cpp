@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/xml_markup_check.h"
+#include "core/readers/office/package/xml_markup_check.h"
 
 #include <QList>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/zip_archive.h"
+#include "core/readers/office/package/zip_archive.h"
 
 #include <zip.h>
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/readers/text/quiz_file.h"
-#include "core/readers/office/sheet.h"
+#include "core/readers/office/package/sheet.h"
 
 // Reads a quiz from a spreadsheet as its program saves it: LibreOffice
 // Calc's .ods or Excel's .xlsx, told apart by what the zip holds, not by the

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/xlsx_workbook.h"
+#include "core/readers/office/sheets/xlsx_workbook.h"
 
 #include <QDir>
 #include <QHash>
 #include <QSet>
 
-#include "core/readers/office/sheet_choice.h"
-#include "core/readers/office/xlsx_sheet.h"
-#include "core/readers/office/xml_walker.h"
-#include "core/readers/office/zip_archive.h"
+#include "core/readers/office/sheets/sheet_choice.h"
+#include "core/readers/office/sheets/xlsx_sheet.h"
+#include "core/readers/office/package/xml_walker.h"
+#include "core/readers/office/package/zip_archive.h"
 #include "core/vocabulary/limits.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/readers/office/sheet.h"
+#include "core/readers/office/package/sheet.h"
 
 // Picks the sheet that holds the quiz from a spreadsheet's sheets, offered
 // in the order of their tabs: the first visible one that holds a quiz (see

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/xlsx_sheet.h"
+#include "core/readers/office/sheets/xlsx_sheet.h"
 
 #include <QLocale>
 #include <algorithm>
 
-#include "core/readers/office/sheet_builder.h"
-#include "core/readers/office/xml_walker.h"
+#include "core/readers/office/package/sheet_builder.h"
+#include "core/readers/office/package/xml_walker.h"
 #include "core/vocabulary/limits.h"
 
 using namespace Qt::Literals::StringLiterals;

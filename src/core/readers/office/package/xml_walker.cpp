@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/readers/office/xml_walker.h"
+#include "core/readers/office/package/xml_walker.h"
 
 #include <algorithm>
 
 #include "core/readers/text/read_cancellation.h"
-#include "core/readers/office/xml_markup_check.h"
+#include "core/readers/office/package/xml_markup_check.h"
 #include "core/vocabulary/limits.h"
 
 namespace {
