@@ -179,6 +179,9 @@ class TestSpreadsheetReader : public QObject {
     QTest::newRow("numbers as phrases, with no third column, stay phrases")
         << QList<QStringList>{{u"1"_s, u"едно"_s}, {u"2"_s, u"две"_s}}
         << QStringList{u"Заглавие: т"_s, u"Указания: вградените"_s, u"1 = едно"_s, u"2 = две"_s};
+    QTest::newRow("a lone 1 numbers no rows: the table starts in column A")
+        << QList<QStringList>{{u"Заглавие"_s, u"т"_s}, {u"1"_s, u"пея"_s, u"издавам песен"_s}, {u""_s, u"тичам"_s}}
+        << QStringList{u"0: В теста има 1 израз със значение, а трябват поне 2: добавете още."_s};
     QTest::newRow("numbers out of order are phrases")
         << QList<QStringList>{{u"Заглавие"_s, u"т"_s}, {u"1"_s, u"едно"_s, u"първо"_s}, {u"3"_s, u"три"_s}}
         << QStringList{u"Заглавие: т"_s, u"Указания: вградените"_s, u"1 = едно | първо"_s, u"3 = три"_s};
