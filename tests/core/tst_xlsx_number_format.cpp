@@ -84,6 +84,9 @@ class TestXlsxNumberFormat : public QObject {
     row("the day after 31.12.9999", u"dd.mm.yyyy"_s, 2958466, kGeneral);
     row("the last day in the 1904 system", u"dd.mm.yyyy"_s, 2957003, u"31.12.9999"_s, true);
     row("the day after 31.12.9999 in the 1904 system", u"dd.mm.yyyy"_s, 2957004, kGeneral, true);
+    row("the last second of 31.12.9999 rounded into the day after", u"dd.mm.yyyy hh:mm:ss"_s, 2958466 - 0.1 / 86400,
+        kGeneral);
+    row("the same in the 1904 system", u"dd.mm.yyyy hh:mm:ss"_s, 2957004 - 0.1 / 86400, kGeneral, true);
     row("a condition", u"[>100]0;0.0"_s, 5, kGeneral);
     row("a fraction", u"# ?/?"_s, 1.5, kGeneral);
     row("an exponent", u"0.00E+00"_s, 1500, kGeneral);

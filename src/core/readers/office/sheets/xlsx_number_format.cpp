@@ -18,8 +18,8 @@ constexpr QChar kDecimalPoint = u',';
 constexpr QChar kGroupSeparator = QChar(0x00a0);
 // The day of 31.12.9999, the last a date shows, in the 1900 and the 1904
 // date system: the 1904 system counts 1462 days fewer.
-constexpr double kLastSerial1900 = 2958465;
-constexpr double kLastSerial1904 = 2957003;
+constexpr qint64 kLastSerial1900 = 2958465;
+constexpr qint64 kLastSerial1904 = 2957003;
 
 // What the system's short and long date and its time look like, as format
 // codes.
@@ -456,7 +456,8 @@ QString XlsxNumberFormat::fractionOf(const QList<Token> &tokens, qsizetype point
 }
 
 std::optional<QString> XlsxNumberFormat::shownAsDate(const Section &section, double value, bool date1904) {
-  if (value < 0 || value >= (date1904 ? kLastSerial1904 : kLastSerial1900) + 1)
+  const qint64 last = date1904 ? kLastSerial1904 : kLastSerial1900;
+  if (value < 0 || value >= double(last + 1))
     return std::nullopt;
   const auto countOf = [&section](Kind kind) {
     for (const Token &token : section.tokens)
@@ -472,6 +473,9 @@ std::optional<QString> XlsxNumberFormat::shownAsDate(const Section &section, dou
   qint64 units = std::llround((value - double(serial)) * double(perDay));
   if (units >= perDay)
     ++serial, units -= perDay;
+  // The last second of 31.12.9999 may round into a day no date shows.
+  if (serial > last)
+    return std::nullopt;
   const qint64 seconds = units / perSecond;
   const qint64 elapsed = serial * 86400 + seconds;
   const Day day = dayOf(serial, date1904);
