@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <cstdio>
 #include <qpdf/Buffer.hh>
 #include <unistd.h>
 #include <qpdf/QPDF.hh>
@@ -300,8 +301,10 @@ void StartUpClassTable(benchmark::State &state) {
 // The floor: a PDF of the same texts, in the same font on the same pages,
 // each put at a place fixed in advance, one row a line, with no wrapping,
 // colour or rule; the column headings atop and a foot line below every
-// page, as the result has them; the file written whole to the disk
-// (flushed, as a result is), with no other logic.
+// page, as the result has them; the file written as a hand-in is, with no
+// other logic: to a temporary file beside it, flushed to the disk and only
+// then renamed to its name, so the figure counts the durable write on both
+// sides.
 void WritePdfFloor(benchmark::State &state) {
   const QuizResult result = QuizResult::of(gradedLargeQuiz());
   const QStringList headings{QStringLiteral("Израз"), QStringLiteral("Избрано значение"), QStringLiteral("Оценка"),
@@ -313,6 +316,7 @@ void WritePdfFloor(benchmark::State &state) {
           << row.rightMeaning;
   const QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("floor.pdf"));
+  const QString temporary = folder.filePath(QStringLiteral(".floor.pdf.tmp"));
   for (auto _ : state) {
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
@@ -339,11 +343,13 @@ void WritePdfFloor(benchmark::State &state) {
         }
       }
     }
-    QFile file(path);
+    QFile file(temporary);
     file.open(QIODevice::WriteOnly);
     file.write(bytes.data());
     file.flush();
     ::fsync(file.handle());
+    file.close();
+    ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData());
   }
 }
 
