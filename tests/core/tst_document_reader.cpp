@@ -232,6 +232,16 @@ class TestDocumentReader : public QObject {
         << odt(QByteArray("<table:table><table:table-row><table:table-cell>").repeated(30) +
                QByteArray("</table:table-cell></table:table-row></table:table>").repeated(30))
         << u"повреден"_s;
+    QTest::newRow("docx: a cell of a million runs is too large, not damaged")
+        << u"т.docx"_s
+        << docx(wordTable({{"пея", "<w:p>" + QByteArray("<w:r/>").repeated(1000000) + "</w:p>"}, {"тичам", "бягам"}}))
+        << u"Документът е твърде голям за тест: има повече от 400\u00a0000 елемента"_s;
+    QTest::newRow("docx: a document of over 400,000 tags is too large, not damaged")
+        << u"т.docx"_s << docx(wordTable(kQuizRows) + QByteArray("<w:p/>").repeated(400001))
+        << u"Документът е твърде голям за тест: има повече от 400\u00a0000 елемента"_s;
+    QTest::newRow("odt: a document of over 400,000 tags is too large, not damaged")
+        << u"т.odt"_s << odt(writerTable(kQuizRows) + QByteArray("<text:p/>").repeated(400001))
+        << u"Документът е твърде голям за тест"_s;
     QTest::newRow("docx: a table of more rows than a quiz")
         << u"т.docx"_s << docx(wordTable(QList<QList<QByteArray>>(2001, {"пея", "издавам песен"})))
         << u"повече от 2000 попълнени реда"_s;

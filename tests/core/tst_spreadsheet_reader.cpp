@@ -369,9 +369,12 @@ class TestSpreadsheetReader : public QObject {
         << ods(odsTable(kQuizRows + "<table:table-row" + attributes(40, "xmlns:a") + "><table:table-cell" +
                         attributes(40, "xmlns:b") + "/></table:table-row>"))
         << u"повредена"_s;
-    QTest::newRow("a part denser with tags and references than any sheet")
+    QTest::newRow("a part denser with tags and references than any sheet is too large, not damaged")
         << u"т.ods"_s << ods(odsTable(kQuizRows + odsRow({QByteArray("<a/>&amp;").repeated(300000)})))
-        << u"повредена"_s;
+        << u"Таблицата е твърде голяма за тест: има повече от 400\u00a0000 елемента"_s;
+    QTest::newRow("an Excel sheet of over 400,000 tags is too large, not damaged")
+        << u"т.xlsx"_s << xlsx({"<row r=\"1\">" + xlsxInlineCell("A1", "Заглавие") + "</row>" + QByteArray("<row/>").repeated(400001)})
+        << u"Таблицата е твърде голяма за тест"_s;
     QTest::newRow("a text between tags longer than any cell's")
         << u"т.ods"_s << ods(odsTable(kQuizRows + odsRow({QByteArray(300 * 1024, 'x')}))) << u"повредена"_s;
     QTest::newRow("an XML part in UTF-16") << u"т.ods"_s << inUtf16(ods(odsTable(kQuizRows))) << u"повредена"_s;

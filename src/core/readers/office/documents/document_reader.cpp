@@ -4,6 +4,7 @@
 
 #include "core/readers/office/documents/word_document.h"
 #include "core/readers/office/documents/writer_document.h"
+#include "core/readers/office/package/xml_markup_check.h"
 #include "core/readers/office/package/zip_archive.h"
 #include "core/readers/text/table_reader.h"
 #include "core/vocabulary/limits.h"
@@ -33,6 +34,10 @@ QString faultMessage(Sheet::Fault fault) {
              "значения: оставете в таблицата само редовете на теста."_s.arg(
                  QString::number(QuizFileLimits::kMaxSheetRows), QString::number(QuizFileLimits::kMaxItems),
                  QString::number(QuizFileLimits::kMaxDistractors));
+    case Sheet::Fault::Crowded:
+      return u"Документът е твърде голям за тест: има повече от %1 елемента (абзаци, клетки, откъси с различно "
+             "форматиране). Оставете в него само таблицата на теста и текста над нея, изчистете форматирането на "
+             "текста и го запишете отново."_s.arg(maxMarkupShown());
     case Sheet::Fault::Damaged:
     case Sheet::Fault::None:
       break;

@@ -75,7 +75,7 @@ Sheet WordDocument::read(const QByteArray &documentXml, const TextStyles &styles
     if (walker.isStart(u"body"))
       reader.readBlocks();
   }
-  return sheet.sheet(walker.failed() ? Sheet::Fault::Damaged : Sheet::Fault::None);
+  return sheet.sheet(Sheet::faultOf(walker));
 }
 
 // What Word does not show: a deleted revision, text moved away, the

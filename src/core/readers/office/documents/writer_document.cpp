@@ -50,7 +50,7 @@ Sheet WriterDocument::read(const QByteArray &contentXml) {
     else if (walker.isStart(u"text"))
       reader.readBlocks(nullptr);
   }
-  return sheet.sheet(walker.failed() ? Sheet::Fault::Damaged : Sheet::Fault::None);
+  return sheet.sheet(Sheet::faultOf(walker));
 }
 
 // The document's own styles, those of its paragraphs and spans: their

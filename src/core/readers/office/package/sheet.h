@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include "core/readers/office/package/xml_walker.h"
 #include "core/readers/office/package/zip_archive.h"
 #include "core/readers/text/table_rows.h"
 #include "core/vocabulary/problem.h"
@@ -13,7 +14,9 @@
 // tab, and notes on what the reading showed otherwise than the sheet does
 // or passed over, on the rows they concern.
 struct Sheet {
-  enum class Fault { None, Damaged, TooLarge, TooLargeInAll, Empty, Overfull };
+  // Crowded: a part holds more markup than any quiz needs (see
+  // checkMarkup()), too large or too richly formatted rather than damaged.
+  enum class Fault { None, Damaged, TooLarge, TooLargeInAll, Empty, Overfull, Crowded };
   Fault fault = Fault::None;
   QList<TableRow> rows;
   QString name = {};
@@ -26,5 +29,11 @@ struct Sheet {
       case ZipArchive::Status::TooLargeInAll: return Fault::TooLargeInAll;
       default: return Fault::Damaged;
     }
+  }
+  // The fault of a part read by `walker`, or None.
+  static Fault faultOf(const XmlWalker &walker) {
+    if (!walker.failed())
+      return Fault::None;
+    return walker.isCrowded() ? Fault::Crowded : Fault::Damaged;
   }
 };

@@ -2,6 +2,7 @@
 #include "core/readers/office/package/xml_markup_check.h"
 
 #include <QList>
+#include <QLocale>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -57,7 +58,9 @@ class TagScan {
     m_markup = std::count(m_xml.cbegin(), m_xml.cend(), '&');
     qsizetype text = 0;  // where the text after the last markup begins
     for (qsizetype at; (at = m_xml.indexOf('<', text)) >= 0; text = at) {
-      if (++m_markup > QuizFileLimits::kMaxXmlMarkup || at - text > QuizFileLimits::kMaxXmlTextBytes)
+      if (++m_markup > QuizFileLimits::kMaxXmlMarkup)
+        return crowd();
+      if (at - text > QuizFileLimits::kMaxXmlTextBytes)
         return false;
       const char next = at + 1 < m_xml.size() ? m_xml.at(at + 1) : '\0';
       if (next == '!' || next == '?') {
@@ -73,7 +76,15 @@ class TagScan {
     return m_xml.size() - text <= QuizFileLimits::kMaxXmlTextBytes;
   }
 
+  // Whether run() stopped at the count of markup.
+  bool crowded() const { return m_crowded; }
+
  private:
+  bool crowd() {
+    m_crowded = true;
+    return false;
+  }
+
   // Reads the tag at `at` and moves `at` past it; false when it is past a
   // bound.
   bool tag(qsizetype &at, bool isEnd) {
@@ -92,8 +103,11 @@ class TagScan {
       } else if (c == '>') {
         at = i + 1;
         m_markup += attributes;
-        return attributes <= QuizFileLimits::kMaxXmlAttributes && m_markup <= QuizFileLimits::kMaxXmlMarkup &&
-               nest(isEnd, m_xml.at(i - 1) == '/', namespaces);
+        if (attributes > QuizFileLimits::kMaxXmlAttributes)
+          return false;
+        if (m_markup > QuizFileLimits::kMaxXmlMarkup)
+          return crowd();
+        return nest(isEnd, m_xml.at(i - 1) == '/', namespaces);
       }
     }
     return false;
@@ -136,8 +150,20 @@ class TagScan {
   qint64 m_depth = 0;
   int m_inForce = 0;
   qsizetype m_markup = 0;  // references, and tags, attributes, comments and the like so far
+  bool m_crowded = false;
 };
 
 }  // namespace
 
-bool isBoundedMarkup(QByteArrayView xml) { return isUtf8(xml) && TagScan(xml).run(); }
+MarkupCheck checkMarkup(QByteArrayView xml) {
+  if (!isUtf8(xml))
+    return MarkupCheck::Unbounded;
+  TagScan scan(xml);
+  if (scan.run())
+    return MarkupCheck::Bounded;
+  return scan.crowded() ? MarkupCheck::Crowded : MarkupCheck::Unbounded;
+}
+
+QString maxMarkupShown() {
+  return QLocale(QLocale::Bulgarian, QLocale::Bulgaria).toString(qlonglong(QuizFileLimits::kMaxXmlMarkup));
+}

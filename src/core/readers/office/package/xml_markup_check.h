@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 
 // Whether the XML of a spreadsheet part keeps its markup within what any
 // spreadsheet program writes, checked on the bytes before Qt's reader sees
@@ -18,4 +19,12 @@
 // attribute or reference costs it more than the bytes of text it takes, so
 // a part dense with them would cost a few times a plain part of its size,
 // as would one text of megabytes, which the reader gathers whole.
-bool isBoundedMarkup(QByteArrayView xml);
+//
+// Crowded is the count of tags and the like passed, before any other
+// bound: a document or sheet too large or too richly formatted for a
+// quiz, which its program opens, rather than a damaged one.
+enum class MarkupCheck { Bounded, Crowded, Unbounded };
+MarkupCheck checkMarkup(QByteArrayView xml);
+
+// QuizFileLimits::kMaxXmlMarkup as a teacher reads it: "400 000".
+QString maxMarkupShown();

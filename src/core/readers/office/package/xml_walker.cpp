@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/readers/text/read_cancellation.h"
-#include "core/readers/office/package/xml_markup_check.h"
 #include "core/vocabulary/limits.h"
 
 namespace {
@@ -16,7 +15,8 @@ constexpr qsizetype kChunkBytes = 64 * 1024;
 }  // namespace
 
 // Markup past the bounds is refused before the reader parses any of it.
-XmlWalker::XmlWalker(const QByteArray &xml) : m_xml(xml), m_failed(!isBoundedMarkup(xml)) {
+XmlWalker::XmlWalker(const QByteArray &xml)
+    : m_xml(xml), m_markup(checkMarkup(xml)), m_failed(m_markup != MarkupCheck::Bounded) {
   if (!m_failed)
     giveChunk();
 }

@@ -4,12 +4,14 @@
 #include <QByteArray>
 #include <QXmlStreamReader>
 
+#include "core/readers/office/package/xml_markup_check.h"
+
 // Walks the XML of a spreadsheet part one element or text at a time, as
 // Qt's stream reader reads it, and refuses what a sheet never needs and a
 // hostile file would use: a document type declaration (the only place
 // entities can be declared, so none is ever expanded), elements nested
 // deeper than QuizFileLimits::kMaxXmlDepth, and the markup that
-// isBoundedMarkup() refuses.
+// checkMarkup() finds unbounded or crowded.
 class XmlWalker {
  public:
   explicit XmlWalker(const QByteArray &xml);
@@ -18,6 +20,9 @@ class XmlWalker {
   // false at the end of the document or at a fault.
   bool next();
   bool failed() const { return m_failed; }
+  // Whether it failed at once, for a part crowded with more markup than
+  // any quiz needs (see checkMarkup()).
+  bool isCrowded() const { return m_markup == MarkupCheck::Crowded; }
 
   // Names are local names, whatever the namespace prefix.
   bool isStart() const { return m_reader.isStartElement(); }
@@ -43,5 +48,6 @@ class XmlWalker {
   QXmlStreamReader m_reader;
   int m_depth = 0;
   bool m_leaving = false;
-  bool m_failed = false;
+  const MarkupCheck m_markup;
+  bool m_failed;
 };

@@ -43,7 +43,7 @@ Sheet OdsSheet::read(const QByteArray &contentXml) {
         return choice.chosen();
     }
   }
-  return walker.failed() ? Sheet{Sheet::Fault::Damaged, {}} : choice.chosen();
+  return walker.failed() ? Sheet{Sheet::faultOf(walker), {}} : choice.chosen();
 }
 
 // Rows stand in the table itself or in groups of rows inside it.

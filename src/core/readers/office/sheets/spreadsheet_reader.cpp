@@ -5,6 +5,7 @@
 #include "core/readers/office/sheets/sheet_choice.h"
 #include "core/readers/text/table_reader.h"
 #include "core/readers/office/sheets/xlsx_workbook.h"
+#include "core/readers/office/package/xml_markup_check.h"
 #include "core/readers/office/package/zip_archive.h"
 #include "core/vocabulary/limits.h"
 
@@ -41,6 +42,10 @@ QString faultMessage(Sheet::Fault fault) {
              "оставете в листа само редовете на теста."_s.arg(QString::number(QuizFileLimits::kMaxSheetRows),
                                                              QString::number(QuizFileLimits::kMaxItems),
                                                              QString::number(QuizFileLimits::kMaxDistractors));
+    case Sheet::Fault::Crowded:
+      return u"Таблицата е твърде голяма за тест: има повече от %1 елемента (клетки, стилове, откъси с различно "
+             "форматиране). Оставете в нея само листа с теста, изчистете форматирането и я запишете отново."_s.arg(
+                 maxMarkupShown());
     case Sheet::Fault::Damaged:
     case Sheet::Fault::None:
       break;

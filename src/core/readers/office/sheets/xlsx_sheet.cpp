@@ -62,7 +62,7 @@ Sheet XlsxSheet::read(const QByteArray &worksheetXml, const QStringList &sharedS
       reader.readRow(builder, number);
     }
   }
-  Sheet sheet = builder.sheet(walker.failed() ? Sheet::Fault::Damaged : Sheet::Fault::None);
+  Sheet sheet = builder.sheet(Sheet::faultOf(walker));
   if (sheet.fault == Sheet::Fault::None)
     sheet.notes = reader.m_notes;
   return sheet;
