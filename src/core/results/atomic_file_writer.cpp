@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/results/file_system_calls.h"
+#include "core/results/hand_in_log.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -115,14 +116,25 @@ QString numbered(const QString &fileName, int number) {
   return u"%1 (%2)%3"_s.arg(info.completeBaseName()).arg(number).arg(suffix);
 }
 
-WriteOutcome failed(int error) { return WriteOutcome{{}, AtomicFileWriter::reasonOf(error)}; }
+// The learner is told the gist; the maintainer's log keeps the path and the
+// system's own words.
+WriteOutcome failed(const QString &path, int error) {
+  qCDebug(handInLog) << "writing" << path << "failed:" << std::strerror(error);
+  return WriteOutcome{{}, AtomicFileWriter::reasonOf(error)};
+}
+
+WriteOutcome nothingToWrite(const QString &path) {
+  qCDebug(handInLog) << "nothing to write to" << path << "- the file could not be built";
+  return WriteOutcome{{}, kNothingToWrite};
+}
 
 }  // namespace
 
 WriteOutcome AtomicFileWriter::writeNew(const QString &folder, const QString &fileName, const QByteArray &bytes) {
-  if (bytes.isEmpty()) return WriteOutcome{{}, kNothingToWrite};
+  const QString wanted = QDir(folder).filePath(fileName);
+  if (bytes.isEmpty()) return nothingToWrite(wanted);
   const QString temporary = temporaryWith(folder, bytes);
-  if (temporary.isEmpty()) return failed(errno);
+  if (temporary.isEmpty()) return failed(wanted, errno);
   const QDir dir(folder);
   for (int number = 1; number <= kMaxNumberedNames; ++number) {
     const QString path = dir.filePath(numbered(fileName, number));
@@ -131,18 +143,18 @@ WriteOutcome AtomicFileWriter::writeNew(const QString &folder, const QString &fi
   }
   const int error = errno;
   ::unlink(encoded(temporary).constData());
-  return failed(error);
+  return failed(wanted, error);
 }
 
 WriteOutcome AtomicFileWriter::replace(const QString &path, const QByteArray &bytes) {
-  if (bytes.isEmpty()) return WriteOutcome{{}, kNothingToWrite};
+  if (bytes.isEmpty()) return nothingToWrite(path);
   const QString temporary = temporaryWith(QFileInfo(path).absolutePath(), bytes);
-  if (temporary.isEmpty()) return failed(errno);
+  if (temporary.isEmpty()) return failed(path, errno);
   if (FileSystemCalls::inForce().rename(encoded(temporary).constData(), encoded(path).constData()) == 0)
     return WriteOutcome{path, {}};
   const int error = errno;
   ::unlink(encoded(temporary).constData());
-  return failed(error);
+  return failed(path, error);
 }
 
 QString AtomicFileWriter::reasonOf(int error) {

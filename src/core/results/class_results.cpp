@@ -11,10 +11,17 @@
 
 #include "core/results/atomic_file_writer.h"
 #include "core/results/content_fingerprint.h"
+#include "core/results/result_log.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// A file set apart for `reason`, which the maintainer's log tells too.
+SetApartFile apart(const QString &file, const QString &reason) {
+  qCDebug(resultLog) << "set apart:" << file << "-" << reason;
+  return SetApartFile{file, reason};
+}
 
 // The fingerprint most sheets carry; of two as common, the first file's.
 QString commonestFingerprint(const QList<ResultFile> &files) {
@@ -143,7 +150,7 @@ QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApart
                                           const std::atomic_bool *stop) {
   const QDir dir(folder);
   if (!dir.exists()) {
-    problems << SetApartFile{folder, u"папката липсва"_s};
+    problems << apart(folder, u"папката липсва"_s);
     return {};
   }
   const QFileInfoList entries =
@@ -151,10 +158,10 @@ QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApart
   // Past the cap every file left unread is named: a flood of files that
   // sort first never hides a result silently.
   if (entries.size() > kMaxFiles) {
-    problems << SetApartFile{dir.absolutePath(), u"папката има %1 файла; прочетени са първите %2"_s.arg(
-                                                     QString::number(entries.size()), QString::number(kMaxFiles))};
+    problems << apart(dir.absolutePath(), u"папката има %1 файла; прочетени са първите %2"_s.arg(
+                                              QString::number(entries.size()), QString::number(kMaxFiles)));
     for (const QFileInfo &unread : entries.mid(kMaxFiles))
-      problems << SetApartFile{unread.filePath(), u"не е прочетен: в папката има над %1 файла"_s.arg(kMaxFiles)};
+      problems << apart(unread.filePath(), u"не е прочетен: в папката има над %1 файла"_s.arg(kMaxFiles));
   }
   // The files are read side by side: on a network folder most of a read
   // is waiting for the server.
@@ -198,17 +205,17 @@ ClassResults ClassResults::of(const QList<ResultFile> &files, const QList<Conten
 
 void ClassResults::take(const ResultFile &file, const QString &fingerprint, const Content *quiz) {
   if (!file.sheet) {
-    setApart << SetApartFile{file.path, file.whyNot};
+    setApart << apart(file.path, file.whyNot);
     return;
   }
   if (file.sheet->fingerprint != fingerprint) {
-    setApart << SetApartFile{file.path, otherQuizReason(*file.sheet, title)};
+    setApart << apart(file.path, otherQuizReason(*file.sheet, title));
     return;
   }
   if (setApartAsCopy(file)) return;
   const std::optional<QList<Mark>> marks = marksOf(*file.sheet, phrases);
   if (!marks) {
-    setApart << SetApartFile{file.path, u"повреден резултат: отговорите не са на изразите на теста"_s};
+    setApart << apart(file.path, u"повреден резултат: отговорите не са на изразите на теста"_s);
     return;
   }
   ClassRow row{file.path, *file.sheet, *marks, 1, 1, {}};
@@ -230,7 +237,7 @@ bool ClassResults::setApartAsCopy(const ResultFile &file) {
     m_takenResults.insert(identity, file.path);
     return false;
   }
-  setApart << SetApartFile{file.path, u"копие на „%1“"_s.arg(QFileInfo(*taken).fileName())};
+  setApart << apart(file.path, u"копие на „%1“"_s.arg(QFileInfo(*taken).fileName()));
   return true;
 }
 

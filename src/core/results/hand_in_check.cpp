@@ -4,19 +4,35 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
+#include "core/results/hand_in_log.h"
+
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// `problem`, for the teacher; the maintainer's log keeps the folder and
+// `why` in the system's words.
+QString refusedFolder(const QFileInfo &folder, const QString &problem, const char *why) {
+  qCDebug(handInLog) << "hand-in folder" << folder.absoluteFilePath() << "refused:" << why;
+  return problem;
+}
+
+}  // namespace
 
 namespace HandInCheck {
 
 QString folderProblem(const QString &folder) {
   const QFileInfo info(folder);
-  if (!info.exists()) return u"папката липсва"_s;
-  if (!info.isDir()) return u"това не е папка"_s;
+  if (!info.exists()) return refusedFolder(info, u"папката липсва"_s, "it does not exist");
+  if (!info.isDir()) return refusedFolder(info, u"това не е папка"_s, "it is no folder");
   // Writing needs the right to write into the folder and to pass through
   // it; a drop-box folder (1733) grants both without the right to read.
-  if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) return u"няма право на запис в папката"_s;
+  if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+    return refusedFolder(info, u"няма право на запис в папката"_s, std::strerror(errno));
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include "core/results/answer_sheet.h"
+#include "core/results/result_log.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ QByteArray PdfInfo::withInfoOf(const QByteArray &pdf, const AnswerSheet &sheet) 
     writer.write();
     const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
     return QByteArray(reinterpret_cast<const char *>(buffer->getBuffer()), qsizetype(buffer->getSize()));
-  } catch (const std::exception &) {
+  } catch (const std::exception &error) {
+    qCDebug(resultLog) << "qpdf could not fill the result's document information:" << error.what();
     return {};
   }
 }

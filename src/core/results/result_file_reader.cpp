@@ -12,6 +12,7 @@
 
 #include "core/results/answer_sheet_xmp.h"
 #include "core/results/pdf_scan.h"
+#include "core/results/result_log.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -127,7 +128,8 @@ ResultFile ResultFileReader::read(const QString &path) {
     metadata = metadataOf(document);
   } catch (const std::length_error &) {
     return refused(path, u"метаданните са твърде големи"_s);
-  } catch (const std::exception &) {
+  } catch (const std::exception &error) {
+    qCDebug(resultLog) << "qpdf could not read" << path << "-" << error.what();
     return refused(path, u"повреден PDF файл"_s);
   }
   if (!metadata) return refused(path, u"не е резултат от Zorva: няма метаданни"_s);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/readers/reader_log.h"
 #include "core/vocabulary/limits.h"
 
 namespace {
@@ -31,6 +32,12 @@ bool isUtf8(QByteArrayView xml) {
     if (named.startsWith(utf8))
       return true;
   }
+  return false;
+}
+
+// Refuses a part, telling the maintainer's log the bound it passed.
+bool refused(const char *bound) {
+  qCDebug(readerLog) << "XML part refused:" << bound;
   return false;
 }
 
@@ -61,19 +68,23 @@ class TagScan {
       if (++m_markup > QuizFileLimits::kMaxXmlMarkup)
         return crowd();
       if (at - text > QuizFileLimits::kMaxXmlTextBytes)
-        return false;
+        return refused("a text between tags longer than any cell's");
       const char next = at + 1 < m_xml.size() ? m_xml.at(at + 1) : '\0';
       if (next == '!' || next == '?') {
         const QByteArrayView closing = closingOf(m_xml.sliced(at));
-        const qsizetype end = closing.isEmpty() ? -1 : m_xml.indexOf(closing, at + 2);
+        if (closing.isEmpty())
+          return refused("a document type declaration");
+        const qsizetype end = m_xml.indexOf(closing, at + 2);
         if (end < 0 || end - at > QuizFileLimits::kMaxXmlTextBytes)
-          return false;  // a document type, or a comment or CDATA section past the bound or left open
+          return refused("a comment, CDATA section or processing instruction left open or past the bound of a text");
         at = end + closing.size();
       } else if (!tag(at, next == '/')) {
         return false;
       }
     }
-    return m_xml.size() - text <= QuizFileLimits::kMaxXmlTextBytes;
+    if (m_xml.size() - text > QuizFileLimits::kMaxXmlTextBytes)
+      return refused("a text after the last tag longer than any cell's");
+    return true;
   }
 
   // Whether run() stopped at the count of markup.
@@ -82,7 +93,7 @@ class TagScan {
  private:
   bool crowd() {
     m_crowded = true;
-    return false;
+    return refused("more tags, attributes and references than a part may hold");
   }
 
   // Reads the tag at `at` and moves `at` past it; false when it is past a
@@ -96,7 +107,7 @@ class TagScan {
       if (c == '"' || c == '\'') {
         i = m_xml.indexOf(c, i + 1);  // a value may hold '>' and '='
         if (i < 0)
-          return false;
+          return refused("an attribute's value left open");
       } else if (c == '=') {
         ++attributes;
         namespaces += declaresNamespace(at, i) ? 1 : 0;
@@ -104,13 +115,13 @@ class TagScan {
         at = i + 1;
         m_markup += attributes;
         if (attributes > QuizFileLimits::kMaxXmlAttributes)
-          return false;
+          return refused("an element of more attributes than any part's");
         if (m_markup > QuizFileLimits::kMaxXmlMarkup)
           return crowd();
         return nest(isEnd, m_xml.at(i - 1) == '/', namespaces);
       }
     }
-    return false;
+    return refused("a tag longer than any part's, or left open");
   }
 
   // Whether the attribute whose '=' stands at `equals` is xmlns or xmlns:x.
@@ -136,7 +147,7 @@ class TagScan {
       return true;
     }
     if (namespaces > QuizFileLimits::kMaxXmlAttributes - m_inForce)
-      return false;
+      return refused("more namespaces in force than any part declares");
     if (!isEmpty && namespaces > 0) {
       m_declaring.append({m_depth + 1, namespaces});
       m_inForce += namespaces;
@@ -156,8 +167,10 @@ class TagScan {
 }  // namespace
 
 MarkupCheck checkMarkup(QByteArrayView xml) {
-  if (!isUtf8(xml))
+  if (!isUtf8(xml)) {
+    refused("not UTF-8");
     return MarkupCheck::Unbounded;
+  }
   TagScan scan(xml);
   if (scan.run())
     return MarkupCheck::Bounded;

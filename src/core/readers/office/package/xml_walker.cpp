@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "core/readers/reader_log.h"
 #include "core/readers/text/read_cancellation.h"
 #include "core/vocabulary/limits.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -21,6 +24,11 @@ XmlWalker::XmlWalker(const QByteArray &xml)
     giveChunk();
 }
 
+void XmlWalker::fail(const QString &why) {
+  m_failed = true;
+  qCDebug(readerLog).noquote() << "XML part refused:" << why;
+}
+
 void XmlWalker::giveChunk() {
   const qsizetype size = std::min(kChunkBytes, m_xml.size() - m_given);
   m_reader.addData(m_xml.sliced(m_given, size));
@@ -34,12 +42,13 @@ bool XmlWalker::next() {
   }
   while (!m_failed) {
     if (ReadCancellation::requested()) {
-      m_failed = true;
+      fail(u"reading cancelled"_s);
       break;
     }
     switch (m_reader.readNext()) {
       case QXmlStreamReader::StartElement:
-        m_failed = ++m_depth > QuizFileLimits::kMaxXmlDepth;
+        if (++m_depth > QuizFileLimits::kMaxXmlDepth)
+          fail(u"elements nested deeper than %1"_s.arg(QuizFileLimits::kMaxXmlDepth));
         return !m_failed;
       case QXmlStreamReader::EndElement:
         m_leaving = true;
@@ -51,10 +60,11 @@ bool XmlWalker::next() {
           giveChunk();
           break;
         }
-        m_failed = true;
+        fail(u"line %1, column %2: %3"_s.arg(m_reader.lineNumber()).arg(m_reader.columnNumber())
+                 .arg(m_reader.errorString()));
         break;
       case QXmlStreamReader::DTD:
-        m_failed = true;
+        fail(u"a document type declaration"_s);
         break;
       case QXmlStreamReader::EndDocument:
         return false;

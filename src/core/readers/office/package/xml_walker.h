@@ -42,6 +42,8 @@ class XmlWalker {
  private:
   // Gives the reader the next bytes of the part.
   void giveChunk();
+  // Stops the walk, telling the maintainer's log why.
+  void fail(const QString &why);
 
   const QByteArray m_xml;
   qsizetype m_given = 0;

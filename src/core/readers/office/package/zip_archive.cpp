@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/readers/reader_log.h"
 #include "core/readers/text/read_cancellation.h"
 #include "core/vocabulary/limits.h"
 
@@ -17,6 +18,8 @@ ZipArchive::ZipArchive(const QByteArray &bytes) : m_bytes(bytes) {
     if (m_zip == nullptr)
       zip_source_free(source);
   }
+  if (m_zip == nullptr)
+    qCDebug(readerLog) << "not a zip archive:" << zip_error_strerror(&error);
   zip_error_fini(&error);
 }
 
@@ -33,8 +36,10 @@ ZipArchive::Entry ZipArchive::read(const QString &name) {
   if (!contains(name))
     return {Status::Missing, {}};
   zip_file_t *file = zip_fopen(m_zip, name.toUtf8().constData(), 0);
-  if (file == nullptr)
+  if (file == nullptr) {
+    qCDebug(readerLog) << "zip part" << name << "cannot be opened:" << zip_strerror(m_zip);
     return {Status::Damaged, {}};
+  }
   // The sizes the archive claims are not trusted: the cap is counted on
   // the bytes as they unpack.
   const qint64 cap = std::min(QuizFileLimits::kMaxPartBytes, QuizFileLimits::kMaxUnpackedBytes - m_unpacked);
@@ -43,6 +48,7 @@ ZipArchive::Entry ZipArchive::read(const QString &name) {
   for (;;) {
     const zip_int64_t count = zip_fread(file, buffer, sizeof buffer);
     if (count < 0 || ReadCancellation::requested()) {
+      qCDebug(readerLog) << "zip part" << name << "not read:" << (count < 0 ? zip_file_strerror(file) : "cancelled");
       entry = {Status::Damaged, {}};
       break;
     }
