@@ -7,8 +7,9 @@ set -euo pipefail
 packages=(
   g++ cmake make
   qt6-base-dev libgl-dev
-  # Qt's own dialogs in Bulgarian (qtbase_bg).
-  qt6-translations-l10n
+  # Qt's own dialogs in Bulgarian (qtbase_bg), and Qt's lrelease to build
+  # the program's own translation of the words qtbase_bg lacks.
+  qt6-translations-l10n qt6-l10n-tools
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool
   desktop-file-utils dpkg-dev file libbenchmark-dev

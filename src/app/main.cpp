@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "app/bulgarian_system_locale.h"
 #include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/qt_translations.h"
@@ -62,7 +63,9 @@ int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     return answerOption(parseCommandLine(app.arguments()));
   }
+  BulgarianSystemLocale locale;
   QApplication app(argc, argv);
+  locale.settle();
   const QTemporaryDir qtSettings;
   keepQtSettingsIn(qtSettings);
   installQtTranslations(app);
