@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrinter>
@@ -12,16 +13,20 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
+#include "core/results/class_report.h"
+#include "core/results/class_summary.h"
 #include "core/results/class_table.h"
 #include "core/results/class_table_file.h"
 #include "ui/class_table_sort_model.h"
+#include "ui/distribution_chart.h"
 #include "ui/quiz_dialogs.h"
+#include "widgets/announcer.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,16 +52,35 @@ QStandardItem *itemOf(const ClassCell &cell, bool shareRow) {
   return item;
 }
 
-QString htmlTable(const QStringList &headings, const QList<QStringList> &rows) {
-  QString html = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>"_s;
-  for (const QString &heading : headings) html += u"<th>%1</th>"_s.arg(heading.toHtmlEscaped());
-  html += u"</tr>"_s;
-  for (const QStringList &row : rows) {
-    html += u"<tr>"_s;
-    for (const QString &cell : row) html += u"<td>%1</td>"_s.arg(cell.toHtmlEscaped());
-    html += u"</tr>"_s;
+// A read-only table of `table`'s text, its rows announced by their
+// first cell.
+void fill(QTableWidget *widget, const QStringList &headings, const QList<QStringList> &rows) {
+  widget->clear();
+  widget->setColumnCount(int(headings.size()));
+  widget->setHorizontalHeaderLabels(headings);
+  widget->setRowCount(int(rows.size()));
+  for (int r = 0; r < rows.size(); ++r)
+    for (int c = 0; c < rows.at(r).size(); ++c) widget->setItem(r, c, new QTableWidgetItem(rows.at(r).at(c)));
+}
+
+QList<QStringList> textOf(const QList<QList<ClassCell>> &rows) {
+  QList<QStringList> text;
+  for (const QList<ClassCell> &row : rows) {
+    QStringList cells;
+    for (const ClassCell &cell : row) cells << cell.shown();
+    text << cells;
   }
-  return html + u"</table>"_s;
+  return text;
+}
+
+QTableWidget *readOnlyTable(const QString &name, const QString &accessibleName, QWidget *parent) {
+  auto *table = new QTableWidget(parent);
+  table->setObjectName(name);
+  table->setAccessibleName(accessibleName);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setTabKeyNavigation(false);
+  table->horizontalHeader()->setStretchLastSection(true);
+  return table;
 }
 
 }  // namespace
@@ -64,11 +88,49 @@ QString htmlTable(const QStringList &headings, const QList<QStringList> &rows) {
 ClassResultsWindow::ClassResultsWindow(QString folder, QuizDialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_folder(std::move(folder)), m_dialogs(dialogs) {
   setObjectName(u"classResultsWindow"_s);
-  auto *layout = new QVBoxLayout(this);
+  new QVBoxLayout(this);
+  buildSummary();
+  buildTabs();
+  m_setApart = readOnlyTable(u"setApartTable"_s, u"Отделени файлове"_s, this);
+  layout()->addWidget(m_setApart);
+  buildButtons();
+  m_saved = new QLabel(this);
+  m_saved->setObjectName(u"savedLine"_s);
+  m_saved->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_saved->setWordWrap(true);
+  layout()->addWidget(m_saved);
+  new Announcer(this);
+  resize(1100, 760);
+  collect();
+}
+
+ClassResultsWindow::~ClassResultsWindow() { stopReading(); }
+
+void ClassResultsWindow::buildSummary() {
+  auto *top = new QHBoxLayout;
+  auto *lines = new QVBoxLayout;
   m_summary = new QLabel(this);
   m_summary->setObjectName(u"classSummary"_s);
   m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  layout->addWidget(m_summary);
+  m_classSummary = new QLabel(this);
+  m_classSummary->setObjectName(u"classAtAGlance"_s);
+  m_classSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_classSummary->setWordWrap(true);
+  QFont bold = m_classSummary->font();
+  bold.setBold(true);
+  m_classSummary->setFont(bold);
+  lines->addWidget(m_summary);
+  lines->addWidget(m_classSummary);
+  lines->addStretch();
+  top->addLayout(lines, 1);
+  m_chart = new DistributionChart(this);
+  top->addWidget(m_chart);
+  static_cast<QVBoxLayout *>(layout())->addLayout(top);
+}
+
+void ClassResultsWindow::buildTabs() {
+  auto *tabs = new QTabWidget(this);
+  tabs->setObjectName(u"classTabs"_s);
   m_model = new QStandardItemModel(this);
   auto *sorted = new ClassTableSortModel(this);
   sorted->setSourceModel(m_model);
@@ -76,25 +138,15 @@ ClassResultsWindow::ClassResultsWindow(QString folder, QuizDialogs &dialogs, QWi
   m_table->setObjectName(u"classTable"_s);
   m_table->setAccessibleName(u"Резултати на класа"_s);
   m_table->setModel(sorted);
-  // The header's own first order is descending: the names stand A to Я.
-  m_table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
   m_table->setSortingEnabled(true);
   m_table->setTabKeyNavigation(false);
   m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  layout->addWidget(m_table, 3);
-  m_setApart = new QTableWidget(0, 2, this);
-  m_setApart->setObjectName(u"setApartTable"_s);
-  m_setApart->setAccessibleName(u"Отделени файлове"_s);
-  m_setApart->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  m_setApart->setTabKeyNavigation(false);
-  m_setApart->horizontalHeader()->setStretchLastSection(true);
-  layout->addWidget(m_setApart, 1);
-  buildButtons();
-  resize(1000, 640);
-  collect();
+  tabs->addTab(m_table, u"&Таблица"_s);
+  m_analysis = readOnlyTable(u"analysisTable"_s, u"По изрази"_s, this);
+  m_analysis->setWordWrap(true);
+  tabs->addTab(m_analysis, u"По &изрази"_s);
+  static_cast<QVBoxLayout *>(layout())->addWidget(tabs, 3);
 }
-
-ClassResultsWindow::~ClassResultsWindow() { stopReading(); }
 
 void ClassResultsWindow::stopReading() {
   if (!m_watcher) return;
@@ -113,9 +165,15 @@ void ClassResultsWindow::buildButtons() {
   };
   add(u"chooseQuizButton"_s, u"&Избери тест…"_s, &ClassResultsWindow::chooseQuiz);
   add(u"saveTableButton"_s, u"&Запази таблицата…"_s, &ClassResultsWindow::saveTable);
-  add(u"printTableButton"_s, u"&Печат…"_s, &ClassResultsWindow::printTable);
+  add(u"saveGradesButton"_s, u"Запази &оценките…"_s, &ClassResultsWindow::saveGrades);
+  add(u"saveReportButton"_s, u"Запази &отчета…"_s, &ClassResultsWindow::saveReport);
+  add(u"printTableButton"_s, u"&Печат…"_s, &ClassResultsWindow::printReport);
   QPushButton *close = buttons->addButton(u"З&атвори"_s, QDialogButtonBox::RejectRole);
   close->setObjectName(u"closeClassButton"_s);
+  // Enter on a row of the table must not close the window: no button is
+  // the default one.
+  close->setAutoDefault(false);
+  close->setDefault(false);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   layout()->addWidget(buttons);
 }
@@ -142,23 +200,31 @@ void ClassResultsWindow::showCollected(QFutureWatcher<ClassResults> *watcher) {
   m_results = watcher->result();
   showResults();
   showSetApart();
+  findChild<Announcer *>()->say(m_classSummary->text());
 }
 
 void ClassResultsWindow::showResults() {
   const ClassTable table(m_results);
   setWindowTitle(u"Резултати на класа – "_s + (table.title.isEmpty() ? QDir::toNativeSeparators(m_folder) : table.title));
-  const qsizetype learners = table.rows.size() - 1;
+  const qsizetype handedIn = std::count_if(m_results.rows.cbegin(), m_results.rows.cend(),
+                                           [](const ClassRow &row) { return row.handedIn; });
   m_summary->setText(u"Папка: %1\nРезултати: %2; отделени файлове: %3%4"_s.arg(
-      QDir::toNativeSeparators(m_folder), QString::number(learners), QString::number(m_results.setApart.size()),
+      QDir::toNativeSeparators(m_folder), QString::number(handedIn), QString::number(m_results.setApart.size()),
       m_results.checkedAgainstQuiz ? u"; оценките са проверени спрямо теста"_s : QString()));
+  const ClassSummary summary = ClassSummary::of(m_results);
+  m_classSummary->setText(summary.hasMarks() ? summary.line() + u'\n' + summary.markCountsLine() : summary.line());
+  m_chart->setBars(ClassReport(m_results, table).distribution());
   m_model->clear();
   m_model->setHorizontalHeaderLabels(table.headings);
-  if (learners > 0)
+  if (table.rows.size() > 1)
     for (qsizetype r = 0; r < table.rows.size(); ++r) {
       QList<QStandardItem *> items;
       for (const ClassCell &cell : table.rows.at(r)) items << itemOf(cell, r == table.rows.size() - 1);
       m_model->appendRow(items);
     }
+  // The rows stand in the list's order (or by name) until the teacher
+  // sorts by a column.
+  m_table->sortByColumn(-1, Qt::AscendingOrder);
   // The item columns hold ДА, НЕ or —: their width is the heading's, up
   // to a bound, with no cell to measure.
   const QFontMetrics metrics(m_table->horizontalHeader()->font());
@@ -168,20 +234,44 @@ void ClassResultsWindow::showResults() {
     else
       m_table->setColumnWidth(c, std::min(metrics.horizontalAdvance(table.headings.at(c)) + 16, 160));
   }
+  showAnalysis(table);
+}
+
+void ClassResultsWindow::showAnalysis(const ClassTable &table) {
+  fill(m_analysis, table.analysis.headings, textOf(table.analysis.rows));
+  m_analysis->resizeColumnsToContents();
+  for (int c = 0; c < m_analysis->columnCount(); ++c)
+    m_analysis->setColumnWidth(c, std::min(m_analysis->columnWidth(c), 320));
+  m_analysis->resizeRowsToContents();
 }
 
 void ClassResultsWindow::showSetApart() {
   const ClassTable table(m_results);
-  m_setApart->setHorizontalHeaderLabels(table.setApartHeadings);
-  m_setApart->setRowCount(int(table.setApartRows.size()));
-  for (int r = 0; r < table.setApartRows.size(); ++r)
-    for (int c = 0; c < 2; ++c) m_setApart->setItem(r, c, new QTableWidgetItem(table.setApartRows.at(r).at(c)));
+  fill(m_setApart, table.setApartHeadings, table.setApartRows);
   m_setApart->resizeColumnToContents(0);
   m_setApart->setVisible(!table.setApartRows.isEmpty());
 }
 
+QString ClassResultsWindow::folderAbove() const {
+  QDir above(m_folder);
+  return above.cdUp() ? above.absolutePath() : m_folder;
+}
+
+ClassTable ClassResultsWindow::tableAsShown() const {
+  ClassTable table(m_results);
+  const QAbstractItemModel *shown = m_table->model();
+  const auto *sorted = static_cast<const QSortFilterProxyModel *>(shown);
+  QList<int> order;
+  for (int row = 0; row < shown->rowCount(); ++row) {
+    const int source = sorted->mapToSource(shown->index(row, 0)).row();
+    if (source < m_model->rowCount() - 1) order << source;  // the share row stays last
+  }
+  table.orderRows(order);
+  return table;
+}
+
 void ClassResultsWindow::chooseQuiz() {
-  const QString path = m_dialogs.quizFilePath(this);
+  const QString path = m_dialogs.quizFilePath(this, folderAbove());
   if (path.isEmpty()) return;
   const QuizFile file = readQuizFile(path);
   if (!file.isUsable()) {
@@ -191,30 +281,49 @@ void ClassResultsWindow::chooseQuiz() {
   collect(file.quizzes);
 }
 
-void ClassResultsWindow::saveTable() {
-  const QString proposed = QDir(m_folder).filePath(ClassTableFile::proposedName(m_results.title, u"ods"_s));
-  QString path = m_dialogs.tableSavePath(this, proposed);
+void ClassResultsWindow::saveAs(const QString &title, const QString &proposedName, const QStringList &formats,
+                                const std::function<WriteOutcome(const QString &path)> &write) {
+  const QString path = m_dialogs.tableSavePath(this, title, QDir(folderAbove()).filePath(proposedName), formats);
   if (path.isEmpty()) return;
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix != u"ods" && suffix != u"xlsx" && suffix != u"csv") path += u".ods"_s;
-  const WriteOutcome outcome = ClassTableFile::save(ClassTable(m_results), path);
-  if (!outcome.ok())
-    m_dialogs.warn(this, u"Таблицата не можа да се запише в „%1“: %2."_s.arg(QDir::toNativeSeparators(path), outcome.error));
+  const WriteOutcome outcome = write(path);
+  const QString shownPath = QDir::toNativeSeparators(path);
+  if (!outcome.ok()) {
+    m_saved->setText(u"Файлът не е записан: %1."_s.arg(outcome.error));
+    m_dialogs.warn(this, u"Файлът не можа да се запише в „%1“: %2."_s.arg(shownPath, outcome.error));
+    return;
+  }
+  m_saved->setText(u"Записано в „%1“."_s.arg(shownPath));
+  findChild<Announcer *>()->say(m_saved->text());
 }
 
-void ClassResultsWindow::printTable() {
-  const ClassTable table(m_results);
-  QList<QStringList> rows;
-  for (const QList<ClassCell> &row : table.rows) {
-    QStringList cells;
-    for (const ClassCell &cell : row) cells << cell.shown();
-    rows << cells;
-  }
+void ClassResultsWindow::saveTable() {
+  const ClassTable table = tableAsShown();
+  saveAs(u"Запази таблицата"_s, ClassTableFile::proposedName(m_results.title, u"ods"_s),
+         {u"Таблица ODS (*.ods)"_s, u"Таблица Excel (*.xlsx)"_s, u"CSV (*.csv)"_s},
+         [&table](const QString &path) { return ClassTableFile::save(table, path); });
+}
+
+void ClassResultsWindow::saveGrades() {
+  const CellTable grades = ClassTable::gradeList(m_results);
+  saveAs(u"Запази оценките"_s, ClassTableFile::proposedName(m_results.title, u"csv"_s).replace(u"Резултати"_s, u"Оценки"_s),
+         {u"CSV (*.csv)"_s}, [&grades](const QString &path) { return ClassTableFile::saveGradeList(grades, path); });
+}
+
+void ClassResultsWindow::saveReport() {
+  const ClassReport report(m_results, tableAsShown());
+  saveAs(u"Запази отчета"_s, ClassTableFile::proposedName(m_results.title, u"pdf"_s).replace(u"Резултати"_s, u"Отчет"_s),
+         {u"PDF (*.pdf)"_s}, [&report](const QString &path) {
+           const QByteArray pdf = report.pdf();
+           if (pdf.isEmpty()) return WriteOutcome{{}, u"отчетът не можа да се състави"_s};
+           return AtomicFileWriter::replace(path, pdf);
+         });
+}
+
+void ClassResultsWindow::printReport() {
+  const ClassReport report(m_results, tableAsShown());
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(QFileInfo(ClassTableFile::proposedName(table.title, u"pdf"_s)).completeBaseName());
+  printer.setDocName(QFileInfo(ClassTableFile::proposedName(m_results.title, u"pdf"_s)).completeBaseName());
   if (!m_dialogs.setUpPrinter(this, printer)) return;
-  QTextDocument document;
-  document.setHtml(u"<h3>%1</h3>"_s.arg(windowTitle().toHtmlEscaped()) + htmlTable(table.headings, rows));
-  document.print(&printer);
+  report.paint(printer);
 }

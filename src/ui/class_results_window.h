@@ -4,23 +4,30 @@
 #include <QDialog>
 #include <QFutureWatcher>
 #include <atomic>
+#include <functional>
 #include <memory>
 
+#include "core/results/atomic_file_writer.h"
 #include "core/results/class_results.h"
 
+class ClassTable;
+class DistributionChart;
 class QLabel;
 class QStandardItemModel;
 class QTableView;
 class QTableWidget;
 struct QuizDialogs;
 
-// The teacher's view of a class's results from a folder of result PDFs:
-// a row per learner's attempt (name, class, date, right of total, percent,
-// hint used) with ДА, НЕ or — for every item and the class's share right
-// on each item in a last row; sortable columns. The files set apart are
-// listed below with their reasons. "Избери тест…" grades every result
-// again against the quiz file; "Запази таблицата…" saves the table for a
-// spreadsheet; "Печат…" prints it.
+// The teacher's view of a class's results from a folder of result PDFs.
+// Above, the class at a glance: who handed in of how many, the averages,
+// the marks and a chart of them. Then two tabs: "Таблица", a row per
+// learner's attempt (and per learner on the class list who handed
+// nothing in) with ДА, НЕ or — for every item and the class's share right
+// in a last row, sortable; and "По изрази", what the class made of each
+// phrase. The files set apart are listed below with their reasons.
+// "Избери тест…" grades every result again against the quiz file; the
+// table, the grade list for an e-diary and the report for paper are
+// saved or printed in the order the table shows.
 class ClassResultsWindow : public QDialog {
   Q_OBJECT
 
@@ -36,14 +43,28 @@ class ClassResultsWindow : public QDialog {
   bool isReading() const { return m_watcher != nullptr; }
   void chooseQuiz();
   void saveTable();
-  void printTable();
+  void saveGrades();
+  void saveReport();
+  void printReport();
 
  private:
+  void buildSummary();
+  void buildTabs();
   void buildButtons();
   void stopReading();
   void showCollected(QFutureWatcher<ClassResults> *watcher);
   void showResults();
+  void showAnalysis(const ClassTable &table);
   void showSetApart();
+  // The table in the order the window shows its rows.
+  ClassTable tableAsShown() const;
+  // The folder above the results folder, where the quiz and the class's
+  // files usually are.
+  QString folderAbove() const;
+  // Asks where to save and writes with `write`; the line under the
+  // buttons says where the file went, or a warning why not.
+  void saveAs(const QString &title, const QString &proposedName, const QStringList &formats,
+              const std::function<WriteOutcome(const QString &path)> &write);
 
   QString m_folder;
   QuizDialogs &m_dialogs;
@@ -53,7 +74,11 @@ class ClassResultsWindow : public QDialog {
   QFutureWatcher<ClassResults> *m_watcher = nullptr;
   std::shared_ptr<std::atomic_bool> m_stop;
   QLabel *m_summary = nullptr;
+  QLabel *m_classSummary = nullptr;
+  DistributionChart *m_chart = nullptr;
   QStandardItemModel *m_model = nullptr;
   QTableView *m_table = nullptr;
+  QTableWidget *m_analysis = nullptr;
   QTableWidget *m_setApart = nullptr;
+  QLabel *m_saved = nullptr;
 };

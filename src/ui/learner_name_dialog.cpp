@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/learner_name_dialog.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,9 +22,33 @@ QLineEdit *field(const QString &name, const QString &caption, QWidget *parent) {
   return edit;
 }
 
+// "12. Иван Петров", as the register lists the learner.
+QString shownMember(const ClassMember &member) {
+  return member.number ? u"%1. %2"_s.arg(member.number).arg(member.name) : member.name;
+}
+
+// Moves from the name's field into the list with the arrow keys, as a
+// combo box would.
+class ArrowsIntoList : public QObject {
+ public:
+  ArrowsIntoList(QListWidget *list, QObject *parent) : QObject(parent), m_list(list) {}
+
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if ((key != Qt::Key_Down && key != Qt::Key_Up) || !m_list->currentItem()) return false;
+    m_list->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+
+ private:
+  QListWidget *m_list;
+};
+
 }  // namespace
 
-LearnerNameDialog::LearnerNameDialog(QWidget *parent) : QDialog(parent) {
+LearnerNameDialog::LearnerNameDialog(QWidget *parent, const ClassList &classList)
+    : QDialog(parent), m_classList(classList) {
   setWindowTitle(u"Кой реши теста?"_s);
   auto *form = new QFormLayout(this);
   const QString nameCaption = u"&Име и фамилия:"_s;
@@ -28,6 +56,7 @@ LearnerNameDialog::LearnerNameDialog(QWidget *parent) : QDialog(parent) {
   m_name = field(u"learnerName"_s, nameCaption, this);
   m_class = field(u"learnerClass"_s, classCaption, this);
   form->addRow(nameCaption, m_name);
+  if (!m_classList.members.isEmpty()) buildClassList();
   form->addRow(classCaption, m_class);
 
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -36,19 +65,84 @@ LearnerNameDialog::LearnerNameDialog(QWidget *parent) : QDialog(parent) {
   buttons->button(QDialogButtonBox::Cancel)->setText(u"Отказ"_s);
   m_accept->setEnabled(false);
   connect(m_name, &QLineEdit::textChanged, this,
-          [this](const QString &text) { m_accept->setEnabled(!text.trimmed().isEmpty()); });
+          [this](const QString &text) { m_accept->setEnabled(!text.trimmed().isEmpty() || m_names); });
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);
   m_name->setFocus();
 }
 
+void LearnerNameDialog::buildClassList() {
+  auto *form = static_cast<QFormLayout *>(layout());
+  m_names = new QListWidget(this);
+  m_names->setObjectName(u"classListNames"_s);
+  m_names->setAccessibleName(u"Ученици от списъка на класа"_s);
+  for (const ClassMember &member : std::as_const(m_classList.members)) m_names->addItem(shownMember(member));
+  m_names->setCurrentRow(0);
+  form->addRow(u"&Списък на класа:"_s, m_names);
+  static_cast<QLabel *>(form->labelForField(m_names))->setBuddy(m_names);
+  m_why = new QLabel(this);
+  m_why->setObjectName(u"learnerNameProblem"_s);
+  m_why->setWordWrap(true);
+  m_why->hide();
+  form->addRow(m_why);
+  m_name->installEventFilter(new ArrowsIntoList(m_names, this));
+  connect(m_name, &QLineEdit::textEdited, this, &LearnerNameDialog::narrow);
+  connect(m_names, &QListWidget::itemActivated, this, &LearnerNameDialog::accept);
+}
+
+void LearnerNameDialog::narrow(const QString &typed) {
+  const QString key = ClassList::keyOf(typed);
+  QListWidgetItem *first = nullptr;
+  for (int row = 0; row < m_names->count(); ++row) {
+    const bool shown = ClassList::keyOf(m_classList.members.at(row).name).contains(key);
+    m_names->item(row)->setHidden(!shown);
+    if (shown && !first) first = m_names->item(row);
+  }
+  m_names->setCurrentItem(first);
+  m_why->hide();
+}
+
+const ClassMember *LearnerNameDialog::chosenMember() {
+  // A name picked in the list, a name typed whole, or the one name left
+  // by what was typed.
+  if (m_names->hasFocus() && m_names->currentItem()) return &m_classList.members.at(m_names->currentRow());
+  if (const ClassMember *typed = m_classList.memberNamed(m_name->text())) return typed;
+  QList<int> shown;
+  for (int row = 0; row < m_names->count(); ++row)
+    if (!m_names->item(row)->isHidden()) shown << row;
+  if (shown.size() == 1 && !m_name->text().trimmed().isEmpty()) return &m_classList.members.at(shown.first());
+  m_why->setText(shown.isEmpty()
+                     ? u"Името „%1“ не е в списъка на класа: изберете своето име от списъка."_s.arg(
+                           m_name->text().simplified())
+                     : u"Изберете своето име от списъка: със стрелка надолу и Enter."_s);
+  m_why->show();
+  QAccessibleEvent alert(m_why, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
+  return nullptr;
+}
+
+void LearnerNameDialog::accept() {
+  if (m_names) {
+    m_chosen = chosenMember();
+    if (!m_chosen) return;
+    m_name->setText(m_chosen->name);
+  }
+  QDialog::accept();
+}
+
 void LearnerNameDialog::setLearnerName(const LearnerName &learner) {
   m_name->setText(learner.name);
   m_class->setText(learner.schoolClass);
   m_name->selectAll();
+  if (m_names) narrow(learner.name);
 }
 
 LearnerName LearnerNameDialog::learnerName() const {
-  return LearnerName{m_name->text().trimmed(), m_class->text().trimmed()};
+  LearnerName learner{m_name->text().trimmed(), m_class->text().trimmed()};
+  if (m_chosen) {
+    learner.number = m_chosen->number;
+    learner.id = m_chosen->id;
+  }
+  return learner;
 }

@@ -4,25 +4,43 @@
 #include <QDialog>
 
 #include "core/session/learner_name.h"
+#include "core/vocabulary/class_list.h"
 
+class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 // Asks who takes the quiz, before the result is handed in, saved or
-// printed: a name, which must not be blank, and a class, which may.
+// printed: a name, which must not be blank, and a class, which may. With
+// the teacher's class list, the name is picked from it: typing narrows the
+// list, and a name that is not on it is not taken.
 class LearnerNameDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit LearnerNameDialog(QWidget *parent = nullptr);
+  explicit LearnerNameDialog(QWidget *parent = nullptr, const ClassList &classList = {});
 
   // Fills the fields with what the learner typed before, to be corrected.
   void setLearnerName(const LearnerName &learner);
 
   LearnerName learnerName() const;
 
+  void accept() override;
+
  private:
+  void buildClassList();
+  // Shows only the names that hold the typed text; the first of them is
+  // the current one.
+  void narrow(const QString &typed);
+  // The member a press of Enter takes, or nullptr, with the reason shown.
+  const ClassMember *chosenMember();
+
+  ClassList m_classList;
   QLineEdit *m_name = nullptr;
   QLineEdit *m_class = nullptr;
+  QListWidget *m_names = nullptr;
+  QLabel *m_why = nullptr;
   QPushButton *m_accept = nullptr;
+  const ClassMember *m_chosen = nullptr;
 };

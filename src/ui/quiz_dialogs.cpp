@@ -2,6 +2,7 @@
 #include "ui/quiz_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -21,8 +22,8 @@ namespace {
 // system's, which on a lab machine is often English.
 constexpr QFileDialog::Options kOwnDialog = QFileDialog::DontUseNativeDialog;
 
-QString askQuizFilePath(QWidget *parent) {
-  return QFileDialog::getOpenFileName(parent, u"Отвори тест"_s, QString(), QuizFileFormats::dialogFilter(), nullptr,
+QString askQuizFilePath(QWidget *parent, const QString &folder) {
+  return QFileDialog::getOpenFileName(parent, u"Отвори тест"_s, folder, QuizFileFormats::dialogFilter(), nullptr,
                                       kOwnDialog);
 }
 
@@ -46,8 +47,9 @@ bool askDroppingPairs(QWidget *parent) {
   return box.clickedButton() == yes;
 }
 
-std::optional<LearnerName> askLearnerName(QWidget *parent, const std::optional<LearnerName> &before) {
-  LearnerNameDialog dialog(parent);
+std::optional<LearnerName> askLearnerName(QWidget *parent, const std::optional<LearnerName> &before,
+                                          const ClassList &classList) {
+  LearnerNameDialog dialog(parent, classList);
   if (before) dialog.setLearnerName(*before);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.learnerName();
@@ -71,9 +73,27 @@ QString askResultsFolder(QWidget *parent) {
                                            kOwnDialog | QFileDialog::ShowDirsOnly);
 }
 
-QString askTableSavePath(QWidget *parent, const QString &proposed) {
-  return QFileDialog::getSaveFileName(parent, u"Запази таблицата"_s, proposed,
-                                      u"Таблица ODS (*.ods);;Таблица Excel (*.xlsx);;CSV (*.csv)"_s, nullptr, kOwnDialog);
+// The ending of a format's filter: "ods" of "Таблица ODS (*.ods)".
+QString suffixOf(const QString &format) {
+  const qsizetype star = format.lastIndexOf(u"*."_s);
+  return star < 0 ? QString() : format.mid(star + 2).chopped(1);
+}
+
+// Qt's dialog adds the default ending before it asks about replacing a
+// file, so the ending follows the format chosen as it changes.
+QString askTableSavePath(QWidget *parent, const QString &title, const QString &proposed, const QStringList &formats) {
+  QFileDialog dialog(parent, title, proposed);
+  dialog.setOptions(kOwnDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(formats);
+  const QString proposedSuffix = QFileInfo(proposed).suffix().toLower();
+  for (const QString &format : formats)
+    if (suffixOf(format) == proposedSuffix) dialog.selectNameFilter(format);
+  dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString &format) { dialog.setDefaultSuffix(suffixOf(format)); });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
 }
 
 bool askSavingElsewhere(QWidget *parent, const QString &message) {

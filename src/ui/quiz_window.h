@@ -93,6 +93,8 @@ class QuizWindow : public QMainWindow {
   // Where the result goes once graded: the lab's folder, else the quiz's;
   // empty when it goes nowhere by itself.
   QString handInFolder() const;
+  // The class the quiz is given to; empty when it names no list.
+  const ClassList &classList() const;
 
  protected:
   void closeEvent(QCloseEvent *event) override;

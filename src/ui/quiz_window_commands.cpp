@@ -41,7 +41,7 @@ QString documentsFolder() {
 }  // namespace
 
 void QuizWindow::openQuiz() {
-  const QString path = m_dialogs.quizFilePath(this);
+  const QString path = m_dialogs.quizFilePath(this, {});
   if (!path.isEmpty()) openQuizFile(path);
 }
 
@@ -106,21 +106,25 @@ QString QuizWindow::handInFolder() const {
   return m_labHandInFolder.isEmpty() ? m_session->content().handInFolder : m_labHandInFolder;
 }
 
-// A quiz that is handed in says at once when its folder cannot take the
-// result, and asks who takes it before it starts, once a run; the event
-// loop asks, so that the window stands behind the question. A shuffled
-// quiz then stands in the learner's own order.
+const ClassList &QuizWindow::classList() const { return m_session->content().settings.classList; }
+
+// A quiz that is handed in, or given to a class on a list, says at once
+// when its folder cannot take the result, and asks who takes it before it
+// starts, once a run; the event loop asks, so that the window stands
+// behind the question. A shuffled quiz then stands in the learner's own
+// order.
 void QuizWindow::askLearnerAtStart() {
-  if (handInFolder().isEmpty() || m_askingAtStart) return;
+  const auto asksAtStart = [this] { return !handInFolder().isEmpty() || classList().isGiven(); };
+  if (!asksAtStart() || m_askingAtStart) return;
   m_askingAtStart = true;
   QMetaObject::invokeMethod(
       this,
-      [this] {
+      [this, asksAtStart] {
         m_askingAtStart = false;
-        if (handInFolder().isEmpty()) return;
-        warnOfUnwritableFolder();
+        if (!asksAtStart()) return;
+        if (!handInFolder().isEmpty()) warnOfUnwritableFolder();
         if (m_learner) return;
-        m_learner = m_dialogs.learnerName(this, std::nullopt);
+        m_learner = m_dialogs.learnerName(this, std::nullopt, classList());
         const bool shuffled = m_session->content().settings.order == ListOrder::Shuffled;
         if (m_learner && shuffled && m_session->recordedPairs().isEmpty() && !m_session->isGraded())
           startSession(m_session->content(), {});
@@ -140,7 +144,7 @@ void QuizWindow::warnOfUnwritableFolder() {
 void QuizWindow::handIn() {
   const QString folder = handInFolder();
   if (folder.isEmpty()) return;
-  if (!m_learner) m_learner = m_dialogs.learnerName(this, std::nullopt);
+  if (!m_learner) m_learner = m_dialogs.learnerName(this, std::nullopt, classList());
   if (!m_learner) {
     setNotHandedIn(true);
     offerSavingElsewhere(u"Резултатът не е предаден: няма име на ученик."_s);
@@ -193,7 +197,7 @@ void QuizWindow::setNotHandedIn(bool notHandedIn) {
 // with what was typed before, so that a typo can be mended.
 std::optional<ResultDocument> QuizWindow::resultDocument() {
   if (!learnerMaySeeResult()) return std::nullopt;
-  const std::optional<LearnerName> learner = m_dialogs.learnerName(this, m_learner);
+  const std::optional<LearnerName> learner = m_dialogs.learnerName(this, m_learner, classList());
   if (!learner) return std::nullopt;
   m_learner = learner;
   // The learner's own copy shows what the teacher's feedback lets the

@@ -126,7 +126,7 @@ class TestQtTranslations : public QObject {
         cancel = buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&');
       dialog->reject();
     });
-    QCOMPARE(QuizDialogs::standard().quizFilePath(nullptr), QString());
+    QCOMPARE(QuizDialogs::standard().quizFilePath(nullptr, {}), QString());
     QCOMPARE(cancel, u"Отказ"_s);
   }
 
@@ -159,7 +159,7 @@ class TestQtTranslations : public QObject {
                  !model->index(1, 2, root).data().toString().isEmpty();
         },
         [&texts](QFileDialog &dialog) { texts = textsOf(dialog); });
-    QCOMPARE(QuizDialogs::standard().quizFilePath(nullptr), QString());
+    QCOMPARE(QuizDialogs::standard().quizFilePath(nullptr, {}), QString());
     QVERIFY2(texts.contains(u"Папка"_s), qPrintable(texts.join(u" | ")));
     QVERIFY2(!texts.filter(u"13.12.25"_s).isEmpty(), qPrintable(texts.join(u" | ")));
     QCOMPARE(english(texts), QStringList());

@@ -460,13 +460,27 @@ class TestClassResults : public QObject {
                     folder.filePath(u"t.xlsx"_s)),
              u"=Ана; \"А\"|0.67|0%|%1|ДА|не е PDF файл"_s.arg(
                  QDateTime(QDate(2026, 12, 10), QTime(10, 31), QTimeZone(7200)).toLocalTime().toString(u"dd.MM HH:mm"_s)));
+    // For paper and the eye: the analysis on a sheet of its own, the heading
+    // row and the name frozen, landscape one page wide, items' headings
+    // wrapped.
+    QCOMPARE(pythonOn(u"import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\ns=b['Резултати']\n"
+                    "print(b.sheetnames,s.freeze_panes,s.page_setup.orientation,s.page_setup.fitToWidth or 1,s.page_setup.fitToHeight,"
+                    "s.sheet_properties.pageSetUpPr.fitToPage,s['I1'].alignment.wrap_text,b['Анализ']['A1'].value,sep='|')"_s,
+                    folder.filePath(u"t.xlsx"_s)),
+             u"['Резултати', 'Анализ', 'Отделени']|B2|landscape|1|0|True|True|Израз"_s);
+    QCOMPARE(pythonOn(u"import sys,zipfile\nz=zipfile.ZipFile(sys.argv[1])\ns=z.read('styles.xml').decode()\n"
+                    "t=z.read('settings.xml').decode()\n"
+                    "print('print-orientation=\"landscape\"' in s,'scale-to-X=\"1\"' in s,"
+                    "'HorizontalSplitPosition\" config:type=\"int\">1<' in t,sep='|')"_s,
+                    folder.filePath(u"t.ods"_s)),
+             u"True|True|True"_s);
     QCOMPARE(pythonOn(u"import sys\nfrom odf.opendocument import load\nfrom odf.table import Table,TableRow,TableCell\n"
                     "from odf.namespaces import OFFICENS\nd=load(sys.argv[1])\nt=d.spreadsheet.getElementsByType(Table)\n"
                     "r=t[0].getElementsByType(TableRow)[1].getElementsByType(TableCell)\n"
                     "print(str(r[0]),r[6].getAttrNS(OFFICENS,'value-type'),r[6].getAttrNS(OFFICENS,'value'),"
                     "r[2].getAttrNS(OFFICENS,'date-value'),len(t),sep='|')"_s,
                     folder.filePath(u"t.ods"_s)),
-             u"=Ана; \"А\"|percentage|0.67|%1|2"_s.arg(
+             u"=Ана; \"А\"|percentage|0.67|%1|3"_s.arg(
                  QDateTime(QDate(2026, 12, 10), QTime(10, 31), QTimeZone(7200)).toLocalTime().toString(u"yyyy-MM-ddTHH:mm:ss"_s)));
   }
 };

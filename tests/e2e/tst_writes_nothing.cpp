@@ -91,7 +91,7 @@ class TestWritesNothing : public QObject {
       if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) dialog->reject();
     });
     cancel.start(100);
-    QCOMPARE(dialogs.quizFilePath(window.get()), QString());
+    QCOMPARE(dialogs.quizFilePath(window.get(), {}), QString());
     QCOMPARE(dialogs.savePath(window.get(), home().filePath(u"r.pdf"_s)), QString());
     QCOMPARE(dialogs.resultsFolder(window.get()), QString());
     QPrinter printer;

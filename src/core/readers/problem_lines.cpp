@@ -7,8 +7,10 @@ using namespace Qt::Literals::StringLiterals;
 
 QStringList problemLines(const QString &file, const QList<Problem> &problems) {
   QStringList lines;
-  for (const Problem &problem : problems)
-    lines << (problem.line > 0 ? u"%1:%2: %3"_s.arg(file, QString::number(problem.line), problem.message)
-                               : u"%1: %2"_s.arg(file, problem.message));
+  for (const Problem &problem : problems) {
+    const QString &where = problem.file.isEmpty() ? file : problem.file;
+    lines << (problem.line > 0 ? u"%1:%2: %3"_s.arg(where, QString::number(problem.line), problem.message)
+                               : u"%1: %2"_s.arg(where, problem.message));
+  }
   return lines;
 }

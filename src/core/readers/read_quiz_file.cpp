@@ -2,9 +2,11 @@
 #include "core/readers/read_quiz_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
+#include "core/readers/bounded_file.h"
+#include "core/readers/class_list_reader.h"
 #include "core/readers/foreign_file.h"
 #include "core/readers/gift/gift_reader.h"
 #include "core/readers/text/read_cancellation.h"
@@ -91,28 +93,39 @@ QuizFile withHandInResolved(QuizFile file, const QString &quizFolder) {
 // The quiz or problems of the file at `path`.
 QuizFile readQuizBytes(const QString &path) {
   const QFileInfo info(path);
-  if (!info.exists())
-    return failed(u"Файлът не съществува: проверете името и папката."_s);
-  if (!info.isFile())
-    return failed(u"Това не е файл, а папка или специално устройство: посочете файла на теста."_s);
-  if (info.size() > QuizFileLimits::kMaxFileBytes)
-    return failed(tooLargeMessage(info));
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return failed(u"Файлът не може да се отвори за четене: проверете правата за достъп до него."_s);
-  // One byte more than the limit tells a file that grew since its size was
-  // asked.
-  const QByteArray bytes = file.read(QuizFileLimits::kMaxFileBytes + 1);
-  if (file.error() != QFileDevice::NoError)
-    return failed(u"Файлът не може да се прочете докрай: проверете носителя и опитайте отново."_s);
-  return readBytes(info, bytes);
+  QString problem;
+  const std::optional<QByteArray> bytes = readBoundedFile(path, tooLargeMessage(info), problem);
+  return bytes ? readBytes(info, *bytes) : failed(problem);
+}
+
+// The class list each quiz names, read from its file, whose problems join
+// the quiz file's on lines of its own.
+// The questions of a GIFT file share one list, read once.
+QuizFile withClassListsRead(QuizFile file, const QString &quizFolder) {
+  QHash<QString, ClassListFile> reads;
+  for (Content &quiz : file.quizzes) {
+    ClassList &list = quiz.settings.classList;
+    if (!list.isGiven()) continue;
+    list.file = QDir::cleanPath(QDir(quizFolder).absoluteFilePath(list.file));
+    if (!reads.contains(list.file)) reads.insert(list.file, ClassListReader::read(list.file));
+    const ClassListFile &read = reads[list.file];
+    list.members = read.members;
+    for (const Problem &problem : read.problems)
+      if (!file.problems.contains(problem)) file.problems << problem;
+  }
+  if (!file.problems.isEmpty()) {
+    file.quizzes.clear();
+    file.names.clear();
+  }
+  return file;
 }
 
 }  // namespace
 
 QuizFile readQuizFile(const QString &path) {
   const QFileInfo info(path);
-  const QuizFile read = withHandInResolved(readQuizBytes(path), info.absolutePath());
+  const QuizFile read =
+      withClassListsRead(withHandInResolved(readQuizBytes(path), info.absolutePath()), info.absolutePath());
   // What a read that was asked to stop gave is not the file's.
   if (ReadCancellation::requested())
     return failed(u"Четенето на файла е спряно."_s);

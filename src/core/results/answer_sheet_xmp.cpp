@@ -69,10 +69,13 @@ class PacketWriter {
     const QuizResult &result = sheet.result;
     zorva(u"learner"_s, xmlSafe(sheet.learner.name.trimmed()));
     zorva(u"class"_s, xmlSafe(sheet.learner.schoolClass.trimmed()));
+    if (sheet.learner.number) zorva(u"number"_s, QString::number(sheet.learner.number));
+    if (!sheet.learner.id.isEmpty()) zorva(u"learnerId"_s, xmlSafe(sheet.learner.id));
     zorva(u"quiz"_s, result.title);
     zorva(u"fingerprint"_s, sheet.fingerprint);
     zorva(u"gradedAt"_s, result.gradedAt.toOffsetFromUtc(result.gradedAt.offsetFromUtc()).toString(Qt::ISODate));
     zorva(u"hintUsed"_s, yesNo(result.hintUsed));
+    if (!result.hintPhrase.isEmpty()) zorva(u"hintPhrase"_s, result.hintPhrase);
     zorva(u"rightPairs"_s, QString::number(result.rightPairs));
     zorva(u"items"_s, QString::number(result.items));
     zorva(u"percent"_s, QString::number(result.percent));
@@ -154,10 +157,13 @@ class PacketReader {
     QuizResult &result = m_sheet.result;
     if (name == u"learner") m_sheet.learner.name = text;
     else if (name == u"class") m_sheet.learner.schoolClass = text;
+    else if (name == u"number") m_sheet.learner.number = number(text);
+    else if (name == u"learnerId") m_sheet.learner.id = text;
     else if (name == u"quiz") result.title = text;
     else if (name == u"fingerprint") m_sheet.fingerprint = text;
     else if (name == u"gradedAt") result.gradedAt = QDateTime::fromString(text, Qt::ISODate);
     else if (name == u"hintUsed") result.hintUsed = text == u"True";
+    else if (name == u"hintPhrase") result.hintPhrase = text;
     else if (name == u"rightPairs") result.rightPairs = number(text);
     else if (name == u"items") result.items = number(text);
     else if (name == u"percent") result.percent = number(text);

@@ -35,13 +35,8 @@ QString commonestFingerprint(const QList<ResultFile> &files) {
   return commonest;
 }
 
-// A name typed with a letter and its accent apart ("и" and a breve) is
-// the name typed with the one letter ("й").
 QString nameKey(const LearnerName &learner) {
-  const auto folded = [](const QString &text) {
-    return text.normalized(QString::NormalizationForm_C).simplified().toCaseFolded();
-  };
-  return folded(learner.name) + u'\n' + folded(learner.schoolClass);
+  return ClassList::keyOf(learner.name) + u'\n' + ClassList::keyOf(learner.schoolClass);
 }
 
 // One learner: one name and class on one computer. Two learners who typed
@@ -113,13 +108,18 @@ void regrade(ClassRow &row, const Content &quiz) {
     row.gradeNote = u"Отбелязаните във файла отговори не са тези, които тестът дава."_s;
 }
 
-// Each learner whose name and class came from more than one computer is
-// told apart by the computer, and the teacher is told of the clash.
-void noteNameClashes(QList<ClassRow> &rows) {
+// Each learner whose name and class (or place on the class list) came
+// from more than one computer is told apart by the computer, and the
+// teacher is told of the clash.
+void noteNameClashes(QList<ClassRow> &rows, bool onClassList) {
+  const auto whose = [onClassList](const ClassRow &row) {
+    return onClassList ? row.learnerKey : nameKey(row.sheet.learner);
+  };
   QHash<QString, QSet<QString>> computers;
-  for (const ClassRow &row : std::as_const(rows)) computers[nameKey(row.sheet.learner)].insert(row.sheet.computer);
+  for (const ClassRow &row : std::as_const(rows))
+    if (row.handedIn) computers[whose(row)].insert(row.sheet.computer);
   for (ClassRow &row : rows) {
-    if (computers.value(nameKey(row.sheet.learner)).size() < 2) continue;
+    if (computers.value(whose(row)).size() < 2) continue;
     const QString clash = u"Същото име и клас има и на друг компютър; този резултат е от компютър „%1“."_s.arg(
         row.sheet.computer.isEmpty() ? u"неизвестен"_s : row.sheet.computer);
     row.gradeNote = row.gradeNote.isEmpty() ? clash : row.gradeNote + u' ' + clash;
@@ -153,8 +153,14 @@ QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApart
     problems << apart(folder, u"папката липсва"_s);
     return {};
   }
-  const QFileInfoList entries =
+  QFileInfoList entries =
       dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  // The class's tables, saved here by a teacher, are no results and no
+  // learner's either: they are not listed.
+  entries.removeIf([](const QFileInfo &entry) {
+    const QString suffix = entry.suffix().toLower();
+    return suffix == u"ods" || suffix == u"xlsx" || suffix == u"csv";
+  });
   // Past the cap every file left unread is named: a flood of files that
   // sort first never hides a result silently.
   if (entries.size() > kMaxFiles) {
@@ -199,7 +205,16 @@ ClassResults ClassResults::of(const QList<ResultFile> &files, const QList<Conten
     }
   }
   for (const ResultFile &file : files) results.take(file, fingerprint, quiz);
-  results.sortAndCountAttempts();
+  results.learnMeanings(quiz);
+  if (quiz && quiz->settings.classList.isGiven()) {
+    results.classList = quiz->settings.classList;
+    results.placeOnClassList();
+  } else {
+    results.sortByName();
+  }
+  results.countAttempts();
+  std::sort(results.setApart.begin(), results.setApart.end(),
+            [](const SetApartFile &a, const SetApartFile &b) { return a.file < b.file; });
   return results;
 }
 
@@ -218,7 +233,7 @@ void ClassResults::take(const ResultFile &file, const QString &fingerprint, cons
     setApart << apart(file.path, u"повреден резултат: отговорите не са на изразите на теста"_s);
     return;
   }
-  ClassRow row{file.path, *file.sheet, *marks, 1, 1, {}};
+  ClassRow row{file.path, *file.sheet, *marks, 1, 1, {}, true, learnerKey(*file.sheet)};
   if (quiz)
     regrade(row, *quiz);
   else if (!row.sheet.gradeAgreesWithAnswers())
@@ -241,7 +256,7 @@ bool ClassResults::setApartAsCopy(const ResultFile &file) {
   return true;
 }
 
-void ClassResults::sortAndCountAttempts() {
+void ClassResults::sortByName() {
   QCollator collator(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
   std::stable_sort(rows.begin(), rows.end(), [&collator](const ClassRow &a, const ClassRow &b) {
     const LearnerName &x = a.sheet.learner;
@@ -253,24 +268,77 @@ void ClassResults::sortAndCountAttempts() {
       return byClass < 0;
     // Names the collator holds equal may still be two learners' keys: the
     // key itself keeps each learner's attempts together.
-    const QString keyA = learnerKey(a.sheet);
-    const QString keyB = learnerKey(b.sheet);
-    if (keyA != keyB) return keyA < keyB;
+    if (a.learnerKey != b.learnerKey) return a.learnerKey < b.learnerKey;
     return a.sheet.result.gradedAt > b.sheet.result.gradedAt;
   });
+}
+
+void ClassResults::placeOnClassList() {
+  const QList<ClassMember> &members = classList.members;
+  QList<QList<ClassRow>> attempts(members.size());
+  for (ClassRow &row : rows) {
+    LearnerName &learner = row.sheet.learner;
+    // The ID a learner picked with the name tells learners of one name
+    // apart; a name typed before the class had a list matches by name.
+    const auto byId = std::find_if(members.cbegin(), members.cend(), [&learner](const ClassMember &member) {
+      return !learner.id.isEmpty() && member.id.compare(learner.id, Qt::CaseInsensitive) == 0;
+    });
+    const ClassMember *member = byId != members.cend() ? &*byId : classList.memberNamed(learner.name);
+    if (!member) {
+      setApart << apart(row.file, u"името „%1“ не е в списъка на класа"_s.arg(learner.name.simplified()));
+      continue;
+    }
+    const qsizetype place = member - members.constData();
+    learner.name = member->name;
+    learner.number = member->number;
+    learner.id = member->id;
+    row.learnerKey = QString::number(place);
+    attempts[place] << row;
+  }
+  rows.clear();
+  for (qsizetype place = 0; place < members.size(); ++place) {
+    QList<ClassRow> &own = attempts[place];
+    std::stable_sort(own.begin(), own.end(), [](const ClassRow &a, const ClassRow &b) {
+      return a.sheet.result.gradedAt > b.sheet.result.gradedAt;
+    });
+    if (own.isEmpty()) {
+      const ClassMember &member = members.at(place);
+      ClassRow missing;
+      missing.sheet.learner = LearnerName{member.name, {}, member.number, member.id};
+      missing.handedIn = false;
+      missing.learnerKey = QString::number(place);
+      own << missing;
+    }
+    rows += own;
+  }
+}
+
+void ClassResults::countAttempts() {
   for (qsizetype first = 0; first < rows.size();) {
     qsizetype end = first + 1;
-    while (end < rows.size() && learnerKey(rows.at(end).sheet) == learnerKey(rows.at(first).sheet))
-      ++end;
+    while (end < rows.size() && rows.at(end).learnerKey == rows.at(first).learnerKey) ++end;
     for (qsizetype i = first; i < end; ++i) {
       rows[i].attempts = int(end - first);
       rows[i].attempt = int(end - i);
     }
     first = end;
   }
-  noteNameClashes(rows);
-  std::sort(setApart.begin(), setApart.end(),
-            [](const SetApartFile &a, const SetApartFile &b) { return a.file < b.file; });
+  noteNameClashes(rows, classList.isGiven());
+}
+
+// The right meaning of each item: the quiz's, or else any right answer's.
+void ClassResults::learnMeanings(const Content *quiz) {
+  meanings = QStringList(phrases.size());
+  if (quiz) {
+    for (qsizetype i = 0; i < quiz->items.size() && i < meanings.size(); ++i) meanings[i] = quiz->items.at(i).meaning;
+    return;
+  }
+  // A sheet's rows are in its learner's order, not the table's.
+  for (const ClassRow &row : std::as_const(rows))
+    for (const ResultRow &answer : row.sheet.result.rows) {
+      const qsizetype i = phrases.indexOf(answer.phrase);
+      if (i >= 0 && answer.right && meanings.at(i).isEmpty()) meanings[i] = answer.pairedMeaning;
+    }
 }
 
 QList<int> ClassResults::rightShares() const {
@@ -279,7 +347,7 @@ QList<int> ClassResults::rightShares() const {
     int learners = 0;
     int right = 0;
     for (const ClassRow &row : rows) {
-      if (row.attempt != row.attempts) continue;  // an earlier attempt of a learner already counted
+      if (!row.isLatest()) continue;  // an earlier attempt of a learner already counted
       ++learners;
       right += row.marks.at(item) == Mark::Right ? 1 : 0;
     }

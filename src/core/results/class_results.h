@@ -17,7 +17,8 @@ enum class Mark { Right, Wrong, Unanswered };
 
 // One attempt of one learner: the sheet, its marks in the order of the
 // class's items, and a note when its stated grade is not what its answers
-// give.
+// give. A learner on the class list who handed nothing in has a row of
+// the name alone, with no file, sheet result or marks.
 struct ClassRow {
   QString file;
   AnswerSheet sheet;
@@ -26,6 +27,14 @@ struct ClassRow {
   int attempt = 1;
   int attempts = 1;
   QString gradeNote;
+  bool handedIn = true;
+  // Who the attempt is of: the learner's place on the class list, or
+  // else name, class and computer. Rows are grouped and ordered by it.
+  QString learnerKey = {};
+
+  // Whether the row is the learner's latest attempt, the one the class's
+  // figures count.
+  bool isLatest() const { return handedIn && attempt == attempts; }
 };
 
 // A file of the folder that is not in the table, and why.
@@ -55,8 +64,14 @@ class ClassResults {
   QString title;
   // The items' phrases, in the quiz's order: the table's item columns.
   QStringList phrases;
-  // Learners in Bulgarian alphabetical order, by name and then class; a
-  // learner's attempts together, the latest first.
+  // The items' right meanings, in the same order, when the quiz is given;
+  // else each as a right answer shows it, empty where none does.
+  QStringList meanings;
+  // The quiz's class list; empty without a quiz or when it names none.
+  ClassList classList;
+  // Learners in the class list's order, or else in Bulgarian alphabetical
+  // order, by name and then class; a learner's attempts together, the
+  // latest first.
   QList<ClassRow> rows;
   QList<SetApartFile> setApart;
   // Whether the grades were worked out again from the given quiz.
@@ -75,5 +90,10 @@ class ClassResults {
   bool setApartAsCopy(const ResultFile &file);
 
   QHash<QString, QString> m_takenResults;  // the file of each result taken
-  void sortAndCountAttempts();
+  void sortByName();
+  // Puts the rows in the list's order, a row for each learner who handed
+  // nothing in; results of names not on it are set apart.
+  void placeOnClassList();
+  void countAttempts();
+  void learnMeanings(const Content *quiz);
 };

@@ -2,10 +2,11 @@
 #include "core/results/class_table.h"
 
 #include <QDir>
-#include <QLocale>
 #include <algorithm>
 
 #include "core/results/class_results.h"
+#include "core/results/class_summary.h"
+#include "core/results/item_analysis.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,33 +26,48 @@ QString markText(Mark mark) {
   return u"—"_s;
 }
 
-QList<ClassCell> learnerRow(const ClassRow &row, bool withMark) {
+// Which of the columns that depend on the class and the quiz stand.
+struct Columns {
+  bool number = false;
+  bool id = false;
+  bool mark = false;
+};
+
+QList<ClassCell> learnerRow(const ClassRow &row, Columns columns) {
   const QuizResult &result = row.sheet.result;
-  QList<ClassCell> cells{text(row.sheet.learner.name.simplified()),
-                         text(row.sheet.learner.schoolClass.simplified()),
-                         {ClassCell::Kind::DateTime, result.gradedAt.toLocalTime()},
-                         text(row.attempts > 1 ? u"%1 от %2"_s.arg(row.attempt).arg(row.attempts) : QString()),
-                         number(result.rightPairs),
-                         number(result.items),
-                         percent(result.percent)};
-  if (withMark) cells << text(result.markName());
+  const LearnerName &learner = row.sheet.learner;
+  QList<ClassCell> cells;
+  if (columns.number) cells << (learner.number ? number(learner.number) : empty());
+  cells << text(learner.name.simplified());
+  if (columns.id) cells << text(learner.id);
+  cells << text(learner.schoolClass.simplified());
+  if (!row.handedIn) {
+    cells << text(ClassTable::kNothingHandedIn);
+    return cells;  // the rest of the row stays empty
+  }
+  cells << ClassCell{ClassCell::Kind::DateTime, result.gradedAt.toLocalTime()}
+        << text(row.attempts > 1 ? u"%1 от %2"_s.arg(row.attempt).arg(row.attempts) : QString())
+        << number(result.rightPairs) << number(result.items) << percent(result.percent);
+  if (columns.mark) cells << text(result.markName());
   cells << text(result.hintUsed ? u"да"_s : u"не"_s);
   for (Mark mark : row.marks) cells << text(markText(mark));
   cells << text(row.gradeNote);
   return cells;
 }
 
-// The average of the marks of each learner's latest attempt, to two
-// places, as a class register keeps it: "4,52".
-QString averageMark(const ClassResults &results) {
-  int sum = 0;
-  int learners = 0;
-  for (const ClassRow &row : results.rows) {
-    if (row.attempt != row.attempts || !row.sheet.result.mark) continue;
-    sum += row.sheet.result.mark;
-    ++learners;
-  }
-  return learners ? QLocale(QLocale::Bulgarian).toString(double(sum) / learners, 'f', 2) : QString();
+CellTable analysisOf(const ClassResults &results) {
+  CellTable table{{u"Израз"_s, u"Верни"_s, u"Най-честа грешка"_s, u"Избрали я"_s, u"Подсказки"_s,
+                   u"Разменян с"_s, u"Бележка"_s},
+                  {}};
+  for (const ItemFindings &item : ItemAnalysis::of(results))
+    table.rows << QList<ClassCell>{text(item.phrase),
+                                   percent(item.share),
+                                   text(item.commonestWrong),
+                                   item.commonestWrongCount ? number(item.commonestWrongCount) : empty(),
+                                   number(item.hints),
+                                   text(item.swaps ? u"%1 (%2)"_s.arg(item.swappedWith).arg(item.swaps) : QString()),
+                                   text(item.forReview() ? u"за преговор"_s : QString())};
+  return table;
 }
 
 }  // namespace
@@ -69,19 +85,73 @@ QString ClassCell::shown() const {
 ClassTable::ClassTable(const ClassResults &results) : title(results.title) {
   hasMarks = std::any_of(results.rows.cbegin(), results.rows.cend(),
                          [](const ClassRow &row) { return row.sheet.result.mark != 0; });
-  headings = QStringList{u"Ученик"_s, u"Клас"_s, u"Дата"_s, u"Опит"_s, u"Верни"_s, u"От"_s, u"Процент"_s};
+  const Columns columns{results.classList.hasNumbers(), results.classList.hasIds(), hasMarks};
+  if (columns.number) headings << u"№"_s;
+  nameColumn = int(headings.size());
+  headings << u"Ученик"_s;
+  if (columns.id) headings << u"ИД"_s;
+  headings << QStringList{u"Клас"_s, u"Дата"_s, u"Опит"_s, u"Верни"_s, u"От"_s, u"Процент"_s};
   if (hasMarks) headings << u"Оценка"_s;
   headings << u"Подсказка"_s;
   firstItemColumn = int(headings.size());
   headings += results.phrases + QStringList{u"Бележка"_s};
-  for (const ClassRow &row : results.rows) rows << learnerRow(row, hasMarks);
-  QList<ClassCell> shares{text(u"Верни в класа"_s)};
-  while (shares.size() < firstItemColumn) shares << empty();
-  if (hasMarks) shares[firstItemColumn - 2] = text(averageMark(results));
+  for (const ClassRow &row : results.rows) {
+    rows << learnerRow(row, columns);
+    while (rows.last().size() < headings.size()) rows.last() << empty();
+  }
+  QList<ClassCell> shares(firstItemColumn, empty());
+  shares[nameColumn] = text(u"Верни в класа"_s);
+  if (hasMarks) shares[firstItemColumn - 2] = text(ClassSummary::of(results).averageMarkText());
   for (int share : results.rightShares()) shares << percent(share);
   shares << empty();
   rows << shares;
   setApartHeadings = QStringList{u"Файл"_s, u"Причина"_s};
   for (const SetApartFile &file : results.setApart)
     setApartRows << QStringList{QDir::toNativeSeparators(file.file), file.reason};
+  analysis = analysisOf(results);
+}
+
+CellTable ClassTable::gradeList(const ClassResults &results) {
+  CellTable table{{u"№"_s, u"Име"_s, u"ИД"_s, u"Оценка"_s, u"Процент"_s}, {}};
+  QString learner;
+  for (const ClassRow &row : results.rows) {
+    if (!table.rows.isEmpty() && row.learnerKey == learner) continue;  // the latest attempt stands first
+    learner = row.learnerKey;
+    const LearnerName &name = row.sheet.learner;
+    const QuizResult &result = row.sheet.result;
+    table.rows << QList<ClassCell>{name.number ? number(name.number) : empty(), text(name.name.simplified()),
+                                   text(name.id), row.handedIn && result.mark ? number(result.mark) : empty(),
+                                   row.handedIn ? number(result.percent) : empty()};
+  }
+  return table;
+}
+
+CellTable ClassTable::setApartTable() const {
+  CellTable table{setApartHeadings, {}};
+  for (const QStringList &row : setApartRows) {
+    QList<ClassCell> cells;
+    for (const QString &cell : row) cells << text(cell);
+    table.rows << cells;
+  }
+  return table;
+}
+
+int CellTable::widthInCharacters(qsizetype column) const {
+  qsizetype widest = headings.value(column).size();
+  for (const QList<ClassCell> &row : rows) widest = std::max(widest, row.value(column).shown().size());
+  return int(std::min<qsizetype>(widest, 50)) + 2;
+}
+
+void ClassTable::orderRows(const QList<int> &order) {
+  const qsizetype learners = rows.size() - 1;
+  QList<bool> placed(learners, false);
+  QList<QList<ClassCell>> ordered;
+  for (int row : order) {
+    if (row < 0 || row >= learners || placed.at(row)) return;  // not an order of these rows
+    placed[row] = true;
+    ordered << rows.at(row);
+  }
+  if (ordered.size() != learners) return;
+  ordered << rows.last();
+  rows = ordered;
 }

@@ -28,7 +28,7 @@ QString csvLine(const QList<ClassCell> &cells) {
 
 }  // namespace
 
-QByteArray ClassTableFile::csv(const ClassTable &table) {
+QByteArray ClassTableFile::csv(const CellTable &table) {
   QList<ClassCell> headings;
   for (const QString &heading : table.headings) headings << ClassCell{ClassCell::Kind::Text, heading};
   QString text = csvLine(headings);
@@ -38,9 +38,15 @@ QByteArray ClassTableFile::csv(const ClassTable &table) {
 
 WriteOutcome ClassTableFile::save(const ClassTable &table, const QString &path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
-  const QByteArray bytes = suffix == u"csv" ? csv(table) : suffix == u"xlsx" ? xlsx(table) : ods(table);
+  const QByteArray bytes = suffix == u"csv"    ? csv(CellTable{table.headings, table.rows})
+                           : suffix == u"xlsx" ? xlsx(table)
+                                               : ods(table);
   if (bytes.isEmpty()) return WriteOutcome{{}, u"таблицата не можа да се състави"_s};
   return AtomicFileWriter::replace(path, bytes);
+}
+
+WriteOutcome ClassTableFile::saveGradeList(const CellTable &grades, const QString &path) {
+  return AtomicFileWriter::replace(path, csv(grades));
 }
 
 QString ClassTableFile::proposedName(const QString &title, const QString &suffix) {

@@ -7,6 +7,7 @@
 #include "core/results/atomic_file_writer.h"
 
 class ClassTable;
+struct CellTable;
 
 // The class table as a file the teacher's spreadsheet and e-diary open:
 // .ods and .xlsx with numbers, percents and dates typed, the files set
@@ -18,7 +19,10 @@ class ClassTableFile {
   // names none of the three), replacing what the teacher chose to replace.
   static WriteOutcome save(const ClassTable &table, const QString &path);
 
-  static QByteArray csv(const ClassTable &table);
+  // The grade list for an e-diary or a learning platform, as .csv.
+  static WriteOutcome saveGradeList(const CellTable &grades, const QString &path);
+
+  static QByteArray csv(const CellTable &table);
   // In class_table_xlsx.cpp and class_table_ods.cpp. Empty when the
   // library could not make the file.
   static QByteArray xlsx(const ClassTable &table);

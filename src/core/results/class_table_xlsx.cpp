@@ -11,6 +11,7 @@ namespace {
 
 struct Formats {
   lxw_format *heading;
+  lxw_format *wrappedHeading;
   lxw_format *percent;
   lxw_format *date;
 };
@@ -41,30 +42,28 @@ void writeCell(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column, const Clas
   if (!text.isEmpty()) worksheet_write_string(sheet, row, column, text.constData(), nullptr);
 }
 
-void writeHeadings(lxw_worksheet *sheet, const QStringList &headings, lxw_format *format) {
-  for (qsizetype c = 0; c < headings.size(); ++c)
-    worksheet_write_string(sheet, 0, lxw_col_t(c), headings.at(c).toUtf8().constData(), format);
-  worksheet_freeze_panes(sheet, 1, 1);
-}
-
-void writeResults(lxw_workbook *book, const ClassTable &table, const Formats &formats) {
-  lxw_worksheet *sheet = workbook_add_worksheet(book, "Резултати");
-  writeHeadings(sheet, table.headings, formats.heading);
+// A sheet of `headings` over `rows`, its heading row and first
+// `frozenColumns` columns frozen, set to print landscape, one page wide,
+// the heading row on every page. Columns from `wrapFrom` on are the
+// items': narrow, under wrapped headings.
+void writeSheet(lxw_workbook *book, const char *name, const CellTable &table, const Formats &formats,
+                int frozenColumns, qsizetype wrapFrom) {
+  lxw_worksheet *sheet = workbook_add_worksheet(book, name);
+  for (qsizetype c = 0; c < table.headings.size(); ++c) {
+    const bool item = c >= wrapFrom;
+    worksheet_write_string(sheet, 0, lxw_col_t(c), table.headings.at(c).toUtf8().constData(),
+                           item ? formats.wrappedHeading : formats.heading);
+    worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), item ? 14 : table.widthInCharacters(c),
+                         nullptr);
+  }
+  if (wrapFrom < table.headings.size()) worksheet_set_row(sheet, 0, 64, nullptr);
   for (qsizetype r = 0; r < table.rows.size(); ++r)
     for (qsizetype c = 0; c < table.rows.at(r).size(); ++c)
       writeCell(sheet, lxw_row_t(r + 1), lxw_col_t(c), table.rows.at(r).at(c), formats);
-  worksheet_set_column(sheet, 0, 0, 24, nullptr);
-  worksheet_set_column(sheet, 2, 2, 16, nullptr);
-}
-
-void writeSetApart(lxw_workbook *book, const ClassTable &table, lxw_format *heading) {
-  lxw_worksheet *sheet = workbook_add_worksheet(book, "Отделени");
-  writeHeadings(sheet, table.setApartHeadings, heading);
-  for (qsizetype r = 0; r < table.setApartRows.size(); ++r)
-    for (qsizetype c = 0; c < table.setApartRows.at(r).size(); ++c)
-      worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), table.setApartRows.at(r).at(c).toUtf8().constData(),
-                             nullptr);
-  worksheet_set_column(sheet, 0, 1, 60, nullptr);
+  worksheet_freeze_panes(sheet, 1, lxw_col_t(frozenColumns));
+  worksheet_set_landscape(sheet);
+  worksheet_fit_to_pages(sheet, 1, 0);
+  worksheet_repeat_rows(sheet, 0, 0);
 }
 
 }  // namespace
@@ -80,12 +79,18 @@ QByteArray ClassTableFile::xlsx(const ClassTable &table) {
   options.tmpdir = const_cast<char *>(tmpdir.constData());
   lxw_workbook *book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
   if (!book) return {};
-  Formats formats{workbook_add_format(book), workbook_add_format(book), workbook_add_format(book)};
+  Formats formats{workbook_add_format(book), workbook_add_format(book), workbook_add_format(book),
+                  workbook_add_format(book)};
   format_set_bold(formats.heading);
+  format_set_bold(formats.wrappedHeading);
+  format_set_text_wrap(formats.wrappedHeading);
+  format_set_align(formats.wrappedHeading, LXW_ALIGN_VERTICAL_TOP);
   format_set_num_format(formats.percent, "0%");
   format_set_num_format(formats.date, "dd.mm.yyyy hh:mm");
-  writeResults(book, table, formats);
-  writeSetApart(book, table, formats.heading);
+  writeSheet(book, "Резултати", CellTable{table.headings, table.rows}, formats, table.nameColumn + 1,
+             table.firstItemColumn);
+  writeSheet(book, "Анализ", table.analysis, formats, 1, table.analysis.headings.size());
+  writeSheet(book, "Отделени", table.setApartTable(), formats, 0, table.setApartHeadings.size());
   if (workbook_close(book) != LXW_NO_ERROR) return {};
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

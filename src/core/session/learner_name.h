@@ -4,10 +4,15 @@
 #include <QString>
 
 // Who took the quiz, as the learner typed it before saving or printing the
-// result: a name, and a class that may stay empty.
+// result, or picked it from the class list: a name, and a class that may
+// stay empty.
 struct LearnerName {
   QString name;
   QString schoolClass;
+  // The learner's number and ID on the class list, when the name was
+  // picked from one; 0 and empty otherwise.
+  int number = 0;
+  QString id = {};
 
   // "Иван Петров, 7 б" or "Иван Петров".
   QString shown() const {

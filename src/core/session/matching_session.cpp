@@ -52,7 +52,7 @@ bool MatchingSession::isEnabled(Button button) const {
     case Button::Grade:
       return !m_graded && m_pairsBeforePress >= 3 * (int(m_content.items.size()) - m_pairsBeforePress);
     case Button::Explain:
-      return m_graded ? showsAnswers() : !m_hintUsed && m_content.settings.hintAllowed;
+      return m_graded ? showsAnswers() : !hintUsed() && m_content.settings.hintAllowed;
   }
   return false;
 }
@@ -198,7 +198,6 @@ QString MatchingSession::explain() {
   if (!m_graded) {
     if (m_phrases.chosenRow() == -1 || m_meanings.chosenRow() == -1) return kChooseBoth;
     const QString recorded = giveHint();
-    m_hintUsed = true;
     return u"Подсказка: "_s + spokenLines(m_information) + u' ' + recorded;
   }
   if (m_pairs.chosenRow() == -1) return kChoosePair;
@@ -210,6 +209,7 @@ QString MatchingSession::explain() {
 // chosen pair as it stands, right or wrong. It costs nothing in the grade.
 QString MatchingSession::giveHint() {
   const int item = m_phrases.key(m_phrases.chosenRow());
+  m_hintItem = item;
   m_information.clear();
   const QString recorded = recordPair();
   explainItem(item);

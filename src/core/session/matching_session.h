@@ -56,7 +56,9 @@ class MatchingSession : public QObject {
   bool isGraded() const { return m_graded; }
   // When "Оцени" was pressed; invalid before.
   const QDateTime &gradedAt() const { return m_gradedAt; }
-  bool hintUsed() const { return m_hintUsed; }
+  bool hintUsed() const { return m_hintItem >= 0; }
+  // The item whose phrase the hint was given on; -1 before the hint.
+  int hintItem() const { return m_hintItem; }
   // The recorded pairs whose phrase and meaning belong to one item, and
   // their share of the quiz's items in whole percent, an exact half rounded
   // to the even number.
@@ -125,7 +127,7 @@ class MatchingSession : public QObject {
   // The pairs recorded when the last press began, or at the start: "Оцени"
   // follows them, so it lags one press behind the lists.
   int m_pairsBeforePress = 0;
-  bool m_hintUsed = false;
+  int m_hintItem = -1;
   QString m_status = QStringLiteral("Оставащи:");
   QString m_information;
   bool m_markRight = true;

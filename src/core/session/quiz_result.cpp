@@ -16,6 +16,7 @@ QuizResult QuizResult::of(const MatchingSession &session) {
   result.items = int(content.items.size());
   result.percent = session.percentRight();
   result.hintUsed = session.hintUsed();
+  if (result.hintUsed) result.hintPhrase = content.items.at(session.hintItem()).phrase;
   result.mark = session.mark().value_or(0);
   result.withAnswers = session.showsAnswers();
   for (const QuizItem &item : content.items)

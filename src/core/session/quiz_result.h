@@ -30,6 +30,9 @@ struct QuizResult {
   int items = 0;
   int percent = 0;
   bool hintUsed = false;
+  // The phrase the hint was given on; empty when the hint was not used or
+  // a result written before it was recorded.
+  QString hintPhrase;
   // The mark on the teacher's scale, 2 to 6; 0 when the quiz has no scale.
   int mark = 0;
   // Whether the pairs' marks and the right meanings are shown: the

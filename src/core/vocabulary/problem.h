@@ -9,5 +9,8 @@
 struct Problem {
   int line;
   QString message;
+  // The file it lies in when that is not the quiz file itself but one the
+  // quiz names (its class list); empty for the quiz file.
+  QString file = {};
   friend bool operator==(const Problem &, const Problem &) = default;
 };

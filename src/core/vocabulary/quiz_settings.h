@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "core/vocabulary/class_list.h"
 #include "core/vocabulary/mark_scale.h"
 
 // How the phrase lists stand: in Bulgarian alphabetical order, or in an
@@ -29,6 +30,8 @@ struct QuizSettings {
   // The line the feedback was set on, for a problem that concerns it; 0
   // when the quiz does not set it.
   int feedbackLine = 0;
+  // The learners the quiz is given to; none named, none given.
+  ClassList classList;
 
   friend bool operator==(const QuizSettings &, const QuizSettings &) = default;
 };

@@ -21,7 +21,8 @@ int wholeNumberIn(const QString &text, int low, int high) {
 // The name a key has in its problems, as the teacher writes it.
 QString keyName(int key) {
   static const QStringList names = {u"Подредба"_s, u"Обратна връзка"_s, u"Подсказка"_s,
-                                    u"Опити"_s,    u"Време"_s,          u"Оценки"_s};
+                                    u"Опити"_s,    u"Време"_s,          u"Оценки"_s,
+                                    u"Ученици"_s};
   return names.value(key);
 }
 
@@ -32,7 +33,8 @@ const QHash<QString, QuizSettingsReader::Key> &QuizSettingsReader::keys() {
       {u"подредба"_s, Key::Order},        {u"order"_s, Key::Order},       {u"обратна връзка"_s, Key::Feedback},
       {u"feedback"_s, Key::Feedback},     {u"подсказка"_s, Key::Hint},    {u"hint"_s, Key::Hint},
       {u"опити"_s, Key::Attempts},        {u"attempts"_s, Key::Attempts}, {u"време"_s, Key::Time},
-      {u"time"_s, Key::Time},             {u"оценки"_s, Key::Marks},      {u"marks"_s, Key::Marks}};
+      {u"time"_s, Key::Time},             {u"оценки"_s, Key::Marks},      {u"marks"_s, Key::Marks},
+      {u"ученици"_s, Key::ClassList},     {u"learners"_s, Key::ClassList}};
   return keys;
 }
 
@@ -47,7 +49,7 @@ bool QuizSettingsReader::read(const QString &key, const QString &value, int line
                            name, QString::number(m_lines.value(*found))));
     return false;
   }
-  const QString problem = apply(*found, value.simplified().toCaseFolded(), line);
+  const QString problem = apply(*found, value, line);
   if (!problem.isEmpty()) {
     problems.add(line, u"„%1“ не може да е %2: %3"_s.arg(name, quoted(value.simplified()), problem));
     return false;
@@ -56,8 +58,13 @@ bool QuizSettingsReader::read(const QString &key, const QString &value, int line
   return true;
 }
 
-QString QuizSettingsReader::apply(Key key, const QString &value, int line) {
+QString QuizSettingsReader::apply(Key key, const QString &written, int line) {
+  // A file's name keeps its capitals: a school's server may tell them apart.
+  if (key == Key::ClassList) return applyClassList(written.trimmed(), line);
+  const QString value = written.simplified().toCaseFolded();
   switch (key) {
+    case Key::ClassList:
+      break;
     case Key::Order:
       if (value == u"азбучна"_s) m_settings.order = ListOrder::Alphabetical;
       else if (value == u"разбъркана"_s) m_settings.order = ListOrder::Shuffled;
@@ -86,6 +93,14 @@ QString QuizSettingsReader::apply(Key key, const QString &value, int line) {
                               : u"напишете четири цели процента от 1 до 100 във възходящ ред, например "
                                 "„50 63 75 88“: най-ниските за Среден 3, Добър 4, Много добър 5 и Отличен 6."_s;
   }
+  return {};
+}
+
+QString QuizSettingsReader::applyClassList(const QString &file, int line) {
+  if (file.isEmpty())
+    return u"напишете името на файла със списъка на класа, например „7б.csv“."_s;
+  m_settings.classList.file = file;
+  m_settings.classList.line = line;
   return {};
 }
 

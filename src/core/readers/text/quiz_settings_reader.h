@@ -16,8 +16,10 @@ class ProblemList;
 //   Опити           a whole number 1–99
 //   Време           whole minutes 1–240
 //   Оценки          four rising whole percents, e.g. "50 63 75 88"
+//   Ученици         the class list's file, next to the quiz's or below it
 // Keys and values in any case; the English keys Order, Feedback, Hint,
-// Attempts, Time and Marks do as well. A bad value, or a key set twice, is
+// Attempts, Time, Marks and Learners do as well. The class list is read
+// with the quiz file, which names its file relative to its own folder. A bad value, or a key set twice, is
 // a problem on its line that names what is allowed.
 class QuizSettingsReader {
  public:
@@ -28,12 +30,13 @@ class QuizSettingsReader {
   const QuizSettings &settings() const { return m_settings; }
 
  private:
-  enum class Key { Order, Feedback, Hint, Attempts, Time, Marks };
+  enum class Key { Order, Feedback, Hint, Attempts, Time, Marks, ClassList };
   static const QHash<QString, Key> &keys();
   // The problem with `value` for `key`; empty when the value is good and
   // set.
-  QString apply(Key key, const QString &value, int line);
+  QString apply(Key key, const QString &written, int line);
   bool readMarks(const QString &value);
+  QString applyClassList(const QString &file, int line);
 
   QuizSettings m_settings;
   QHash<Key, int> m_lines;  // where each key was set

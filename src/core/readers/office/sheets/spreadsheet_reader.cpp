@@ -26,7 +26,9 @@ Sheet odsSheet(ZipArchive &zip) {
   return {Sheet::faultOf(content.status), {}};
 }
 
-QString faultMessage(Sheet::Fault fault) {
+}  // namespace
+
+QString SpreadsheetReader::faultMessage(Sheet::Fault fault) {
   switch (fault) {
     case Sheet::Fault::TooLarge:
       return u"Таблицата е твърде голяма, когато се разопакова (част от нея надхвърля %1 MiB): оставете в нея "
@@ -53,8 +55,6 @@ QString faultMessage(Sheet::Fault fault) {
   return u"Таблицата е повредена и не може да се прочете: отворете я в LibreOffice Calc или Excel и я "
          "запишете отново."_s;
 }
-
-}  // namespace
 
 std::optional<QuizFile> SpreadsheetReader::read(const QByteArray &bytes, const QString &folder,
                                                 const QString &fileTitle) {

@@ -23,4 +23,6 @@ class SpreadsheetReader {
   // The sheet that holds the quiz, or what kept it from being read; nothing
   // when `bytes` are no zip of a spreadsheet.
   static std::optional<Sheet> sheetOf(const QByteArray &bytes);
+  // Why a sheet with `fault` cannot be read, and what to do.
+  static QString faultMessage(Sheet::Fault fault);
 };

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class ClassResults;
+
+// What the class made of one item, from each learner's latest attempt.
+struct ItemFindings {
+  QString phrase;
+  // The percent of the learners who paired it rightly.
+  int share = 0;
+  // The wrong meaning chosen most, and by how many; empty when none was.
+  QString commonestWrong;
+  int commonestWrongCount = 0;
+  // How many learners took the hint on it.
+  int hints = 0;
+  // The phrase it was swapped with most (it given that phrase's meaning,
+  // and that phrase its), and by how many learners; empty when none.
+  QString swappedWith;
+  int swaps = 0;
+
+  // Below half right: the class is to go over it again.
+  bool forReview() const { return share < 50; }
+};
+
+// The item analysis of the class: an entry for every phrase, in the
+// quiz's order.
+class ItemAnalysis {
+ public:
+  static QList<ItemFindings> of(const ClassResults &results);
+};

@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include "core/readers/class_list_reader.h"
+#include "core/readers/problem_lines.h"
+#include "core/readers/read_quiz_file.h"
+#include "core/results/class_results.h"
+#include "core/results/class_summary.h"
+#include "core/results/class_table.h"
+#include "core/results/class_table_file.h"
+#include "core/results/content_fingerprint.h"
+#include "core/results/item_analysis.h"
+#include "fixtures/contents.h"
+#include "fixtures/spreadsheet_parts.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The members as "№|Име|ИД" lines, or the problems as "line: message".
+QStringList outcomeOf(const ClassListFile &list) {
+  QStringList lines;
+  for (const ClassMember &member : list.members)
+    lines << u"%1|%2|%3"_s.arg(member.number).arg(member.name, member.id);
+  for (const Problem &problem : list.problems) lines << u"%1: %2"_s.arg(problem.line).arg(problem.message);
+  return lines;
+}
+
+// A learner's sheet: `pairs` gives, for each item of `quiz` answered, the
+// item whose meaning the learner put to it (itself when right).
+AnswerSheet sheetOf(const Content &quiz, const LearnerName &learner, const QHash<int, int> &pairs,
+                    const QString &hint = {}, int hour = 10) {
+  AnswerSheet sheet{learner, {}, contentFingerprint(quiz), {}, {}};
+  QuizResult &result = sheet.result;
+  result.title = quiz.title;
+  result.gradedAt = QDateTime(QDate(2026, 12, 10), QTime(hour, 0), QTimeZone(7200));
+  result.items = int(quiz.items.size());
+  result.hintPhrase = hint;
+  for (int i = 0; i < quiz.items.size(); ++i) {
+    const QuizItem &item = quiz.items.at(i);
+    const bool paired = pairs.contains(i);
+    const QString chosen = paired ? quiz.items.at(pairs.value(i)).meaning : ResultRow::kUnpaired;
+    result.rows << ResultRow{item.phrase, chosen, paired && pairs.value(i) == i, item.meaning, paired};
+    result.rightPairs += result.rows.last().right ? 1 : 0;
+  }
+  result.percent = AnswerSheet::percentOf(result.rightPairs, result.items);
+  return sheet;
+}
+
+LearnerName learner(const QString &name) { return LearnerName{name, {}, 0, {}}; }
+
+ResultFile fileOf(const AnswerSheet &sheet, const QString &path) { return ResultFile{path, sheet, {}}; }
+
+// A quiz of four items, marked on the teacher's scale, given to a class
+// of five: Ана Петрова, Борис Иванов, Вера Колева, Георги Димов and
+// Даниела Стоянова, numbered 1 to 5, with their e-mails as ИД.
+Content classQuiz() {
+  Content quiz = contentWith(4);
+  quiz.settings.marks = MarkScale{{50, 63, 75, 88}};
+  quiz.settings.classList.file = u"/class/7б.csv"_s;
+  const QStringList names{u"Ана Петрова"_s, u"Борис Иванов"_s, u"Вера Колева"_s, u"Георги Димов"_s,
+                          u"Даниела Стоянова"_s};
+  for (int i = 0; i < names.size(); ++i)
+    quiz.settings.classList.members << ClassMember{i + 1, names.at(i), u"u%1@school.bg"_s.arg(i + 1)};
+  return quiz;
+}
+
+}  // namespace
+
+// The teacher's class list: read from its table file, named by a quiz's
+// row, and laid over the class's results: who handed in, who did not,
+// the marks, and what the class found hard.
+class TestClassList : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void listIsReadOrRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("heading №, Име, ИД with semicolons")
+        << u"7б.csv"_s << "№;Име;ИД\n1;Ана Петрова;ana@school.bg\n2;Борис  Иванов;boris@school.bg\n"_ba
+        << QStringList{u"1|Ана Петрова|ana@school.bg"_s, u"2|Борис Иванов|boris@school.bg"_s};
+    QTest::newRow("heading in another order, other columns passed over")
+        << u"7б.csv"_s << "ИД,Бележка,Име\nana,отличничка,Ана\n"_ba << QStringList{u"0|Ана|ana"_s};
+    QTest::newRow("no heading, the numbers first (tabs)")
+        << u"7б.txt"_s << "1.\tАна\n2.\tБорис\tb-42\n"_ba << QStringList{u"1|Ана|"_s, u"2|Борис|b-42"_s};
+    QTest::newRow("no heading, names alone")
+        << u"7б.tsv"_s << "Ана\nБорис\n\n"_ba << QStringList{u"0|Ана|"_s, u"0|Борис|"_s};
+    QTest::newRow("a name twice, whatever its capitals")
+        << u"7б.csv"_s << "Име\nАна Петрова\nБорис\nана  петрова\n"_ba
+        << QStringList{u"4: Името „ана петрова“ вече е на ред 2: различете двамата ученици, например с второто име."_s};
+    QTest::newRow("an ИД twice")
+        << u"7б.csv"_s << "Име;ИД\nАна;a@s.bg\nБорис;A@S.bg\n"_ba
+        << QStringList{u"3: ИД „A@S.bg“ вече е на ред 2: всеки ученик има свой."_s};
+    QTest::newRow("a row without a name")
+        << u"7б.csv"_s << "№;Име\n1;Ана\n2;\n"_ba
+        << QStringList{u"3: Редът няма име на ученик: напишете името и фамилията или махнете реда."_s};
+    QTest::newRow("a number that is no register number")
+        << u"7б.csv"_s << "№;Име\n1а;Ана\n"_ba << QStringList{u"2: Номерът „1а“ не е цяло число от 1 до 999."_s};
+    QTest::newRow("a heading alone")
+        << u"7б.csv"_s << "№;Име;ИД\n"_ba
+        << QStringList{u"0: Списъкът на класа е празен: напишете по един ученик на ред, с име и фамилия."_s};
+  }
+  void listIsReadOrRefused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath(name), bytes));
+    const ClassListFile list = ClassListReader::read(folder.filePath(name));
+    QFETCH(QStringList, expected);
+    QCOMPARE(outcomeOf(list), expected);
+    for (const Problem &problem : list.problems) QCOMPARE(problem.file, folder.filePath(name));
+  }
+
+  // A sheet of .xlsx and .ods is read as a text table is; a list of more
+  // learners than a class has is refused on the first one too many.
+  void listFromASpreadsheetAndItsBound() {
+    QTemporaryDir folder;
+    const QList<QStringList> rows{{u"№"_s, u"Име"_s}, {u"1"_s, u"Ана"_s}, {u"2"_s, u"Борис"_s}};
+    for (const auto &[name, parts] : {std::pair{u"7б.xlsx"_s, SpreadsheetParts::xlsxOf(rows)},
+                                      std::pair{u"7б.ods"_s, SpreadsheetParts::odsOf(rows)}}) {
+      QVERIFY(SpreadsheetParts::writeZip(folder.filePath(name), parts));
+      QCOMPARE(outcomeOf(ClassListReader::read(folder.filePath(name))), (QStringList{u"1|Ана|"_s, u"2|Борис|"_s}));
+    }
+    QByteArray many = "Име\n";
+    for (int i = 1; i <= ClassList::kMaxMembers + 1; ++i) many += "Ученик " + QByteArray::number(i) + '\n';
+    QVERIFY(writeFile(folder.filePath(u"голям.csv"_s), many));
+    const ClassListFile big = ClassListReader::read(folder.filePath(u"голям.csv"_s));
+    QVERIFY(big.members.isEmpty());
+    QCOMPARE(big.problems.size(), 1);
+    QCOMPARE(big.problems.first().line, ClassList::kMaxMembers + 2);
+  }
+
+  // A quiz's row "Ученици" names the list beside it; the list's problems
+  // keep the quiz from being used and are told on the list's own lines,
+  // as --check prints them.
+  void quizNamesItsList() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(u"класове"_s));
+    const QByteArray quiz = "Заглавие;Изпит\nУченици;класове/7б.csv\nа;А\nб;Б\n";
+    QVERIFY(writeFile(folder.filePath(u"изпит.csv"_s), quiz));
+    QVERIFY(writeFile(folder.filePath(u"класове/7б.csv"_s), "№;Име;ИД\n1;Ана;a1\n2;Борис;b2\n"));
+    const QuizFile read = readQuizFile(folder.filePath(u"изпит.csv"_s));
+    QVERIFY2(read.isUsable(), qPrintable(problemLines(u"изпит.csv"_s, read.problems).join(u'\n')));
+    const ClassList &list = read.quizzes.first().settings.classList;
+    QCOMPARE(list.file, folder.filePath(u"класове/7б.csv"_s));
+    QCOMPARE(list.line, 2);
+    QCOMPARE(list.members, (QList<ClassMember>{{1, u"Ана"_s, u"a1"_s}, {2, u"Борис"_s, u"b2"_s}}));
+    QVERIFY(list.hasNumbers() && list.hasIds());
+    QCOMPARE(list.memberNamed(u" бОРИС "_s), &list.members.at(1));
+
+    QVERIFY(writeFile(folder.filePath(u"класове/7б.csv"_s), "Име\nАна\nАна\n"));
+    const QuizFile refused = readQuizFile(folder.filePath(u"изпит.csv"_s));
+    QVERIFY(refused.quizzes.isEmpty());
+    const QStringList lines = problemLines(u"изпит.csv"_s, refused.problems);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(folder.filePath(u"класове/7б.csv"_s) + u":3: "_s), qPrintable(lines.first()));
+
+    QVERIFY(QFile::remove(folder.filePath(u"класове/7б.csv"_s)));
+    const QuizFile missing = readQuizFile(folder.filePath(u"изпит.csv"_s));
+    QCOMPARE(missing.problems.size(), 1);
+    QCOMPARE(missing.problems.first().file, folder.filePath(u"класове/7б.csv"_s));
+
+    QVERIFY(writeFile(folder.filePath(u"празен.csv"_s), "Заглавие;Изпит\nУченици;\nа;А\nб;Б\n"));
+    const QuizFile empty = readQuizFile(folder.filePath(u"празен.csv"_s));
+    QCOMPARE(empty.problems.size(), 1);
+    QCOMPARE(empty.problems.first().line, 2);
+  }
+
+  // One row per learner on the list in its order, the latest attempt
+  // first; "не е предал(а)" for those who handed nothing in; a result whose
+  // name is not on the list set apart; a name typed before the list
+  // matched by name, one picked from it by its ИД.
+  void tableKnowsTheClass() {
+    const Content quiz = classQuiz();
+    const QHash<int, int> allRight{{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+    const QList<ResultFile> files{
+        fileOf(sheetOf(quiz, {u"Вера Колева"_s, {}, 3, u"u3@school.bg"_s}, allRight), u"вера.pdf"_s),
+        fileOf(sheetOf(quiz, {u"ана петрова"_s, u"7б"_s}, {{0, 0}}, {}, 9), u"ана.pdf"_s),
+        fileOf(sheetOf(quiz, {u"Друго име"_s, {}, 1, u"u1@school.bg"_s}, {{0, 0}, {1, 1}}, {}, 11), u"ана2.pdf"_s),
+        fileOf(sheetOf(quiz, learner(u"Ърдан Ъгъл"_s), allRight), u"ърдан.pdf"_s),
+    };
+    const ClassResults results = ClassResults::of(files, {quiz});
+    QStringList rows;
+    for (const ClassRow &row : results.rows)
+      rows << u"%1 %2 %3/%4 %5"_s.arg(row.sheet.learner.number)
+                  .arg(row.sheet.learner.name)
+                  .arg(row.attempt)
+                  .arg(row.attempts)
+                  .arg(row.handedIn ? u"предал"_s : u"не"_s);
+    QCOMPARE(rows, (QStringList{u"1 Ана Петрова 2/2 предал"_s, u"1 Ана Петрова 1/2 предал"_s,
+                                u"2 Борис Иванов 1/1 не"_s, u"3 Вера Колева 1/1 предал"_s,
+                                u"4 Георги Димов 1/1 не"_s, u"5 Даниела Стоянова 1/1 не"_s}));
+    QCOMPARE(results.setApart.size(), 1);
+    QCOMPARE(results.setApart.first().reason, u"името „Ърдан Ъгъл“ не е в списъка на класа"_s);
+
+    const ClassTable table(results);
+    QCOMPARE(table.headings.mid(0, 4), (QStringList{u"№"_s, u"Ученик"_s, u"ИД"_s, u"Клас"_s}));
+    QCOMPARE(table.nameColumn, 1);
+    QCOMPARE(table.rows.at(2).at(2).shown(), u"u2@school.bg"_s);
+    QCOMPARE(table.rows.at(2).at(4).shown(), ClassTable::kNothingHandedIn);
+    QCOMPARE(table.rows.last().at(1).shown(), u"Верни в класа"_s);
+    // Ана's latest (items 0, 1) and Вера (all): the missing count for nothing.
+    QCOMPARE(results.rightShares(), (QList<int>{100, 100, 50, 50}));
+
+    const ClassSummary summary = ClassSummary::of(results);
+    QCOMPARE(summary.line(), u"Предали: 2 от 5. Среден резултат: 75 %. Среден успех: 4,50."_s);
+    QCOMPARE(summary.markCountsLine(), u"Слаб 2: 0, Среден 3: 1, Добър 4: 0, Много добър 5: 0, Отличен 6: 1"_s);
+
+    // The e-diary's list: every learner once, by the latest attempt.
+    const QByteArray grades = ClassTableFile::csv(ClassTable::gradeList(results));
+    QVERIFY(grades.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(QString::fromUtf8(grades.mid(3)),
+             u"№;Име;ИД;Оценка;Процент\r\n1;Ана Петрова;u1@school.bg;3;50\r\n2;Борис Иванов;u2@school.bg;;\r\n"
+             "3;Вера Колева;u3@school.bg;6;100\r\n4;Георги Димов;u4@school.bg;;\r\n"
+             "5;Даниела Стоянова;u5@school.bg;;\r\n"_s);
+  }
+
+  // Without a class list and marks, the summary counts those who handed
+  // in and has no average mark.
+  void summaryWithoutListOrMarks() {
+    const Content quiz = contentWith(4);
+    const QList<ResultFile> files{fileOf(sheetOf(quiz, learner(u"Ана"_s), {{0, 0}}), u"a.pdf"_s),
+                                  fileOf(sheetOf(quiz, learner(u"Боян"_s), {{0, 0}, {1, 1}, {2, 2}}), u"b.pdf"_s)};
+    const ClassSummary summary = ClassSummary::of(ClassResults::of(files, {quiz}));
+    QCOMPARE(summary.line(), u"Предали: 2 от 2. Среден резултат: 50 %."_s);
+    QVERIFY(!summary.hasMarks());
+  }
+
+  // For each phrase: the share right, the wrong meaning chosen most, the
+  // hints taken on it, a pair confused both ways named together, and
+  // "за преговор" below half right.
+  void itemAnalysis() {
+    const Content quiz = contentWith(4);
+    const QList<ResultFile> files{
+        // Items 0 and 1 swapped both ways; item 2 given item 3's meaning.
+        fileOf(sheetOf(quiz, learner(u"Ана"_s), {{0, 1}, {1, 0}, {2, 3}, {3, 3}}, phraseOf(2)), u"a.pdf"_s),
+        fileOf(sheetOf(quiz, learner(u"Боян"_s), {{0, 1}, {1, 0}, {2, 2}, {3, 3}}, phraseOf(2)), u"b.pdf"_s),
+        // Item 0 given item 2's meaning: no swap.
+        fileOf(sheetOf(quiz, learner(u"Вера"_s), {{0, 2}, {1, 1}, {3, 3}}, phraseOf(0)), u"c.pdf"_s),
+        // An earlier attempt counts for nothing.
+        fileOf(sheetOf(quiz, learner(u"Вера"_s), {{0, 3}, {1, 3}}, phraseOf(1), 8), u"c0.pdf"_s),
+    };
+    const QList<ItemFindings> findings = ItemAnalysis::of(ClassResults::of(files, {quiz}));
+    QStringList lines;
+    for (const ItemFindings &item : findings)
+      lines << u"%1 %|%2 (%3)|%4|%5 (%6)|%7"_s.arg(item.share)
+                   .arg(item.commonestWrong)
+                   .arg(item.commonestWrongCount)
+                   .arg(item.hints)
+                   .arg(item.swappedWith)
+                   .arg(item.swaps)
+                   .arg(item.forReview() ? u"за преговор"_s : QString());
+    QCOMPARE(lines, (QStringList{
+                        u"0 %|%1 (2)|1|%2 (2)|за преговор"_s.arg(meaningOf(1), phraseOf(1)),
+                        u"33 %|%1 (2)|0|%2 (2)|за преговор"_s.arg(meaningOf(0), phraseOf(0)),
+                        u"33 %|%1 (1)|2| (0)|за преговор"_s.arg(meaningOf(3)),
+                        u"100 %| (0)|0| (0)|"_s,
+                    }));
+
+    const ClassTable table(ClassResults::of(files, {quiz}));
+    QCOMPARE(table.analysis.headings.first(), u"Израз"_s);
+    QCOMPARE(table.analysis.rows.first().at(5).shown(), u"%1 (2)"_s.arg(phraseOf(1)));
+    QCOMPARE(table.analysis.rows.first().last().shown(), u"за преговор"_s);
+  }
+
+  // The saved table follows the order the window shows; the share row
+  // stays last, and an order that is not of these rows changes nothing.
+  void savedRowsFollowTheOrderShown() {
+    const Content quiz = contentWith(2);
+    const QList<ResultFile> files{fileOf(sheetOf(quiz, learner(u"Ана"_s), {{0, 0}}), u"a.pdf"_s),
+                                  fileOf(sheetOf(quiz, learner(u"Боян"_s), {}), u"b.pdf"_s)};
+    ClassTable table(ClassResults::of(files, {quiz}));
+    table.orderRows({1, 0});
+    QCOMPARE(table.rows.at(0).at(0).shown(), u"Боян"_s);
+    QCOMPARE(table.rows.at(2).at(0).shown(), u"Верни в класа"_s);
+    table.orderRows({0, 0});
+    QCOMPARE(table.rows.at(0).at(0).shown(), u"Боян"_s);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestClassList)
+#include "tst_class_list.moc"
