@@ -283,8 +283,14 @@ void ClassResultsWindow::chooseQuiz() {
 
 void ClassResultsWindow::saveAs(const QString &title, const QString &proposedName, const QStringList &formats,
                                 const std::function<WriteOutcome(const QString &path)> &write) {
-  const QString path = m_dialogs.tableSavePath(this, title, QDir(folderAbove()).filePath(proposedName), formats);
+  QString path = m_dialogs.tableSavePath(this, title, QDir(folderAbove()).filePath(proposedName), formats);
   if (path.isEmpty()) return;
+  // The dialog gives every name its ending; one that comes without still
+  // gets the first format's rather than none.
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (std::none_of(formats.cbegin(), formats.cend(),
+                   [&suffix](const QString &format) { return QuizDialogs::suffixOf(format) == suffix; }))
+    path += u'.' + QuizDialogs::suffixOf(formats.constFirst());
   const WriteOutcome outcome = write(path);
   const QString shownPath = QDir::toNativeSeparators(path);
   if (!outcome.ok()) {

@@ -87,6 +87,9 @@ void LearnerNameDialog::buildClassList() {
   m_why->hide();
   form->addRow(m_why);
   m_name->installEventFilter(new ArrowsIntoList(m_names, this));
+  // Tab goes as the form reads: the name, the list, the class.
+  setTabOrder(m_name, m_names);
+  setTabOrder(m_names, m_class);
   connect(m_name, &QLineEdit::textEdited, this, &LearnerNameDialog::narrow);
   connect(m_names, &QListWidget::itemActivated, this, &LearnerNameDialog::accept);
 }

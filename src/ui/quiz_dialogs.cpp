@@ -73,12 +73,6 @@ QString askResultsFolder(QWidget *parent) {
                                            kOwnDialog | QFileDialog::ShowDirsOnly);
 }
 
-// The ending of a format's filter: "ods" of "Таблица ODS (*.ods)".
-QString suffixOf(const QString &format) {
-  const qsizetype star = format.lastIndexOf(u"*."_s);
-  return star < 0 ? QString() : format.mid(star + 2).chopped(1);
-}
-
 // Qt's dialog adds the default ending before it asks about replacing a
 // file, so the ending follows the format chosen as it changes.
 QString askTableSavePath(QWidget *parent, const QString &title, const QString &proposed, const QStringList &formats) {
@@ -88,10 +82,10 @@ QString askTableSavePath(QWidget *parent, const QString &title, const QString &p
   dialog.setNameFilters(formats);
   const QString proposedSuffix = QFileInfo(proposed).suffix().toLower();
   for (const QString &format : formats)
-    if (suffixOf(format) == proposedSuffix) dialog.selectNameFilter(format);
-  dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    if (QuizDialogs::suffixOf(format) == proposedSuffix) dialog.selectNameFilter(format);
+  dialog.setDefaultSuffix(QuizDialogs::suffixOf(dialog.selectedNameFilter()));
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                   [&dialog](const QString &format) { dialog.setDefaultSuffix(suffixOf(format)); });
+                   [&dialog](const QString &format) { dialog.setDefaultSuffix(QuizDialogs::suffixOf(format)); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }
@@ -119,4 +113,9 @@ QuizDialogs QuizDialogs::standard() {
   return QuizDialogs{askQuizFilePath, askQuestion, showFileProblems, askDroppingPairs,
                      askLearnerName,  askSavePath, askPrinter,       showWarning,
                      askResultsFolder, askTableSavePath, askSavingElsewhere, askExitWithoutHandIn};
+}
+
+QString QuizDialogs::suffixOf(const QString &format) {
+  const qsizetype star = format.lastIndexOf(u"*."_s);
+  return star < 0 ? QString() : format.mid(star + 2).chopped(1);
 }

@@ -53,4 +53,6 @@ struct QuizDialogs {
   std::function<bool(QWidget *parent)> confirmExitWithoutHandIn;
 
   static QuizDialogs standard();
+  // The ending a format names: "ods" of "Таблица ODS (*.ods)".
+  static QString suffixOf(const QString &format);
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -38,6 +39,23 @@ const QByteArray kQuiz =
     "гол като пушка\tмного беден\n"
     "дявол да го вземе\tкакво да се прави\n"
     "\tзлобен\n";
+
+// The same idioms as an exam for a class of five on a list, marked on
+// the teacher's scale, handed in to "изпит".
+const QByteArray kExam =
+    "Заглавие\tИзпит 7б\n"
+    "Предаване\tизпит\n"
+    "Ученици\t7б.csv\n"
+    "Оценки\t50 63 75 88\n"
+    "Израз\tЗначение\n"
+    "бял ден\tхубав ден\n"
+    "вадя душата\tизмъчвам\n"
+    "гол като пушка\tмного беден\n"
+    "дявол да го вземе\tкакво да се прави\n"
+    "\tзлобен\n";
+const QByteArray kClassList =
+    "№;Име;ИД\n1;Ана Димова;ana@school.bg\n2;Борис Ангелов;boris@school.bg\n3;Вера Петрова;vera@school.bg\n"
+    "4;Георги Илиев;georgi@school.bg\n5;Яна Колева;yana@school.bg\n";
 
 // Types into the focused control a key at a time, Cyrillic included.
 void type(const QString &text) {
@@ -87,6 +105,33 @@ class TestClassRound : public QObject {
   QTemporaryDir folder;
   QString quizPath() const { return folder.filePath(u"идиоми.zorva"_s); }
   QString handIn() const { return folder.filePath(u"предадени"_s); }
+  QString examPath() const { return folder.filePath(u"изпит.zorva"_s); }
+  QString examHandIn() const { return folder.filePath(u"изпит"_s); }
+
+  static void write(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  // Learners in processes of their own, each typing `name` into the name
+  // dialog and its class after a Tab.
+  struct Learner {
+    QString name, schoolClass, pairs;
+  };
+  static void takeQuizzes(const QString &quiz, const QList<Learner> &learners) {
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const Learner &learner : learners) {
+      processes.push_back(std::make_unique<QProcess>());
+      processes.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+      processes.back()->start(QCoreApplication::applicationFilePath(),
+                              {u"--learner"_s, quiz, learner.name, learner.schoolClass, learner.pairs});
+    }
+    for (const auto &process : processes) {
+      QVERIFY(process->waitForFinished(90000));
+      QCOMPARE(process->exitCode(), 0);
+    }
+  }
 
  private slots:
   void initTestCase() {
@@ -99,24 +144,11 @@ class TestClassRound : public QObject {
   }
 
   void learnersHandIn() {
-    struct Learner {
-      QString name, schoolClass, pairs;
-    };
     // Item keys as the quiz holds them: 0 бял ден ... 3 дявол, 4 the distractor.
     const QList<Learner> learners{{u"Яна Колева"_s, u"7 б"_s, u"0:0 1:1 2:2 3:3"_s},
                                   {u"Борис Ангелов"_s, u"7 б"_s, u"0:1 1:0 2:2"_s},
                                   {u"Ана Димова"_s, u"7 б"_s, u"0:0 1:1 2:4"_s}};
-    std::vector<std::unique_ptr<QProcess>> processes;
-    for (const Learner &learner : learners) {
-      processes.push_back(std::make_unique<QProcess>());
-      processes.back()->setProcessChannelMode(QProcess::ForwardedChannels);
-      processes.back()->start(QCoreApplication::applicationFilePath(),
-                              {u"--learner"_s, quizPath(), learner.name, learner.schoolClass, learner.pairs});
-    }
-    for (const auto &process : processes) {
-      QVERIFY(process->waitForFinished(90000));
-      QCOMPARE(process->exitCode(), 0);
-    }
+    takeQuizzes(quizPath(), learners);
     QCOMPARE(QDir(handIn()).entryList(QDir::Files).size(), 3);
   }
 
@@ -157,7 +189,80 @@ class TestClassRound : public QObject {
     QCOMPARE(pythonOn(u"import openpyxl,sys\ns=openpyxl.load_workbook(sys.argv[1])['Резултати']\n"
                     "print([c.value for c in s['A']], s['G4'].value, sep='|')"_s,
                     answers.tablePath),
-             u"['Ученик', 'Ана Димова', 'Борис Ангелов', 'Яна Колева', 'Верни в класа']|1"_s);
+             u"['Ученик', 'Борис Ангелов', 'Ана Димова', 'Яна Колева', 'Верни в класа']|1"_s);  // as sorted
+  }
+
+  // A class of five on a list: three learners find their names by typing
+  // a part of them and Enter; two hand nothing in.
+  void classOnAListHandsIn() {
+    write(examPath(), kExam);
+    write(folder.filePath(u"7б.csv"_s), kClassList);
+    QVERIFY(QDir().mkpath(examHandIn()));
+    takeQuizzes(examPath(), {{u"яна"_s, {}, u"0:0 1:1 2:2 3:3"_s},
+                             {u"бор"_s, {}, u"0:1 1:0 2:2"_s},
+                             {u"ана д"_s, {}, u"0:0 1:1 2:4"_s}});
+    QCOMPARE(QDir(examHandIn()).entryList(QDir::Files).size(), 3);
+  }
+
+  // The teacher chooses the exam: the summary, a row for each of the five,
+  // the two who handed nothing in, the analysis; the workbook, the grade
+  // list and the report on paper read by programs that are not ours.
+  void teacherSeesWhoIsMissing() {
+    const auto window = openWindow();
+    DialogAnswers answers;
+    answers.answer(*window);
+    answers.resultsFolder = examHandIn();
+    answers.quizFile = examPath();
+    control<QAction>(*window, u"classResultsAction"_s).trigger();
+    ClassResultsWindow *shown = window->classResultsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QTRY_VERIFY(!shown->isReading());
+    QTest::mouseClick(&control<QPushButton>(*shown, u"chooseQuizButton"_s), Qt::LeftButton);
+    QCOMPARE(answers.quizFolder, folder.path());
+    QTRY_VERIFY(!shown->isReading());
+    QCOMPARE(control<QLabel>(*shown, u"classAtAGlance"_s).text(),
+             u"Предали: 3 от 5. Среден резултат: 58 %. Среден успех: 3,67.\n"
+             "Слаб 2: 1, Среден 3: 1, Добър 4: 0, Много добър 5: 0, Отличен 6: 1"_s);
+    const QTableView &table = control<QTableView>(*shown, u"classTable"_s);
+    const auto cell = [&table](int row, int column) { return table.model()->index(row, column).data().toString(); };
+    QCOMPARE(table.model()->rowCount(), 6);
+    QCOMPARE((QStringList{cell(0, 1), cell(1, 1), cell(3, 1), cell(3, 4), cell(4, 2)}),
+             (QStringList{u"Ана Димова"_s, u"Борис Ангелов"_s, u"Георги Илиев"_s, u"не е предал(а)"_s,
+                          u"yana@school.bg"_s}));
+    const QTableWidget &analysis = control<QTableWidget>(*shown, u"analysisTable"_s);
+    QCOMPARE(analysis.rowCount(), 4);
+    QCOMPARE(analysis.item(0, 5)->text(), u"вадя душата (1)"_s);
+
+    // Enter on a row leaves the window open.
+    const_cast<QTableView &>(table).setFocus();
+    QTest::keyClick(const_cast<QTableView *>(&table), Qt::Key_Return);
+    QVERIFY(shown->isVisible());
+
+    answers.tablePath = folder.filePath(u"изпит"_s);  // no ending typed
+    QTest::mouseClick(&control<QPushButton>(*shown, u"saveTableButton"_s), Qt::LeftButton);
+    QCOMPARE(answers.proposedPath, QDir(folder.path()).filePath(u"Резултати – Изпит 7б.ods"_s));
+    QCOMPARE(control<QLabel>(*shown, u"savedLine"_s).text(), u"Записано в „%1“."_s.arg(folder.filePath(u"изпит.ods"_s)));
+    answers.tablePath = folder.filePath(u"изпит.xlsx"_s);
+    QTest::mouseClick(&control<QPushButton>(*shown, u"saveTableButton"_s), Qt::LeftButton);
+    QCOMPARE(pythonOn(u"import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\ns=b['Резултати']\n"
+                    "a=b['Анализ']\nprint(s['B5'].value,s['E5'].value,a['A2'].value,a['F2'].value,sep='|')"_s,
+                    answers.tablePath),
+             u"Георги Илиев|не е предал(а)|бял ден|вадя душата (1)"_s);
+
+    answers.tablePath = folder.filePath(u"оценки.csv"_s);
+    QTest::mouseClick(&control<QPushButton>(*shown, u"saveGradesButton"_s), Qt::LeftButton);
+    QCOMPARE(pythonOn(u"import csv,sys\nr=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"
+                    "print(len(r),r[0],r[2],r[4],sep='|')"_s,
+                    answers.tablePath),
+             u"6|['№', 'Име', 'ИД', 'Оценка', 'Процент']|['2', 'Борис Ангелов', 'boris@school.bg', '2', '25']|"
+             "['4', 'Георги Илиев', 'georgi@school.bg', '', '']"_s);
+
+    answers.tablePath = folder.filePath(u"отчет.pdf"_s);
+    QTest::mouseClick(&control<QPushButton>(*shown, u"saveReportButton"_s), Qt::LeftButton);
+    const QString report = outputOf(u"pdftotext"_s, {u"-layout"_s, answers.tablePath, u"-"_s});
+    for (const QString &expected : {u"Предали: 3 от 5"_s, u"Георги Илиев"_s, u"не е предал(а)"_s, u"стр. 1 от 3"_s,
+                                    u"за преговор"_s, u"По изрази"_s})
+      QVERIFY2(report.contains(expected), qPrintable(expected));
   }
 
   // The same from the command line, without a display: the table on

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -370,6 +371,42 @@ class TestResult : public QObject {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.learnerName().shown(), u"Мария Иванова, 5 а"_s);
     QVERIFY(!control<QLineEdit>(dialog, u"learnerClass"_s).accessibleName().isEmpty());
+  }
+
+  // With a class list, typing narrows the list; Enter takes a name on it
+  // (typed whole, the one left, or picked with the arrows) with its № and
+  // ИД, and refuses any other, the dialog saying why.
+  void nameDialogPicksFromTheClassList_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("outcome");  // "№ name ИД", or the line shown
+    QTest::newRow("the one name left") << u"бор"_s << 0 << u"2 Борис Иванов b2"_s;
+    QTest::newRow("a name typed whole, in other capitals") << u"ана  ПЕТРОВА"_s << 0 << u"1 Ана Петрова a1"_s;
+    QTest::newRow("picked with the arrows") << u"на"_s << 2 << u"3 Яна Колева y3"_s;
+    QTest::newRow("two names left") << u"на"_s << 0 << u"Изберете своето име от списъка: със стрелка надолу и Enter."_s;
+    QTest::newRow("a name not on the list")
+        << u"Ърдан Ъгъл"_s << 0 << u"Името „Ърдан Ъгъл“ не е в списъка на класа: изберете своето име от списъка."_s;
+  }
+  void nameDialogPicksFromTheClassList() {
+    QFETCH(QString, typed);
+    QFETCH(int, downs);
+    QFETCH(QString, outcome);
+    ClassList list{u"7б.csv"_s, 2, {{1, u"Ана Петрова"_s, u"a1"_s}, {2, u"Борис Иванов"_s, u"b2"_s}, {3, u"Яна Колева"_s, u"y3"_s}}};
+    LearnerNameDialog dialog(nullptr, list);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(!control<QListWidget>(dialog, u"classListNames"_s).accessibleName().isEmpty());
+    type(&control<QLineEdit>(dialog, u"learnerName"_s), typed);
+    for (int i = 0; i < downs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (dialog.result() == QDialog::Accepted) {
+      const LearnerName learner = dialog.learnerName();
+      QCOMPARE(u"%1 %2 %3"_s.arg(learner.number).arg(learner.name, learner.id), outcome);
+    } else {
+      QVERIFY(dialog.isVisible());
+      QCOMPARE(control<QLabel>(dialog, u"learnerNameProblem"_s).text(), outcome);
+    }
   }
 
   // "Запази…" and "Печат…" in the result window are the menu's commands.

@@ -21,7 +21,7 @@ constexpr double kMargin = 12;
 constexpr double kFooter = 8;
 constexpr double kRow = 5.5;
 constexpr double kPad = 1.2;
-constexpr double kItemColumn = 7;
+constexpr double kItemColumn = 9;
 constexpr double kItemHeading = 40;
 constexpr double kNameCap = 80;
 constexpr double kBodyPoints = 8;
@@ -377,7 +377,7 @@ void ClassReport::drawTableRows(Painter &painter, const Band &band, qsizetype fr
 void ClassReport::addAnalysis(QList<Page> &pages, const Painter &painter) const {
   const CellTable &table = m_table.analysis;
   // Израз, Верни, Най-честа грешка, Избрали я, Подсказки, Разменян с, Бележка.
-  const QList<double> shares{0.2, 0.055, 0.27, 0.06, 0.065, 0.2, 0.09};
+  const QList<double> shares{0.21, 0.06, 0.26, 0.08, 0.08, 0.21, 0.10};
   QList<double> widths;
   for (double share : shares) widths << share * painter.width();
   const QFont font = painter.font(kBodyPoints);
