@@ -189,6 +189,22 @@ class TestAtomicFileWriter : public QObject {
     QVERIFY(AtomicFileWriter::writeNew(folder.path(), u"r.pdf"_s, "%PDF-1.4").ok());
     QCOMPARE(g_seen, (QStringList{u"fsync: %PDF-1.4"_s, u"rename"_s}));
   }
+
+  // Names are numbered up to " (999)"; past it the write fails with its
+  // reason and leaves nothing behind, never replacing a file.
+  void numberedNamesEndAt999() {
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    QVERIFY(QFile(dir.filePath(u"r.pdf"_s)).open(QIODevice::WriteOnly));
+    for (int number = 2; number < AtomicFileWriter::kMaxNumberedNames; ++number)
+      QVERIFY(QFile(dir.filePath(u"r (%1).pdf"_s.arg(number))).open(QIODevice::WriteOnly));
+    const WriteOutcome last = AtomicFileWriter::writeNew(folder.path(), u"r.pdf"_s, "999");
+    QCOMPARE(QFileInfo(last.path).fileName(), u"r (999).pdf"_s);
+    const WriteOutcome past = AtomicFileWriter::writeNew(folder.path(), u"r.pdf"_s, "1000");
+    QVERIFY(!past.ok());
+    QCOMPARE(past.error, AtomicFileWriter::reasonOf(EEXIST));
+    QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden).size(), AtomicFileWriter::kMaxNumberedNames);
+  }
 };
 
 QTEST_GUILESS_MAIN(TestAtomicFileWriter)

@@ -287,6 +287,23 @@ class TestClassList : public QObject {
     table.orderRows({0, 0});
     QCOMPARE(table.rows.at(0).at(0).shown(), u"Боян"_s);
   }
+
+  // A text cell a spreadsheet would take for a formula (=, +, - or @
+  // first) keeps an apostrophe before it; a number never does.
+  void csvKeepsFormulasAsText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    for (const QString &start : {u"="_s, u"+"_s, u"-"_s, u"@"_s})
+      QTest::newRow(qPrintable(start)) << start + u"Ана"_s << u"'"_s + start + u"Ана"_s;
+    QTest::newRow("a hyphen inside") << u"Ана-Мария"_s << u"Ана-Мария"_s;
+    QTest::newRow("a separator inside") << u"Ана; Боян"_s << u"\"Ана; Боян\""_s;
+  }
+  void csvKeepsFormulasAsText() {
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    const CellTable table{{u"Име"_s, u"Верни"_s}, {{{ClassCell::Kind::Text, text}, {ClassCell::Kind::Number, -1}}}};
+    QCOMPARE(QString::fromUtf8(ClassTableFile::csv(table).mid(3)), u"Име;Верни\r\n%1;-1\r\n"_s.arg(field));
+  }
 };
 
 QTEST_GUILESS_MAIN(TestClassList)

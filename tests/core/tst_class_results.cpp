@@ -103,7 +103,10 @@ class TestClassResults : public QObject {
     QFETCH(QString, schoolClass);
     Content content = contentWith(4, 1);
     content.items[1].meaning = u"значение с <таг> & „кавички“"_s;
-    const AnswerSheet sheet = sheetOf(content, name, schoolClass, {0, 1}, {2});
+    AnswerSheet sheet = sheetOf(content, name, schoolClass, {0, 1}, {2});
+    sheet.learner.number = 12;
+    sheet.learner.id = name;
+    sheet.result.hintPhrase = content.items.at(1).phrase;
     QString whyNot;
     const std::optional<AnswerSheet> read = AnswerSheetXmp::read(AnswerSheetXmp::write(sheet), &whyNot);
     QVERIFY2(read, qPrintable(whyNot));
@@ -112,6 +115,9 @@ class TestClassResults : public QObject {
     QCOMPARE(read->fingerprint, sheet.fingerprint);
     QCOMPARE(read->result.gradedAt, sheet.result.gradedAt);
     QCOMPARE(read->result.gradeLine(), sheet.result.gradeLine());
+    QCOMPARE(read->learner.number, 12);
+    QCOMPARE(read->learner.id, sheet.learner.id);
+    QCOMPARE(read->result.hintPhrase, sheet.result.hintPhrase);
     for (int i = 0; i < 4; ++i) {
       QCOMPARE(read->result.rows.at(i).phrase, sheet.result.rows.at(i).phrase);
       QCOMPARE(read->result.rows.at(i).pairedMeaning, sheet.result.rows.at(i).pairedMeaning);
@@ -134,6 +140,8 @@ class TestClassResults : public QObject {
     QTest::newRow("no name") << noName << u"няма име"_s;
     QTest::newRow("an answer lost") << lostAnswer << u"отговорите не са пълни"_s;
     QTest::newRow("too large") << QByteArray(AnswerSheetXmp::kMaxXmpBytes + 1, ' ') << u"твърде големи"_s;
+    QTest::newRow("201 answers") << AnswerSheetXmp::write(sheetOf(contentWith(201), u"Ана"_s, {}, {0}))
+                                 << u"твърде много отговори"_s;
     // One entity of 4000 characters named 60,000 times: 240 MB expanded.
     QByteArray entities = "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"" + QByteArray(4000, 'a') + "\">]>";
     entities += good.mid(good.indexOf("<x:xmpmeta")).replace("Ана", QByteArray("&a;").repeated(60000));
@@ -186,6 +194,8 @@ class TestClassResults : public QObject {
     for (int object = 1; object <= 20000; ++object) repair.write(QByteArray::number(object) + " 0 obj\n<<>>\nendobj\n");
     repair.write("trailer\n<< /Root 1 0 R >>\n%%EOF\n");
     repair.close();
+    QVERIFY(QFile(dir.filePath(u".zorva-a1b2.tmp"_s)).open(QIODevice::WriteOnly));
+    QVERIFY(QFile(dir.filePath(u"Резултати – Изпит.ods"_s)).open(QIODevice::WriteOnly));  // not listed
     QFile forged(dir.filePath(u"forged\nбележка.pdf: фалшив ред"_s));
     QVERIFY(forged.open(QIODevice::WriteOnly) && forged.write("не е PDF") > 0);
     forged.close();
@@ -194,7 +204,9 @@ class TestClassResults : public QObject {
     QStringList reasons;
     for (const ResultFile &file : ClassResults::readFolder(folder.path(), problems))
       reasons << QFileInfo(file.path).fileName().replace(u'\n', u'|') + u": "_s + (file.sheet ? u"резултат"_s : file.whyNot);
-    QCOMPARE(reasons, (QStringList{u"fifo.pdf: канал (FIFO), не файл"_s,
+    QCOMPARE(reasons, (QStringList{u".zorva-a1b2.tmp: незавършено предаване: файлът още се записва или записът му е "
+                                   "прекъснат"_s,
+                                   u"fifo.pdf: канал (FIFO), не файл"_s,
                                    u"forged|бележка.pdf: фалшив ред: не е PDF файл"_s,
                                    u"link.pdf: връзка към друг файл, не файл"_s,
                                    u"packed.pdf: не е резултат от Zorva: PDF с компресирани обекти"_s,
