@@ -19,9 +19,14 @@ namespace {
 QString summary(const Content &quiz) {
   const auto pictures = std::count_if(quiz.items.cbegin(), quiz.items.cend(),
                                       [](const QuizItem &item) { return !item.picture.isEmpty(); });
-  return u"%1, %2, %3"_s.arg(counted(quiz.items.size(), u"израз"_s, u"израза"_s),
-                             counted(quiz.distractors.size(), u"излишно значение"_s, u"излишни значения"_s),
-                             counted(pictures, u"картинка"_s, u"картинки"_s));
+  QString line = u"%1, %2, %3"_s.arg(counted(quiz.items.size(), u"израз"_s, u"израза"_s),
+                                     counted(quiz.distractors.size(), u"излишно значение"_s, u"излишни значения"_s),
+                                     counted(pictures, u"картинка"_s, u"картинки"_s));
+  const ClassList &list = quiz.settings.classList;
+  if (list.isGiven())
+    line += u", списък на класа: %1 (%2)"_s.arg(counted(list.members.size(), u"ученик"_s, u"ученици"_s),
+                                                QDir::toNativeSeparators(list.file));
+  return line;
 }
 
 // A file with several quizzes names each, so the teacher sees which is
