@@ -19,7 +19,10 @@
 #include "core/session/matching_session.h"
 #include "core/readers/read_quiz_file.h"
 #include "core/results/atomic_file_writer.h"
+#include "core/results/class_report.h"
 #include "core/results/class_results.h"
+#include "core/results/class_summary.h"
+#include "core/results/class_table.h"
 #include "core/session/quiz_result.h"
 #include "core/vocabulary/embedded_content.h"
 #include "fixtures/document_parts.h"
@@ -291,6 +294,63 @@ void ReadResultMetadataFloor(benchmark::State &state) {
     }
 }
 
+// The same with what the window shows above and beside the table: the
+// summary, the marks and the item analysis.
+void CollectResultsWithAnalysis(benchmark::State &state) {
+  classFolder();
+  for (auto _ : state) {
+    const ClassResults results = ClassResults::collect(classFolder().path());
+    const ClassTable table(results);
+    benchmark::DoNotOptimize(ClassSummary::of(results).averagePercent + table.analysis.rows.size());
+  }
+}
+
+const ClassResults &collectedClass() {
+  static const ClassResults results = ClassResults::collect(classFolder().path());
+  return results;
+}
+
+// The class's report for paper, 40 learners of 200 items, as a PDF.
+void ClassReportLarge(benchmark::State &state) {
+  const ClassReport report(collectedClass(), ClassTable(collectedClass()));
+  for (auto _ : state) benchmark::DoNotOptimize(report.pdf().size());
+}
+
+// The floor: the report's texts (the table's cells and the analysis's)
+// drawn by QPdfWriter in the same font, each at a place fixed in advance,
+// landscape A4, a new page when one is full; no measuring, colour or rule.
+void ClassReportFloor(benchmark::State &state) {
+  const ClassTable table(collectedClass());
+  QStringList texts = table.headings;
+  for (const CellTable &part : {CellTable{table.headings, table.rows}, table.analysis})
+    for (const QList<ClassCell> &row : part.rows)
+      for (const ClassCell &cell : row) texts << cell.shown();
+  for (auto _ : state) {
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+      QPdfWriter writer(&bytes);
+      writer.setResolution(600);
+      writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12)));
+      QPainter painter(&writer);
+      painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+      const int line = painter.fontMetrics().height();
+      const int column = writer.width() / 30;
+      int place = 0;
+      const int perPage = 30 * (writer.height() / line - 1);
+      for (const QString &text : std::as_const(texts)) {
+        if (place == perPage) {
+          writer.newPage();
+          place = 0;
+        }
+        painter.drawText(QPoint(place % 30 * column, (place / 30 + 1) * line), text);
+        ++place;
+      }
+    }
+    benchmark::DoNotOptimize(bytes.data().size());
+  }
+}
+
 void StartUpClassWindow(benchmark::State &state) {
   runProcess(state, {QStringLiteral("class"), classFolder().path()});
 }
@@ -385,6 +445,9 @@ BENCHMARK(SaveDialogAfterName)->Unit(benchmark::kMillisecond)->UseManualTime()->
 BENCHMARK(SaveDialogFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(CollectResults)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadResultMetadataFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(CollectResultsWithAnalysis)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassReportLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClassReportFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartUpClassWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(StartUpClassTable)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -436,6 +499,8 @@ int main(int argc, char *argv[]) {
   reporter.printRatio("SaveResultLarge", "WritePdfFloor", 1.2);
   reporter.printRatio("SaveDialogAfterName", "SaveDialogFloor", 1.5);
   reporter.printRatio("CollectResults", "ReadResultMetadataFloor", 2.0);
+  reporter.printRatio("CollectResultsWithAnalysis", "ReadResultMetadataFloor", 2.0);
+  reporter.printRatio("ClassReportLarge", "ClassReportFloor", 1.5);
   reporter.printRatio("StartUpClassWindow", "StartUp", 1.3);
   reporter.printRatio("StartUpClassTable", "StartUp");
   benchmark::Shutdown();

@@ -63,11 +63,12 @@ class ClassReport::Painter {
   double textWidth(const QString &text, const QFont &font) const {
     return QFontMetricsF(font, &m_device).horizontalAdvance(text) / m_unit;
   }
-  // The height `text` takes wrapped at word boundaries into `width`.
+  // The height `text` takes wrapped at word boundaries into `width`; a
+  // text that fits on one line is not laid out.
   double wrappedHeight(const QString &text, const QFont &font, double width) const {
-    const QRectF bound = QFontMetricsF(font, &m_device)
-                             .boundingRect(QRectF(0, 0, width * m_unit, 1e6), Qt::TextWordWrap, text);
-    return bound.height() / m_unit;
+    const QFontMetricsF metrics(font, &m_device);
+    if (metrics.horizontalAdvance(text) <= width * m_unit) return metrics.height() / m_unit;
+    return metrics.boundingRect(QRectF(0, 0, width * m_unit, 1e6), Qt::TextWordWrap, text).height() / m_unit;
   }
 
   void text(const QRectF &box, const QString &text, const QFont &font, int flags = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -106,6 +107,12 @@ class ClassReport::Painter {
     m_painter.setPen(QPen(Qt::black, widthMm * m_unit));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawRect(px(box));
+  }
+  // The lines between and around cells at `xs` across and `ys` down.
+  void grid(const QList<double> &xs, const QList<double> &ys) {
+    m_painter.setPen(QPen(Qt::black, 0.1 * m_unit));
+    for (double x : xs) m_painter.drawLine(QPointF(x * m_unit, ys.first() * m_unit), QPointF(x * m_unit, ys.last() * m_unit));
+    for (double y : ys) m_painter.drawLine(QPointF(xs.first() * m_unit, y * m_unit), QPointF(xs.last() * m_unit, y * m_unit));
   }
   void rule(double y, double x0, double x1) {
     m_painter.setPen(QPen(Qt::gray, 0.15 * m_unit));
@@ -353,25 +360,35 @@ void ClassReport::drawTableRows(Painter &painter, const Band &band, qsizetype fr
     painter.frame(box, 0.1);
     x += band.widths.at(c);
   }
+  QList<double> xs{0};
+  for (double width : band.widths) xs << xs.last() + width;
+  QList<double> ys{top + headingHeight};
   for (qsizetype r = from; r < to; ++r) {
     const bool shares = r == m_table.rows.size() - 1;
-    const double y = top + headingHeight + (r - from) * kRow;
-    x = 0;
+    const double y = ys.last();
     for (qsizetype c = 0; c < band.columns.size(); ++c) {
-      const QRectF box(x, y, band.widths.at(c), kRow);
+      const QRectF box(xs.at(c), y, band.widths.at(c), kRow);
       const QString shown = m_table.rows.at(r).at(band.columns.at(c)).shown();
-      if (shown == u"ДА") painter.fill(box, kRightFill);
-      if (shown == u"НЕ") {
-        painter.fill(box, kWrongFill);
-        painter.fill(box, QBrush(Qt::black, Qt::Dense6Pattern));
+      if (c >= band.firstItem && !shares) {
+        drawMark(painter, box, shown, font, bold);  // a mark always fits its column
+        continue;
       }
       const bool centred = c >= band.firstItem || shown.size() <= 3;
-      painter.line(box, shown, shares || shown == u"НЕ" ? bold : font,
-                   (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-      painter.frame(box, 0.1);
-      x += band.widths.at(c);
+      painter.line(box, shown, shares ? bold : font, (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     }
+    ys << y + kRow;
   }
+  painter.grid(xs, ys);
+}
+
+void ClassReport::drawMark(Painter &painter, const QRectF &box, const QString &mark, const QFont &font,
+                           const QFont &bold) {
+  if (mark == u"ДА") painter.fill(box, kRightFill);
+  if (mark == u"НЕ") {
+    painter.fill(box, kWrongFill);
+    painter.fill(box, QBrush(Qt::black, Qt::Dense6Pattern));
+  }
+  painter.text(box, mark, mark == u"НЕ" ? bold : font, Qt::AlignCenter);
 }
 
 void ClassReport::addAnalysis(QList<Page> &pages, const Painter &painter) const {
@@ -412,8 +429,9 @@ void ClassReport::addAnalysis(QList<Page> &pages, const Painter &painter) const 
         x = 0;
         for (qsizetype c = 0; c < widths.size(); ++c) {
           const QRectF box(x, y, widths.at(c), heights.at(r));
+          const int wrap = heights.at(r) > kRow ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
           painter.text(box, table.rows.at(r).at(c).shown(), review && (c == 1 || c == 6) ? bold : font,
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+                       Qt::AlignLeft | Qt::AlignVCenter | wrap);
           painter.frame(box, 0.1);
           x += widths.at(c);
         }

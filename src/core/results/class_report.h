@@ -53,6 +53,9 @@ class ClassReport {
   struct Band;
   void drawTableRows(Painter &painter, const Band &band, qsizetype from, qsizetype to, double top,
                      double headingHeight) const;
+  // ДА on green, НЕ bold on red over a dotted ground a black-and-white
+  // printer keeps grey, — plain.
+  static void drawMark(Painter &painter, const QRectF &box, const QString &mark, const QFont &font, const QFont &bold);
   static void drawDistribution(Painter &painter, const QList<Bar> &bars, const QRectF &box, bool marks);
 
   ClassTable m_table;
