@@ -73,14 +73,10 @@ class ContentWriter {
       for (int width : widthsOf(sheet))
         if (!widths.contains(width)) widths << width;
     for (int width : widths) columnStyle(u"co%1"_s.arg(width), u"%1mm"_s.arg(width));
-    m_xml.writeStartElement(kStyle, u"style"_s);
-    m_xml.writeAttribute(kStyle, u"name"_s, u"ta1"_s);
-    m_xml.writeAttribute(kStyle, u"family"_s, u"table"_s);
+    startStyle(u"ta1"_s, u"table"_s);
     m_xml.writeAttribute(kStyle, u"master-page-name"_s, u"Landscape"_s);
     m_xml.writeEndElement();
-    m_xml.writeStartElement(kStyle, u"style"_s);
-    m_xml.writeAttribute(kStyle, u"name"_s, u"ce4"_s);
-    m_xml.writeAttribute(kStyle, u"family"_s, u"table-cell"_s);
+    startStyle(u"ce4"_s, u"table-cell"_s);
     m_xml.writeEmptyElement(kStyle, u"table-cell-properties"_s);
     m_xml.writeAttribute(kFo, u"wrap-option"_s, u"wrap"_s);
     m_xml.writeAttribute(kStyle, u"vertical-align"_s, u"top"_s);
@@ -105,29 +101,30 @@ class ContentWriter {
     m_xml.writeEndElement();
     cellStyle(u"ce1"_s, u"N1"_s);
     cellStyle(u"ce2"_s, u"N2"_s);
-    m_xml.writeStartElement(kStyle, u"style"_s);
-    m_xml.writeAttribute(kStyle, u"name"_s, u"ce3"_s);
-    m_xml.writeAttribute(kStyle, u"family"_s, u"table-cell"_s);
+    startStyle(u"ce3"_s, u"table-cell"_s);
     m_xml.writeEmptyElement(kStyle, u"text-properties"_s);
     m_xml.writeAttribute(kFo, u"font-weight"_s, u"bold"_s);
     m_xml.writeEndElement();
     m_xml.writeEndElement();
   }
 
-  void columnStyle(const QString &name, const QString &width) {
+  void startStyle(const QString &name, const QString &family) {
     m_xml.writeStartElement(kStyle, u"style"_s);
     m_xml.writeAttribute(kStyle, u"name"_s, name);
-    m_xml.writeAttribute(kStyle, u"family"_s, u"table-column"_s);
+    m_xml.writeAttribute(kStyle, u"family"_s, family);
+  }
+
+  void columnStyle(const QString &name, const QString &width) {
+    startStyle(name, u"table-column"_s);
     m_xml.writeEmptyElement(kStyle, u"table-column-properties"_s);
     m_xml.writeAttribute(kStyle, u"column-width"_s, width);
     m_xml.writeEndElement();
   }
 
   void cellStyle(const QString &name, const QString &dataStyle) {
-    m_xml.writeEmptyElement(kStyle, u"style"_s);
-    m_xml.writeAttribute(kStyle, u"name"_s, name);
-    m_xml.writeAttribute(kStyle, u"family"_s, u"table-cell"_s);
+    startStyle(name, u"table-cell"_s);
     m_xml.writeAttribute(kStyle, u"data-style-name"_s, dataStyle);
+    m_xml.writeEndElement();
   }
 
   void writeSheet(const Sheet &sheet) {
