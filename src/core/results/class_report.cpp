@@ -74,14 +74,25 @@ class ClassReport::Painter {
   void text(const QRectF &box, const QString &text, const QFont &font, int flags = Qt::AlignLeft | Qt::AlignVCenter) {
     m_painter.setFont(font);
     m_painter.setPen(Qt::black);
-    m_painter.drawText(px(box.adjusted(kPad, 0, -kPad, 0)), flags, text);
+    const QRectF inner = px(box.adjusted(kPad, 0, -kPad, 0));
+    if (flags & Qt::TextWordWrap || !(flags & Qt::AlignVCenter)) {
+      m_painter.drawText(inner, flags, text);
+      return;
+    }
+    place(inner, text, QFontMetricsF(font, &m_device), flags);
   }
   // One line that never breaks: a text wider than its box is set smaller.
   void line(const QRectF &box, const QString &text, QFont font, int flags = Qt::AlignLeft | Qt::AlignVCenter) {
-    const double room = box.width() - 2 * kPad;
-    const double wide = textWidth(text, font);
-    if (wide > room && room > 0) font.setPointSizeF(std::max(4.0, font.pointSizeF() * room / wide));
-    this->text(box, text, font, flags | Qt::TextSingleLine);
+    const QRectF inner = px(box.adjusted(kPad, 0, -kPad, 0));
+    QFontMetricsF metrics(font, &m_device);
+    const double wide = metrics.horizontalAdvance(text);
+    if (wide > inner.width() && inner.width() > 0) {
+      font.setPointSizeF(std::max(4.0, font.pointSizeF() * inner.width() / wide));
+      metrics = QFontMetricsF(font, &m_device);
+    }
+    m_painter.setFont(font);
+    m_painter.setPen(Qt::black);
+    place(inner, text, metrics, flags);
   }
   // A text turned to read upwards, for a narrow column's heading.
   void upright(const QRectF &box, const QString &text, const QFont &font) {
@@ -120,6 +131,17 @@ class ClassReport::Painter {
   }
 
  private:
+  // A line centred in height is put at its baseline: most of the
+  // report's texts are, and laying each out in its box would cost several
+  // times the drawing.
+  void place(const QRectF &inner, const QString &text, const QFontMetricsF &metrics, int flags) {
+    const double width = metrics.horizontalAdvance(text);
+    const double x = flags & Qt::AlignHCenter ? inner.center().x() - width / 2
+                     : flags & Qt::AlignRight ? inner.right() - width
+                                              : inner.left();
+    m_painter.drawText(QPointF(x, inner.center().y() + (metrics.ascent() - metrics.descent()) / 2), text);
+  }
+
   QRectF px(const QRectF &mm) const {
     return QRectF(mm.x() * m_unit, mm.y() * m_unit, mm.width() * m_unit, mm.height() * m_unit);
   }
