@@ -20,6 +20,9 @@ namespace {
 constexpr double kMargin = 12;
 constexpr double kFooter = 8;
 constexpr double kRow = 5.5;
+constexpr double kBarRow = 5;
+// The printable height of a landscape A4 page within the margins.
+constexpr double kPageHeight = 210 - 2 * kMargin;
 constexpr double kPad = 1.2;
 constexpr double kItemColumn = 9;
 constexpr double kItemHeading = 40;
@@ -246,12 +249,11 @@ struct BarColumn {
 void ClassReport::addOverview(QList<Page> &pages) const {
   const QList<Bar> bars = distribution();
   const BarColumn first{110, 163, 36};
-  const double perRow = 5;
   // Page one has a column of phrases beside the chart; each further page
   // two, the width over.
   QList<std::pair<qsizetype, QList<BarColumn>>> pageColumns{{0, {first}}};
   qsizetype placed = 0;
-  const auto rowsIn = [&](const BarColumn &column) { return qsizetype((178 - kFooter - column.top) / perRow); };
+  const auto rowsIn = [](const BarColumn &column) { return qsizetype((kPageHeight - kFooter - column.top) / kBarRow); };
   placed += rowsIn(first);
   while (placed < m_findings.size()) {
     const QList<BarColumn> two{{0, 131, 10}, {142, 131, 10}};
@@ -259,7 +261,7 @@ void ClassReport::addOverview(QList<Page> &pages) const {
     placed += rowsIn(two.at(0)) * 2;
   }
   for (const auto &[from, columns] : pageColumns) {
-    pages << [this, bars, from, columns, rowsIn, perRow](Painter &painter) {
+    pages << [this, bars, from, columns, rowsIn](Painter &painter) {
       if (from == 0) {
         painter.line({0, 0, painter.width(), 9}, u"Резултати на класа: "_s + m_table.title, painter.font(15, true));
         QStringList about;
@@ -278,12 +280,12 @@ void ClassReport::addOverview(QList<Page> &pages) const {
       for (const BarColumn &column : columns)
         for (qsizetype row = 0; row < rowsIn(column) && item < m_findings.size(); ++row, ++item) {
           const ItemFindings &finding = m_findings.at(item);
-          const double y = column.top + row * perRow;
+          const double y = column.top + row * kBarRow;
           const double label = column.width * 0.55;
-          painter.line({column.x, y, label, perRow}, finding.phrase, font, Qt::AlignRight | Qt::AlignVCenter);
-          painter.bar({column.x + label + 1, y + 1, column.width - label - 33, perRow - 2}, finding.share / 100.0,
+          painter.line({column.x, y, label, kBarRow}, finding.phrase, font, Qt::AlignRight | Qt::AlignVCenter);
+          painter.bar({column.x + label + 1, y + 1, column.width - label - 33, kBarRow - 2}, finding.share / 100.0,
                        finding.forReview());
-          painter.line({column.x + column.width - 31, y, 31, perRow},
+          painter.line({column.x + column.width - 31, y, 31, kBarRow},
                        finding.forReview() ? u"%1 % за преговор"_s.arg(finding.share) : u"%1 %"_s.arg(finding.share),
                        finding.forReview() ? painter.font(kBodyPoints, true) : font);
         }
