@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/learner_name_dialog.h"
 
-#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -9,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include "widgets/announcer.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,7 +29,10 @@ QString shownMember(const ClassMember &member) {
 }
 
 // Moves from the name's field into the list with the arrow keys, as a
-// combo box would.
+// combo box would, onto the first name left. The list has no current
+// name before: a list view tells the screen reader of every change of
+// its current item as a move of the focus, which would take Orca away
+// from the field the learner types in.
 class ArrowsIntoList : public QObject {
  public:
   ArrowsIntoList(QListWidget *list, QObject *parent) : QObject(parent), m_list(list) {}
@@ -36,8 +40,9 @@ class ArrowsIntoList : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
-    if ((key != Qt::Key_Down && key != Qt::Key_Up) || !m_list->currentItem()) return false;
+    if ((key != Qt::Key_Down && key != Qt::Key_Up) || m_list->count() == 0) return false;
     m_list->setFocus(Qt::OtherFocusReason);
+    m_list->setCurrentRow(0);
     return true;
   }
 
@@ -77,8 +82,7 @@ void LearnerNameDialog::buildClassList() {
   m_names = new QListWidget(this);
   m_names->setObjectName(u"classListNames"_s);
   m_names->setAccessibleName(u"Ученици от списъка на класа"_s);
-  for (const ClassMember &member : std::as_const(m_classList.members)) m_names->addItem(shownMember(member));
-  m_names->setCurrentRow(0);
+  narrow({});
   form->addRow(u"&Списък на класа:"_s, m_names);
   static_cast<QLabel *>(form->labelForField(m_names))->setBuddy(m_names);
   m_why = new QLabel(this);
@@ -86,6 +90,7 @@ void LearnerNameDialog::buildClassList() {
   m_why->setWordWrap(true);
   m_why->hide();
   form->addRow(m_why);
+  m_announcer = new Announcer(this);
   m_name->installEventFilter(new ArrowsIntoList(m_names, this));
   // Tab goes as the form reads: the name, the list, the class.
   setTabOrder(m_name, m_names);
@@ -94,34 +99,36 @@ void LearnerNameDialog::buildClassList() {
   connect(m_names, &QListWidget::itemActivated, this, &LearnerNameDialog::accept);
 }
 
+// The names left are the list's only items, each holding its place on
+// the class list: a screen reader counts a list view's hidden rows with
+// the shown ones and would read another name than the one current.
 void LearnerNameDialog::narrow(const QString &typed) {
   const QString key = ClassList::keyOf(typed);
-  QListWidgetItem *first = nullptr;
-  for (int row = 0; row < m_names->count(); ++row) {
-    const bool shown = ClassList::keyOf(m_classList.members.at(row).name).contains(key);
-    m_names->item(row)->setHidden(!shown);
-    if (shown && !first) first = m_names->item(row);
+  m_names->clear();
+  for (qsizetype place = 0; place < m_classList.members.size(); ++place) {
+    const ClassMember &member = m_classList.members.at(place);
+    if (!ClassList::keyOf(member.name).contains(key)) continue;
+    auto *item = new QListWidgetItem(shownMember(member), m_names);
+    item->setData(Qt::UserRole, int(place));
   }
-  m_names->setCurrentItem(first);
-  m_why->hide();
+  if (m_why) m_why->hide();
 }
 
 const ClassMember *LearnerNameDialog::chosenMember() {
   // A name picked in the list, a name typed whole, or the one name left
   // by what was typed.
-  if (m_names->hasFocus() && m_names->currentItem()) return &m_classList.members.at(m_names->currentRow());
+  const auto memberOf = [this](const QListWidgetItem *item) {
+    return &m_classList.members.at(item->data(Qt::UserRole).toInt());
+  };
+  if (m_names->hasFocus() && m_names->currentItem()) return memberOf(m_names->currentItem());
   if (const ClassMember *typed = m_classList.memberNamed(m_name->text())) return typed;
-  QList<int> shown;
-  for (int row = 0; row < m_names->count(); ++row)
-    if (!m_names->item(row)->isHidden()) shown << row;
-  if (shown.size() == 1 && !m_name->text().trimmed().isEmpty()) return &m_classList.members.at(shown.first());
-  m_why->setText(shown.isEmpty()
+  if (m_names->count() == 1 && !m_name->text().trimmed().isEmpty()) return memberOf(m_names->item(0));
+  m_why->setText(m_names->count() == 0
                      ? u"Името „%1“ не е в списъка на класа: изберете своето име от списъка."_s.arg(
                            m_name->text().simplified())
                      : u"Изберете своето име от списъка: със стрелка надолу и Enter."_s);
   m_why->show();
-  QAccessibleEvent alert(m_why, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
+  m_announcer->say(m_why->text());
   return nullptr;
 }
 

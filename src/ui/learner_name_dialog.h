@@ -6,6 +6,7 @@
 #include "core/session/learner_name.h"
 #include "core/vocabulary/class_list.h"
 
+class Announcer;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -30,8 +31,7 @@ class LearnerNameDialog : public QDialog {
 
  private:
   void buildClassList();
-  // Shows only the names that hold the typed text; the first of them is
-  // the current one.
+  // Shows only the names that hold the typed text.
   void narrow(const QString &typed);
   // The member a press of Enter takes, or nullptr, with the reason shown.
   const ClassMember *chosenMember();
@@ -41,6 +41,8 @@ class LearnerNameDialog : public QDialog {
   QLineEdit *m_class = nullptr;
   QListWidget *m_names = nullptr;
   QLabel *m_why = nullptr;
+  // Says why a name is not taken, as Orca says any new message.
+  Announcer *m_announcer = nullptr;
   QPushButton *m_accept = nullptr;
   const ClassMember *m_chosen = nullptr;
 };
