@@ -9,9 +9,9 @@ bool HandInAddress::isAddress(const QString &place) {
          trimmed.startsWith(u"https://"_s, Qt::CaseInsensitive);
 }
 
-// Strict parsing: a share link with a stray space or a character that has
-// no place in an address is refused with a reason, not sent elsewhere.
-HandInAddress::HandInAddress(const QString &place) : m_url(place.trimmed(), QUrl::StrictMode) {
+// A folder's name typed with spaces or Cyrillic letters is taken as a
+// browser takes it; what cannot be an address at all is refused.
+HandInAddress::HandInAddress(const QString &place) : m_url(place.trimmed(), QUrl::TolerantMode) {
   if (!isAddress(place) || !m_url.isValid())
     m_problem = u"адресът не е правилен: проверете го, например „https://облак.училище.bg/public.php/webdav/“"_s;
   else if (m_url.host().isEmpty())

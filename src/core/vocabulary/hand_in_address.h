@@ -26,8 +26,8 @@ class HandInAddress {
 
   // The folder's address, ending in "/", without user name and password.
   QUrl folder() const;
-  QString userName() const { return m_url.userName(); }
-  QString password() const { return m_url.password(); }
+  QString userName() const { return m_url.userName(QUrl::FullyDecoded); }
+  QString password() const { return m_url.password(QUrl::FullyDecoded); }
   // The address of the file `name` in the folder, without credentials.
   QUrl fileUrl(const QString &name) const;
 

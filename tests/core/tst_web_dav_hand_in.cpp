@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/handin/outbox.h"
+#include "core/handin/outbox_courier.h"
+#include "fixtures/web_dav_server.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray pdfOf(const QString &learner) { return "%PDF-1.4\n% " + learner.toUtf8() + "\n%%EOF\n"; }
+
+QByteArray bytesOf(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// How a courier's try ended: what it said, one signal each.
+struct Outcomes {
+  explicit Outcomes(OutboxCourier &courier)
+      : delivered(&courier, &OutboxCourier::delivered), notDelivered(&courier, &OutboxCourier::notDelivered) {}
+  int count() const { return int(delivered.count() + notDelivered.count()); }
+  QString why() const { return notDelivered.isEmpty() ? QString() : notDelivered.last().at(1).toString(); }
+  QSignalSpy delivered;
+  QSignalSpy notDelivered;
+};
+
+}  // namespace
+
+// Results handed in to a real Apache httpd with mod_dav, through the
+// outbox: what arrives, what the server's refusals say, and that every
+// result arrives exactly once however often the server goes away.
+class TestWebDavHandIn : public QObject {
+  Q_OBJECT
+
+  WebDavServer server;
+  std::unique_ptr<QTemporaryDir> outboxRoot;
+  QString outbox() const { return outboxRoot->filePath(u"outbox"_s); }
+
+  void clearServer() {
+    for (const QString &path : {u"dav"_s, u"private"_s})
+      for (const QString &file : server.filesIn(path)) QFile::remove(QDir(server.folder(path)).filePath(file));
+  }
+
+ private slots:
+  void initTestCase() { QVERIFY(server.start()); }
+  void init() {
+    QVERIFY(server.start());
+    clearServer();
+    outboxRoot = std::make_unique<QTemporaryDir>();
+  }
+
+  // What the server answers, and whether the result is there, read back
+  // byte for byte, or waits in the outbox with its reason. No message
+  // ever shows the password.
+  void serverAnswers_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("folder");  // where it arrives, or empty
+    QTest::addColumn<QString>("reason");  // part of why not
+    const QString user = WebDavServer::kUser;
+    const QString password = WebDavServer::kPassword;
+    QTest::newRow("open folder") << server.address(u"dav"_s) << u"dav"_s << QString();
+    QTest::newRow("user and password") << server.address(u"private"_s, user, password) << u"private"_s << QString();
+    QTest::newRow("wrong password") << server.address(u"private"_s, user, u"грешна"_s) << QString()
+                                    << u"няма право да се пише в папката на сървъра (отговор 401)"_s;
+    QTest::newRow("no password") << server.address(u"private"_s) << QString() << u"(отговор 401)"_s;
+    QTest::newRow("missing folder") << server.address(u"dav/няма-я"_s) << QString()
+                                    << u"папката на сървъра липсва (отговор 409)"_s;
+    QTest::newRow("missing folder, with password")
+        << server.address(u"private/няма-я"_s, user, password) << QString() << u"папката на сървъра липсва"_s;
+  }
+  void serverAnswers() {
+    QFETCH(QString, address);
+    QFETCH(QString, folder);
+    QFETCH(QString, reason);
+    OutboxCourier courier(nullptr, outbox());
+    Outcomes outcomes(courier);
+    QString why;
+    const QString name = u"Тест – Иван Петров, 7 б – 2026-12-13 – 1a2b3c4d-101500000.pdf"_s;
+    QVERIFY(!courier.handIn(address, name, pdfOf(u"Иван"_s), why).isEmpty());
+    QTRY_COMPARE(outcomes.count(), 1);
+    if (folder.isEmpty()) {
+      QVERIFY2(outcomes.why().contains(reason), qPrintable(outcomes.why()));
+      QVERIFY(outcomes.why().contains(QDir::toNativeSeparators(outbox())));
+      QVERIFY(!outcomes.why().contains(WebDavServer::kPassword));
+      QCOMPARE(courier.waiting(), 1);
+      return;
+    }
+    QCOMPARE(server.filesIn(folder), QStringList{name});
+    QCOMPARE(bytesOf(QDir(server.folder(folder)).filePath(name)), pdfOf(u"Иван"_s));
+    QVERIFY(!outcomes.delivered.constFirst().at(1).toString().contains(WebDavServer::kPassword));
+    QCOMPARE(courier.waiting(), 0);
+  }
+
+  // Two learners of one name in one second give one name: the second
+  // takes the next, and neither file replaces the other.
+  void twoResultsOfOneName() {
+    OutboxCourier courier(nullptr, outbox());
+    Outcomes outcomes(courier);
+    QString why;
+    courier.handIn(server.address(u"dav"_s), u"Тест – Иван.pdf"_s, pdfOf(u"първи"_s), why);
+    courier.handIn(server.address(u"dav"_s), u"Тест – Иван.pdf"_s, pdfOf(u"втори"_s), why);
+    QTRY_COMPARE(outcomes.delivered.count(), 2);
+    QCOMPARE(server.filesIn(u"dav"_s), (QStringList{u"Тест – Иван (2).pdf"_s, u"Тест – Иван.pdf"_s}));
+    const QDir dav(server.folder(u"dav"_s));
+    QCOMPARE(QSet<QByteArray>({bytesOf(dav.filePath(u"Тест – Иван.pdf"_s)), bytesOf(dav.filePath(u"Тест – Иван (2).pdf"_s))}),
+             QSet<QByteArray>({pdfOf(u"първи"_s), pdfOf(u"втори"_s)}));
+  }
+
+  // A try whose answer was lost left the result on the server: the next
+  // try finds it there under its name and it counts as delivered, once.
+  void lostAnswerArrivesOnce() {
+    Outbox box(outbox());
+    QString why;
+    std::optional<OutboxEntry> entry = box.put(server.address(u"dav"_s), u"Тест – Мария.pdf"_s, pdfOf(u"Мария"_s), why);
+    QVERIFY(entry);
+    entry->tried = true;
+    QVERIFY(box.update(*entry));
+    QVERIFY(QFile::copy(entry->pdfPath, QDir(server.folder(u"dav"_s)).filePath(u"Тест – Мария.pdf"_s)));
+    OutboxCourier courier(nullptr, outbox());
+    Outcomes outcomes(courier);
+    courier.sendWaiting();
+    QTRY_COMPARE(outcomes.count(), 1);
+    QCOMPARE(outcomes.delivered.count(), 1);
+    QCOMPARE(server.filesIn(u"dav"_s), QStringList{u"Тест – Мария.pdf"_s});
+    QCOMPARE(courier.waiting(), 0);
+  }
+
+  // The server away when the result is handed in: it waits in the
+  // outbox, and arrives once the server is back, tried again by the same
+  // program or by the next, once.
+  void serverAwayThenBack_data() {
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("the same program, by itself") << false;
+    QTest::newRow("the next program") << true;
+  }
+  void serverAwayThenBack() {
+    QFETCH(bool, restart);
+    server.stop();
+    auto courier = std::make_unique<OutboxCourier>(nullptr, outbox());
+    courier->setRetryInterval(300ms);
+    auto outcomes = std::make_unique<Outcomes>(*courier);
+    QString why;
+    courier->handIn(server.address(u"dav"_s), u"Тест – Петър.pdf"_s, pdfOf(u"Петър"_s), why);
+    QTRY_COMPARE(outcomes->notDelivered.count(), 1);
+    QVERIFY2(outcomes->why().contains(u"не приема връзки"_s), qPrintable(outcomes->why()));
+    QCOMPARE(courier->waiting(), 1);
+    if (restart) {
+      outcomes.reset();
+      courier.reset();
+      QCOMPARE(Outbox(outbox()).count(), 1);
+    }
+    QVERIFY(server.start());
+    if (restart) {
+      courier = std::make_unique<OutboxCourier>(nullptr, outbox());
+      outcomes = std::make_unique<Outcomes>(*courier);
+      courier->sendWaiting();
+    }
+    QTRY_COMPARE(outcomes->delivered.count(), 1);
+    QCOMPARE(server.filesIn(u"dav"_s), QStringList{u"Тест – Петър.pdf"_s});
+    QCOMPARE(courier->waiting(), 0);
+    // Nothing is sent again.
+    courier->sendWaiting();
+    QTest::qWait(500);
+    QCOMPARE(outcomes->delivered.count(), 1);
+    QCOMPARE(server.filesIn(u"dav"_s), QStringList{u"Тест – Петър.pdf"_s});
+  }
+
+  // A server that takes the connection and never answers: the try ends
+  // with its reason after the time allowed, the event loop turning all
+  // the while, and the result waits.
+  void silentServerTimesOut() {
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket *> held;
+    connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+      while (QTcpSocket *socket = silent.nextPendingConnection()) held << socket;
+    });
+    OutboxCourier courier(nullptr, outbox());
+    courier.setTimeout(1s);
+    Outcomes outcomes(courier);
+    int ticks = 0;
+    QTimer ticking;
+    connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+    ticking.start(50);
+    QString why;
+    courier.handIn(u"http://127.0.0.1:%1/dav/"_s.arg(silent.serverPort()), u"Тест.pdf"_s, pdfOf(u"Ана"_s), why);
+    QCOMPARE(outcomes.count(), 0);
+    QTRY_COMPARE(outcomes.notDelivered.count(), 1);
+    QVERIFY2(outcomes.why().contains(u"сървърът не отговори за 1 секунди"_s), qPrintable(outcomes.why()));
+    QVERIFY(ticks >= 10);
+    QCOMPARE(courier.waiting(), 1);
+  }
+
+  // A damaged entry is set apart with its reason, and never tried again.
+  void damagedEntrySetApart_data() {
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QByteArray>("pdf");
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = R"({"address":"http://127.0.0.1:1/dav/","name":"Тест.pdf","tried":false})";
+    QTest::newRow("record not JSON") << QByteArray("{\"address\":") << pdfOf(u"а"_s) << u"записът е повреден"_s;
+    QTest::newRow("name a path") << QByteArray(R"({"address":"http://127.0.0.1:1/dav/","name":"../x.pdf"})")
+                                 << pdfOf(u"а"_s) << u"записът е повреден"_s;
+    QTest::newRow("address no address") << QByteArray(R"({"address":"/tmp","name":"Тест.pdf"})") << pdfOf(u"а"_s)
+                                        << u"записът е повреден"_s;
+    QTest::newRow("record too large") << QByteArray(Outbox::kMaxRecordBytes + 1, ' ') << pdfOf(u"а"_s)
+                                      << u"твърде голям"_s;
+    QTest::newRow("PDF missing") << good << QByteArray() << u"липсва резултатът"_s;
+    QTest::newRow("not a PDF") << good << QByteArray("<html>") << u"не е PDF"_s;
+  }
+  void damagedEntrySetApart() {
+    QFETCH(QByteArray, record);
+    QFETCH(QByteArray, pdf);
+    QFETCH(QString, reason);
+    QVERIFY(QDir().mkpath(outbox()));
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+      QFile file(QDir(outbox()).filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    };
+    write(u"1.json"_s, record);
+    if (!pdf.isEmpty()) write(u"1.pdf"_s, pdf);
+    OutboxCourier courier(nullptr, outbox());
+    Outcomes outcomes(courier);
+    courier.sendWaiting();
+    QTest::qWait(100);
+    QCOMPARE(outcomes.count(), 0);
+    QCOMPARE(courier.waiting(), 0);
+    QFile why(QDir(Outbox(outbox()).damagedFolder()).filePath(u"1.txt"_s));
+    QVERIFY(why.open(QIODevice::ReadOnly));
+    QVERIFY2(QString::fromUtf8(why.readAll()).contains(reason), qPrintable(reason));
+    QVERIFY(QFile::exists(QDir(Outbox(outbox()).damagedFolder()).filePath(u"1.json"_s)));
+  }
+
+  // The outbox takes no more than its bound, and says so.
+  void outboxIsBounded() {
+    Outbox box(outbox());
+    QString why;
+    for (int i = 0; i < Outbox::kMaxEntries; ++i)
+      QVERIFY(box.put(u"http://127.0.0.1:1/dav/"_s, u"%1.pdf"_s.arg(i), pdfOf(u"а"_s), why));
+    QVERIFY(!box.put(u"http://127.0.0.1:1/dav/"_s, u"още.pdf"_s, pdfOf(u"а"_s), why));
+    QVERIFY2(why.contains(QString::number(Outbox::kMaxEntries)), qPrintable(why));
+    QCOMPARE(box.count(), Outbox::kMaxEntries);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestWebDavHandIn)
+#include "tst_web_dav_hand_in.moc"
