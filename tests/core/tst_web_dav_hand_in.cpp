@@ -205,11 +205,11 @@ class TestWebDavHandIn : public QObject {
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<QByteArray>("pdf");
     QTest::addColumn<QString>("reason");
-    const QByteArray good = R"({"address":"http://127.0.0.1:1/dav/","name":"Тест.pdf","tried":false})";
+    const QByteArray good = "{\"address\":\"http://127.0.0.1:1/dav/\",\"name\":\"Тест.pdf\",\"tried\":false}";
     QTest::newRow("record not JSON") << QByteArray("{\"address\":") << pdfOf(u"а"_s) << u"записът е повреден"_s;
-    QTest::newRow("name a path") << QByteArray(R"({"address":"http://127.0.0.1:1/dav/","name":"../x.pdf"})")
+    QTest::newRow("name a path") << QByteArray("{\"address\":\"http://127.0.0.1:1/dav/\",\"name\":\"../x.pdf\"}")
                                  << pdfOf(u"а"_s) << u"записът е повреден"_s;
-    QTest::newRow("address no address") << QByteArray(R"({"address":"/tmp","name":"Тест.pdf"})") << pdfOf(u"а"_s)
+    QTest::newRow("address no address") << QByteArray("{\"address\":\"/tmp\",\"name\":\"Тест.pdf\"}") << pdfOf(u"а"_s)
                                         << u"записът е повреден"_s;
     QTest::newRow("record too large") << QByteArray(Outbox::kMaxRecordBytes + 1, ' ') << pdfOf(u"а"_s)
                                       << u"твърде голям"_s;
