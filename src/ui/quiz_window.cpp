@@ -169,7 +169,7 @@ void QuizWindow::showSession() {
     m_buttons[button]->setEnabled(m_session->isEnabled(Button(button)));
   for (QAction *action : std::as_const(m_resultActions)) action->setEnabled(learnerMaySeeResult());
   m_startAgainAction->setEnabled(attemptsLeft(m_session->content()));
-  m_handInAgainAction->setEnabled(m_notHandedIn || (m_waitingField && m_waitingField->isVisible()));
+  m_handInAgainAction->setEnabled(m_notHandedIn || m_waiting > 0);
 }
 
 // The panel shows the item's picture, or stays blank; an open enlarged view

@@ -166,6 +166,7 @@ class QuizWindow : public QMainWindow {
   QLabel *m_clockField = nullptr;
   QLabel *m_notHandedInField = nullptr;
   QLabel *m_waitingField = nullptr;
+  int m_waiting = 0;  // results in the outbox, as last counted
   OutboxCourier *m_courier = nullptr;
   // The outbox entry of this window's result on its way to a server.
   QString m_handingInId;

@@ -208,6 +208,7 @@ void QuizWindow::sendWaitingResults() {
 
 // The status bar counts what waits for its server while anything does.
 void QuizWindow::showWaiting(int count) {
+  m_waiting = count;
   if (count > 0)
     statusField(m_waitingField, u"waitingField"_s)->setText(u"Непредадени резултати: %1"_s.arg(count));
   else if (m_waitingField)

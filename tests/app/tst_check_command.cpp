@@ -128,7 +128,7 @@ class TestCheckCommand : public QObject {
     QTest::newRow("a password over plain http to another computer: a note, and the file is good")
         << QStringList{m_temporary.filePath(u"exam/clear.zorva"_s)}
         << QStringList{m_temporary.filePath(u"exam/clear.zorva: 2 израза, 0 излишни значения, 0 картинки; резултатите "
-                                            "се предават на сървъра school.example в „http://ucitel@school.example/dav/“"_s),
+                                            "се предават на сървъра school.example в „http://ucitel@school.example/dav“"_s),
                        m_temporary.filePath(u"exam/clear.zorva:2: Паролата в адреса за предаване "_s)}
         << 0;
     QTest::newRow("plain http to this computer: no note")
@@ -138,7 +138,7 @@ class TestCheckCommand : public QObject {
         << 0;
     QTest::newRow("an address that is no folder's, on its line")
         << QStringList{m_temporary.filePath(u"exam/query.zorva"_s)}
-        << QStringList{m_temporary.filePath(u"exam/query.zorva:2: Адресът за предаване „https://cloud.example/s/AbC/“ "
+        << QStringList{m_temporary.filePath(u"exam/query.zorva:2: Адресът за предаване „https://cloud.example/s/AbC?dir=x“ "
                                             "не става: адресът на папка не съдържа „?“ или „#“"_s)}
         << 1;
     QTest::newRow("one bad file among good ones")

@@ -62,6 +62,8 @@ class TestHandInServer : public QObject {
   void init() {
     QVERIFY(server.start());
     QDir(Outbox::standardFolder()).removeRecursively();
+    for (const QString &file : server.filesIn(u"private"_s))
+      QFile::remove(QDir(server.folder(u"private"_s)).filePath(file));
   }
   void cleanup() {
     window.reset();

@@ -33,11 +33,7 @@ QUrl HandInAddress::fileUrl(const QString &name) const {
   return file;
 }
 
-QString HandInAddress::shown() const {
-  QUrl url = folder();
-  url.setUserName(m_url.userName());
-  return url.toDisplayString();
-}
+QString HandInAddress::shown() const { return m_url.toDisplayString(QUrl::RemovePassword); }
 
 QString HandInAddress::server() const {
   return m_url.port() == -1 ? m_url.host() : u"%1:%2"_s.arg(m_url.host()).arg(m_url.port());

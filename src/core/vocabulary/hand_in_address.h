@@ -31,8 +31,8 @@ class HandInAddress {
   // The address of the file `name` in the folder, without credentials.
   QUrl fileUrl(const QString &name) const;
 
-  // "https://cloud.school.bg/public.php/webdav/", the user name kept and
-  // the password left out: what a message may show.
+  // The address as the teacher wrote it, the user name kept and the
+  // password left out: what a message may show.
   QString shown() const;
   // "cloud.school.bg" (with its port when it has one).
   QString server() const;
