@@ -5,7 +5,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include "core/handin/outbox.h"
 #include "core/handin/outbox_courier.h"
@@ -174,30 +176,89 @@ class TestWebDavHandIn : public QObject {
     QCOMPARE(server.filesIn(u"dav"_s), QStringList{u"Тест – Петър.pdf"_s});
   }
 
-  // A server that takes the connection and never answers: the try ends
-  // with its reason after the time allowed, the event loop turning all
-  // the while, and the result waits.
-  void silentServerTimesOut() {
-    QTcpServer silent;
-    QVERIFY(silent.listen(QHostAddress::LocalHost));
-    QList<QTcpSocket *> held;
-    connect(&silent, &QTcpServer::newConnection, &silent, [&] {
-      while (QTcpSocket *socket = silent.nextPendingConnection()) held << socket;
+  // What a server answers that Apache is not made to, from a small server
+  // of the test's own that reads the whole request and gives one answer:
+  // each refusal's reason, a redirect not followed (the server it points
+  // to never hears of the result or its password), a long answer read no
+  // further than needed, and silence, which ends after the time allowed.
+  // The event loop turns all the while.
+  void cannedAnswers_data() {
+    QTest::addColumn<QByteArray>("answer");  // empty: none ever
+    QTest::addColumn<QString>("reason");     // empty: delivered
+    const QByteArray empty = "Content-Length: 0\r\n\r\n";
+    QTest::newRow("403") << "HTTP/1.1 403 Forbidden\r\n" + empty
+                         << u"няма право да се пише в папката на сървъра (отговор 403)"_s;
+    QTest::newRow("404") << "HTTP/1.1 404 Not Found\r\n" + empty << u"папката на сървъра липсва (отговор 404)"_s;
+    QTest::newRow("413") << "HTTP/1.1 413 Content Too Large\r\n" + empty
+                         << u"на сървъра няма място за резултата (отговор 413)"_s;
+    QTest::newRow("507") << "HTTP/1.1 507 Insufficient Storage\r\n" + empty
+                         << u"на сървъра няма място за резултата (отговор 507)"_s;
+    QTest::newRow("503") << "HTTP/1.1 503 Service Unavailable\r\n" + empty << u"сървърът има грешка (отговор 503)"_s;
+    QTest::newRow("redirect to another server")
+        << "HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.1:@OTHER@/dav/x.pdf\r\n" + empty
+        << u"сървърът препраща към друг адрес (отговор 307)"_s;
+    QTest::newRow("a long answer") << "HTTP/1.1 201 Created\r\nContent-Length: 4194304\r\n\r\n" +
+                                          QByteArray(4 * 1024 * 1024, 'x')
+                                   << QString();
+    QTest::newRow("silence") << QByteArray() << u"сървърът не отговори за 1 секунди"_s;
+  }
+  void cannedAnswers() {
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, reason);
+    QTcpServer canned;
+    QTcpServer other;
+    QVERIFY(canned.listen(QHostAddress::LocalHost) && other.listen(QHostAddress::LocalHost));
+    answer.replace("@OTHER@", QByteArray::number(other.serverPort()));
+    connect(&canned, &QTcpServer::newConnection, &canned, [&] {
+      QTcpSocket *socket = canned.nextPendingConnection();
+      connect(socket, &QTcpSocket::readyRead, socket, [socket, answer] {
+        // The answer once the request's head and body are in.
+        const QByteArray seen = socket->property("seen").toByteArray() + socket->readAll();
+        socket->setProperty("seen", seen);
+        const qsizetype head = seen.indexOf("\r\n\r\n");
+        if (head < 0 || answer.isEmpty()) return;
+        static const QRegularExpression length(u"content-length:\\s*(\\d+)"_s, QRegularExpression::CaseInsensitiveOption);
+        const qsizetype body = length.match(QString::fromLatin1(seen.left(head))).captured(1).toLongLong();
+        if (seen.size() - head - 4 >= body) socket->write(answer);
+      });
     });
     OutboxCourier courier(nullptr, outbox());
     courier.setTimeout(1s);
     Outcomes outcomes(courier);
     int ticks = 0;
     QTimer ticking;
-    connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+    connect(&ticking, &QTimer::timeout, &ticking, [&] { ++ticks; });
     ticking.start(50);
     QString why;
-    courier.handIn(u"http://127.0.0.1:%1/dav/"_s.arg(silent.serverPort()), u"Тест.pdf"_s, pdfOf(u"Ана"_s), why);
+    const QString address = u"http://%1:%2@127.0.0.1:%3/dav/"_s.arg(WebDavServer::kUser, u"тайна"_s).arg(canned.serverPort());
+    courier.handIn(address, u"Тест.pdf"_s, pdfOf(u"Ана"_s), why);
     QCOMPARE(outcomes.count(), 0);
-    QTRY_COMPARE(outcomes.notDelivered.count(), 1);
-    QVERIFY2(outcomes.why().contains(u"сървърът не отговори за 1 секунди"_s), qPrintable(outcomes.why()));
-    QVERIFY(ticks >= 10);
-    QCOMPARE(courier.waiting(), 1);
+    QTRY_COMPARE(outcomes.count(), 1);
+    QVERIFY(ticks >= 2);
+    QVERIFY2(outcomes.why().contains(reason), qPrintable(outcomes.why()));
+    QCOMPARE(outcomes.delivered.count(), reason.isEmpty() ? 1 : 0);
+    QVERIFY(!outcomes.why().contains(u"тайна"_s));
+    QCOMPARE(courier.waiting(), reason.isEmpty() ? 0 : 1);
+    QTest::qWait(100);
+    QVERIFY(!other.hasPendingConnections());
+  }
+
+  // Two programs of one user sending what waits at the same moment: the
+  // result arrives once and is said to have arrived once.
+  void twoProgramsOneOutbox() {
+    QString why;
+    QVERIFY(Outbox(outbox()).put(server.address(u"dav"_s), u"Тест – Вера.pdf"_s, pdfOf(u"Вера"_s), why));
+    OutboxCourier first(nullptr, outbox());
+    OutboxCourier second(nullptr, outbox());
+    Outcomes firstSaid(first);
+    Outcomes secondSaid(second);
+    first.sendWaiting();
+    second.sendWaiting();
+    QTRY_COMPARE(firstSaid.count() + secondSaid.count(), 1);
+    QTest::qWait(300);
+    QCOMPARE(firstSaid.delivered.count() + secondSaid.delivered.count(), 1);
+    QCOMPARE(server.filesIn(u"dav"_s), QStringList{u"Тест – Вера.pdf"_s});
+    QCOMPARE(Outbox(outbox()).count(), 0);
   }
 
   // A damaged entry is set apart with its reason, and never tried again.

@@ -5,35 +5,18 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include "core/handin/web_dav_request.h"
 #include "core/results/hand_in_log.h"
 #include "core/vocabulary/hand_in_address.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// Basic authentication, sent at once: a share link's token and password
-// are a user name and password. Without them the server is asked as it
-// is, for a folder open to anyone.
-QByteArray authorization(const HandInAddress &address) {
-  if (address.userName().isEmpty() && address.password().isEmpty()) return {};
-  return "Basic " + (address.userName() + u':' + address.password()).toUtf8().toBase64();
-}
-
-}  // namespace
-
 WebDavUpload::WebDavUpload(QNetworkAccessManager &network, const HandInAddress &address, const QString &name,
                            const QByteArray &bytes, std::chrono::milliseconds timeout, QObject *parent)
     : QObject(parent), m_timeout(timeout) {
-  QNetworkRequest request(address.fileUrl(name));
+  QNetworkRequest request = WebDavRequest::to(address.fileUrl(name), address);
   request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/pdf"_s);
   request.setRawHeader("If-None-Match", "*");
-  if (const QByteArray header = authorization(address); !header.isEmpty()) request.setRawHeader("Authorization", header);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-  // No cookie or credentials remembered from one try to the next.
-  request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-  request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
   m_reply = network.put(request, bytes);
   m_timer.setSingleShot(true);
   m_timer.setInterval(m_timeout);
