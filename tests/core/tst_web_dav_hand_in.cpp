@@ -234,7 +234,8 @@ class TestWebDavHandIn : public QObject {
     courier.handIn(address, u"Тест.pdf"_s, pdfOf(u"Ана"_s), why);
     QCOMPARE(outcomes.count(), 0);
     QTRY_COMPARE(outcomes.count(), 1);
-    QVERIFY(ticks >= 2);
+    // Waiting on silence, the loop went on turning.
+    if (answer.isEmpty()) QVERIFY(ticks >= 10);
     QVERIFY2(outcomes.why().contains(reason), qPrintable(outcomes.why()));
     QCOMPARE(outcomes.delivered.count(), reason.isEmpty() ? 1 : 0);
     QVERIFY(!outcomes.why().contains(u"тайна"_s));

@@ -107,6 +107,11 @@ QList<OutboxEntry> Outbox::entries() {
   return entries;
 }
 
+std::optional<OutboxEntry> Outbox::entry(const QString &id) const {
+  QString why;
+  return readRecord(id, why);
+}
+
 std::optional<OutboxEntry> Outbox::readRecord(const QString &id, QString &why) const {
   const std::optional<QByteArray> bytes = readAtMost(m_folder + u'/' + id + kRecord, kMaxRecordBytes);
   if (!bytes) {

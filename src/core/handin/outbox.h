@@ -33,6 +33,9 @@ class Outbox {
   // Every result waiting, oldest first; a damaged one is set apart on the
   // way.
   QList<OutboxEntry> entries();
+  // The entry `id` as its record stands now, or nothing when it is gone
+  // or cannot be read.
+  std::optional<OutboxEntry> entry(const QString &id) const;
   // How many results wait, without reading them: the count alone lists
   // the folder, or finds none there.
   int count() const;

@@ -54,19 +54,21 @@ void OutboxCourier::sendWaiting() {
 
 void OutboxCourier::sendNext() {
   while (!m_round.isEmpty()) {
-    const OutboxEntry entry = m_round.takeFirst();
-    auto lock = std::make_unique<QLockFile>(m_outbox.folder() + u'/' + entry.id + u".lock"_s);
+    const QString id = m_round.takeFirst().id;
+    auto lock = std::make_unique<QLockFile>(m_outbox.folder() + u'/' + id + u".lock"_s);
     lock->setStaleLockTime(kStaleLockMs);
     if (!lock->tryLock(0)) continue;  // another program of the user sends it
-    // It may have arrived, or been set apart, while this program waited.
-    if (!QFileInfo::exists(entry.pdfPath)) continue;
-    const std::optional<QByteArray> pdf = m_outbox.pdfOf(entry);
+    // Read again under the lock: another program may have delivered it,
+    // tried it or given it the next name while this one waited.
+    const std::optional<OutboxEntry> entry = m_outbox.entry(id);
+    if (!entry) continue;
+    const std::optional<QByteArray> pdf = m_outbox.pdfOf(*entry);
     if (!pdf) {
       emit waitingChanged(m_outbox.count());
       continue;
     }
     m_lock = std::move(lock);
-    send(entry, *pdf);
+    send(*entry, *pdf);
     return;
   }
   if (m_roundAgain) {
