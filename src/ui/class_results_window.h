@@ -9,6 +9,7 @@
 #include "core/results/class_results.h"
 
 class QLabel;
+class WebDavFolderCopy;
 class QStandardItemModel;
 class QTableView;
 class QTableWidget;
@@ -20,7 +21,9 @@ struct QuizDialogs;
 // on each item in a last row; sortable columns. The files set apart are
 // listed below with their reasons. "Избери тест…" grades every result
 // again against the quiz file; "Запази таблицата…" saves the table for a
-// spreadsheet; "Печат…" prints it.
+// spreadsheet; "Печат…" prints it. "Отвори адрес…" reads the results of
+// a WebDAV folder instead, fetched into a copy of this computer first,
+// the files counted as they come.
 class ClassResultsWindow : public QDialog {
   Q_OBJECT
 
@@ -33,14 +36,17 @@ class ClassResultsWindow : public QDialog {
   // thread of its own: the window stays responsive over a folder of many
   // files on a slow network, and shows the table once all are read.
   void collect(const QList<Content> &quizzes = {});
-  bool isReading() const { return m_watcher != nullptr; }
+  bool isReading() const { return m_watcher != nullptr || m_copying; }
   void chooseQuiz();
+  void openAddress();
   void saveTable();
   void printTable();
 
  private:
   void buildButtons();
   void stopReading();
+  void readCopy(const QList<Content> &quizzes);
+  QString shownFolder() const;
   void showCollected(QFutureWatcher<ClassResults> *watcher);
   void showResults();
   void showSetApart();
@@ -52,6 +58,9 @@ class ClassResultsWindow : public QDialog {
   // end and its result dropped.
   QFutureWatcher<ClassResults> *m_watcher = nullptr;
   std::shared_ptr<std::atomic_bool> m_stop;
+  // The copy of a server's folder, while its results are shown.
+  WebDavFolderCopy *m_copy = nullptr;
+  bool m_copying = false;
   QLabel *m_summary = nullptr;
   QStandardItemModel *m_model = nullptr;
   QTableView *m_table = nullptr;

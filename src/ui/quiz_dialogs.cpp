@@ -2,6 +2,7 @@
 #include "ui/quiz_dialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -71,6 +72,13 @@ QString askResultsFolder(QWidget *parent) {
                                            kOwnDialog | QFileDialog::ShowDirsOnly);
 }
 
+QString askResultsAddress(QWidget *parent) {
+  return QInputDialog::getText(parent, u"Отвори адрес"_s,
+                               u"Адрес на папката с резултати в облака (WebDAV), например\n"
+                               "https://облак.училище.bg/remote.php/dav/files/учител/Резултати 7б/"_s)
+      .trimmed();
+}
+
 QString askTableSavePath(QWidget *parent, const QString &proposed) {
   return QFileDialog::getSaveFileName(parent, u"Запази таблицата"_s, proposed,
                                       u"Таблица ODS (*.ods);;Таблица Excel (*.xlsx);;CSV (*.csv)"_s, nullptr, kOwnDialog);
@@ -98,5 +106,6 @@ bool askExitWithoutHandIn(QWidget *parent) {
 QuizDialogs QuizDialogs::standard() {
   return QuizDialogs{askQuizFilePath, askQuestion, showFileProblems, askDroppingPairs,
                      askLearnerName,  askSavePath, askPrinter,       showWarning,
-                     askResultsFolder, askTableSavePath, askSavingElsewhere, askExitWithoutHandIn};
+                     askResultsFolder, askTableSavePath, askSavingElsewhere, askExitWithoutHandIn,
+                     askResultsAddress};
 }

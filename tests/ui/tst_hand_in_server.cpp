@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,7 +15,11 @@
 #include "fixtures/learner.h"
 #include "fixtures/outside_program.h"
 #include "fixtures/web_dav_server.h"
+#include "core/results/answer_sheet.h"
+#include "fixtures/session_steps.h"
+#include "ui/class_results_window.h"
 #include "ui/quiz_window.h"
+#include "ui/result_document.h"
 #include "widgets/announcer.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -123,6 +128,54 @@ class TestHandInServer : public QObject {
     QTRY_COMPARE(server.filesIn(u"private"_s), QStringList{u"Тест – Ана.pdf"_s});
     QTRY_COMPARE(Outbox().count(), 0);
     QCOMPARE(waitingShown(), QString());
+  }
+
+  // The teacher opens the server's folder from the class window: the
+  // results there make its table, each file named by its address, and
+  // nothing shows the password; a wrong password says why.
+  void classWindowOpensAnAddress_data() {
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("summary");  // how the summary begins
+    QTest::newRow("right password") << WebDavServer::kPassword << u"Адрес: http://"_s;
+    QTest::newRow("wrong password") << u"грешна"_s << u"Папката на сървъра http://"_s;
+  }
+  void classWindowOpensAnAddress() {
+    QFETCH(QString, password);
+    QFETCH(QString, summary);
+    for (const QString &learner : {u"Ана Иванова"_s, u"Борис Петров"_s}) {
+      MatchingSession session(contentWith(4, 1));
+      recordPairs(session, u"0:0 1:1 2:4"_s);
+      session.press(Button::Record);
+      session.press(Button::Grade);
+      const ResultDocument document(AnswerSheet::of(session, {learner, u"7 б"_s}));
+      QFile file(QDir(server.folder(u"private"_s)).filePath(document.fileName()));
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(document.pdf()) > 0);
+    }
+    const QTemporaryDir empty;
+    QuizDialogs dialogs = QuizDialogs::standard();
+    QString warned;
+    dialogs.warn = [&](QWidget *, const QString &message) { warned = message; };
+    dialogs.resultsAddress = [&](QWidget *) {
+      return server.address(u"private"_s, WebDavServer::kUser, password);
+    };
+    ClassResultsWindow shown(empty.path(), dialogs);
+    QTRY_VERIFY(!shown.isReading());
+    shown.findChild<QPushButton *>(u"openAddressButton"_s)->click();
+    auto *label = shown.findChild<QLabel *>(u"classSummary"_s);
+    QTRY_VERIFY2(!shown.isReading() && label->text().startsWith(summary), qPrintable(label->text()));
+    QTRY_VERIFY2(label->text().contains(u"Резултати: "_s) || label->text().contains(u"не може да се прочете"_s),
+                 qPrintable(label->text()));
+    QVERIFY(!label->text().contains(WebDavServer::kPassword));
+    QCOMPARE(warned, QString());
+    if (password != WebDavServer::kPassword) {
+      QVERIFY2(label->text().contains(u"(отговор 401)"_s), qPrintable(label->text()));
+      return;
+    }
+    QCOMPARE(shown.results().rows.size(), 2);
+    for (const ClassRow &row : shown.results().rows) {
+      QVERIFY2(row.file.startsWith(server.address(u"private"_s)), qPrintable(row.file));
+      QVERIFY(!row.file.contains(WebDavServer::kPassword));
+    }
   }
 };
 
