@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/results_command.h"
 #include "core/results/answer_sheet.h"
+#include "core/results/result_file_reader.h"
 #include "core/session/matching_session.h"
 #include "fixtures/contents.h"
 #include "fixtures/session_steps.h"
@@ -66,6 +67,9 @@ class TestResultsFromServer : public QObject {
       files.append({document.fileName(), document.pdf()});
     }
     files.append({u"счупен.pdf"_s, QByteArray("%PDF-1.4\nнищо\n")});
+    QByteArray large = "%PDF-1.4\n";
+    large.resize(ResultFileReader::kMaxBytes + 1, ' ');
+    files.append({u"голям.pdf"_s, large});
     files.append({u"бележка.txt"_s, QByteArray("бележка")});
     for (const auto &[name, bytes] : std::as_const(files)) {
       QVERIFY(write(local.filePath(name), bytes));
@@ -108,12 +112,14 @@ class TestResultsFromServer : public QObject {
     QCOMPARE(fromServer.status, 0);
     QCOMPARE(fromServer.out, fromFolder.out);
     QCOMPARE(fromServer.out.count(u'\n'), 1 + 3 + 1);  // headings, three learners, the class's share
-    // The damaged result set apart for the same reason, named by its
-    // address; the note too.
-    const QString damaged = fromFolder.err.split(u'\n').filter(u"счупен.pdf"_s).value(0);
-    QVERIFY(!damaged.isEmpty());
-    const QString reason = damaged.section(u": "_s, 1);
-    QVERIFY2(fromServer.err.contains(u"/private/счупен.pdf: "_s + reason), qPrintable(fromServer.err));
+    // The damaged and the too large result set apart for the same reasons,
+    // named by their addresses; the note too.
+    for (const QString &name : {u"счупен.pdf"_s, u"голям.pdf"_s}) {
+      const QString local = fromFolder.err.split(u'\n').filter(name).value(0);
+      QVERIFY2(!local.isEmpty(), qPrintable(fromFolder.err));
+      const QString reason = local.section(u": "_s, 1);
+      QVERIFY2(fromServer.err.contains(u"/private/"_s + name + u": "_s + reason), qPrintable(fromServer.err));
+    }
     QVERIFY2(fromServer.err.contains(u"/private/бележка.txt: "_s), qPrintable(fromServer.err));
   }
 };

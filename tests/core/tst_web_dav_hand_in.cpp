@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -7,10 +9,13 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
+#include <QUuid>
 #include <QTimer>
 
 #include "core/handin/outbox.h"
 #include "core/handin/outbox_courier.h"
+#include "core/handin/remote_file_name.h"
 #include "fixtures/web_dav_server.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -100,6 +105,29 @@ class TestWebDavHandIn : public QObject {
     QCOMPARE(bytesOf(QDir(server.folder(folder)).filePath(name)), pdfOf(u"Иван"_s));
     QVERIFY(!outcomes.delivered.constFirst().at(1).toString().contains(WebDavServer::kPassword));
     QCOMPARE(courier.waiting(), 0);
+  }
+
+  // Names and folders arrive as written, whatever characters an address
+  // has to escape.
+  void namesArriveAsWritten_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("signs in the name") << u"dav"_s << u"Тест #2 – Ива & Ина – 100% – 2026-12-13.pdf"_s;
+    QTest::newRow("a folder of spaces and Cyrillic") << u"dav/Резултати 7б"_s << u"Тест.pdf"_s;
+    QTest::newRow("a folder of a percent sign") << u"dav/100%"_s << u"Тест.pdf"_s;
+  }
+  void namesArriveAsWritten() {
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QVERIFY(server.makeFolder(folder));
+    OutboxCourier courier(nullptr, outbox());
+    Outcomes outcomes(courier);
+    QString why;
+    courier.handIn(server.address(folder), name, pdfOf(u"Ива"_s), why);
+    QTRY_COMPARE(outcomes.count(), 1);
+    QVERIFY2(outcomes.why().isEmpty(), qPrintable(outcomes.why()));
+    QCOMPARE(server.filesIn(folder), QStringList{name});
+    if (folder != u"dav"_s) QDir(server.folder(folder)).removeRecursively();
   }
 
   // Two learners of one name in one second give one name: the second
@@ -302,6 +330,37 @@ class TestWebDavHandIn : public QObject {
     QVERIFY(QFile::exists(QDir(Outbox(outbox()).damagedFolder()).filePath(u"1.json"_s)));
   }
 
+  // Thirty learners' programs of one learner's name hand in at the same
+  // moment: thirty files on the server, each result whole, none over
+  // another. Each name holds its program's run, as the window's names do:
+  // a server checks "If-None-Match" and writes in two steps (Apache's
+  // mod_dav_fs does), so two programs sending one name in the same moment
+  // could both be told it is new.
+  void thirtyLearnersAtOnce() {
+    constexpr int kLearners = 30;
+    const QString go = outboxRoot->filePath(u"go"_s);
+    std::vector<std::unique_ptr<QProcess>> learners;
+    for (int i = 0; i < kLearners; ++i) {
+      learners.push_back(std::make_unique<QProcess>());
+      learners.back()->start(QCoreApplication::applicationFilePath(),
+                             {u"--hand-in-once"_s, outboxRoot->filePath(u"outbox-%1"_s.arg(i)), server.address(u"dav"_s),
+                              QString::number(i), go});
+      QVERIFY(learners.back()->waitForStarted());
+    }
+    QFile(go).open(QIODevice::WriteOnly);
+    for (const auto &process : learners) {
+      QVERIFY(process->waitForFinished(120000));
+      QCOMPARE(process->exitCode(), 0);
+    }
+    const QStringList files = server.filesIn(u"dav"_s);
+    QCOMPARE(files.size(), kLearners);
+    QSet<QByteArray> arrived;
+    for (const QString &file : files) arrived << bytesOf(QDir(server.folder(u"dav"_s)).filePath(file));
+    QSet<QByteArray> sent;
+    for (int i = 0; i < kLearners; ++i) sent << pdfOf(QString::number(i));
+    QCOMPARE(arrived, sent);
+  }
+
   // The outbox takes no more than its bound, and says so.
   void outboxIsBounded() {
     Outbox box(outbox());
@@ -314,5 +373,37 @@ class TestWebDavHandIn : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestWebDavHandIn)
+// A learner's program in the race: waits for the start signal (the file
+// `go`), then hands its result in under a name of its run, and ends once
+// it arrived (0) or did not (1).
+int handInOnce(const QString &outbox, const QString &address, const QString &learner, const QString &go) {
+  QDeadlineTimer deadline(60000);
+  while (!QFile::exists(go)) {
+    if (deadline.hasExpired()) return 4;
+    QThread::msleep(5);
+  }
+  OutboxCourier courier(nullptr, outbox);
+  int status = 2;
+  QObject::connect(&courier, &OutboxCourier::delivered, [&] { status = 0; QCoreApplication::quit(); });
+  QObject::connect(&courier, &OutboxCourier::notDelivered, [&](const QString &, const QString &why) {
+    qWarning("%s", qPrintable(why));
+    status = 1;
+    QCoreApplication::quit();
+  });
+  QString why;
+  const QString name = u"Тест – ученик – %1.pdf"_s.arg(
+      RemoteFileName::tagOf(QUuid::createUuid().toString(QUuid::WithoutBraces), QDateTime::currentDateTime()));
+  if (courier.handIn(address, name, pdfOf(learner), why).isEmpty()) return 3;
+  QCoreApplication::exec();
+  return status;
+}
+
+int main(int argc, char *argv[]) {
+  QCoreApplication app(argc, argv);
+  if (argc == 6 && qstrcmp(argv[1], "--hand-in-once") == 0)
+    return handInOnce(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
+                      QString::fromLocal8Bit(argv[5]));
+  TestWebDavHandIn test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_web_dav_hand_in.moc"

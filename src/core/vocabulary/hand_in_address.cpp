@@ -22,14 +22,16 @@ HandInAddress::HandInAddress(const QString &place) : m_url(place.trimmed(), QUrl
 }
 
 QUrl HandInAddress::folder() const {
+  // Paths go through fully decoded: a folder named "100%" stays one.
   QUrl folder = m_url.adjusted(QUrl::RemoveUserInfo);
-  if (!folder.path().endsWith(u'/')) folder.setPath(folder.path() + u'/');
+  const QString path = folder.path(QUrl::FullyDecoded);
+  if (!path.endsWith(u'/')) folder.setPath(path + u'/', QUrl::DecodedMode);
   return folder;
 }
 
 QUrl HandInAddress::fileUrl(const QString &name) const {
   QUrl file = folder();
-  file.setPath(file.path() + name);
+  file.setPath(file.path(QUrl::FullyDecoded) + name, QUrl::DecodedMode);
   return file;
 }
 
