@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QProcess>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -49,6 +51,7 @@ class TestWebDavHandIn : public QObject {
   Q_OBJECT
 
   WebDavServer server;
+  WebDavServer tlsServer{WebDavServer::Tls::On};
   std::unique_ptr<QTemporaryDir> outboxRoot;
   QString outbox() const { return outboxRoot->filePath(u"outbox"_s); }
 
@@ -128,6 +131,39 @@ class TestWebDavHandIn : public QObject {
     QVERIFY2(outcomes.why().isEmpty(), qPrintable(outcomes.why()));
     QCOMPARE(server.filesIn(folder), QStringList{name});
     if (folder != u"dav"_s) QDir(server.folder(folder)).removeRecursively();
+  }
+
+  // Over HTTPS a result arrives when the server's certificate is one the
+  // program trusts (here the test's throwaway CA, added to its trust), and
+  // never when it is not: a TLS error ends the try, with its reason.
+  void overHttps_data() {
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("a certificate of a trusted CA") << true;
+    QTest::newRow("a certificate no one trusts") << false;
+  }
+  void overHttps() {
+    QFETCH(bool, trusted);
+    QVERIFY(tlsServer.start());
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trust = before;
+    if (trusted) QVERIFY(trust.addCaCertificates(tlsServer.caFile()));
+    QSslConfiguration::setDefaultConfiguration(trust);
+    const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(before); });
+    OutboxCourier courier(nullptr, outbox());
+    Outcomes outcomes(courier);
+    QString why;
+    courier.handIn(tlsServer.address(u"private"_s, WebDavServer::kUser, WebDavServer::kPassword), u"Тест.pdf"_s,
+                   pdfOf(u"Ива"_s), why);
+    QTRY_COMPARE(outcomes.count(), 1);
+    if (trusted) {
+      QVERIFY2(outcomes.why().isEmpty(), qPrintable(outcomes.why()));
+      QCOMPARE(tlsServer.filesIn(u"private"_s), QStringList{u"Тест.pdf"_s});
+      QFile::remove(QDir(tlsServer.folder(u"private"_s)).filePath(u"Тест.pdf"_s));
+      return;
+    }
+    QVERIFY2(outcomes.why().contains(u"(TLS) не може да се провери"_s), qPrintable(outcomes.why()));
+    QCOMPARE(tlsServer.filesIn(u"private"_s), QStringList());
+    QCOMPARE(courier.waiting(), 1);
   }
 
   // Two learners of one name in one second give one name: the second
