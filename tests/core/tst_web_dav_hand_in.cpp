@@ -18,6 +18,7 @@
 #include "core/handin/outbox.h"
 #include "core/handin/outbox_courier.h"
 #include "core/handin/remote_file_name.h"
+#include "core/handin/web_dav_folder_copy.h"
 #include "fixtures/web_dav_server.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,6 +42,23 @@ struct Outcomes {
   QSignalSpy delivered;
   QSignalSpy notDelivered;
 };
+
+// Gives `answer` to every request `server` takes, once its head and body
+// are in; no answer at all when it is empty.
+void answerEveryRequest(QTcpServer &server, const QByteArray &answer) {
+  QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, answer] {
+    QTcpSocket *socket = server.nextPendingConnection();
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, answer] {
+      const QByteArray seen = socket->property("seen").toByteArray() + socket->readAll();
+      socket->setProperty("seen", seen);
+      const qsizetype head = seen.indexOf("\r\n\r\n");
+      if (head < 0 || answer.isEmpty()) return;
+      static const QRegularExpression length(u"content-length:\\s*(\\d+)"_s, QRegularExpression::CaseInsensitiveOption);
+      const qsizetype body = length.match(QString::fromLatin1(seen.left(head))).captured(1).toLongLong();
+      if (seen.size() - head - 4 >= body) socket->write(answer);
+    });
+  });
+}
 
 }  // namespace
 
@@ -273,19 +291,7 @@ class TestWebDavHandIn : public QObject {
     QTcpServer other;
     QVERIFY(canned.listen(QHostAddress::LocalHost) && other.listen(QHostAddress::LocalHost));
     answer.replace("@OTHER@", QByteArray::number(other.serverPort()));
-    connect(&canned, &QTcpServer::newConnection, &canned, [&] {
-      QTcpSocket *socket = canned.nextPendingConnection();
-      connect(socket, &QTcpSocket::readyRead, socket, [socket, answer] {
-        // The answer once the request's head and body are in.
-        const QByteArray seen = socket->property("seen").toByteArray() + socket->readAll();
-        socket->setProperty("seen", seen);
-        const qsizetype head = seen.indexOf("\r\n\r\n");
-        if (head < 0 || answer.isEmpty()) return;
-        static const QRegularExpression length(u"content-length:\\s*(\\d+)"_s, QRegularExpression::CaseInsensitiveOption);
-        const qsizetype body = length.match(QString::fromLatin1(seen.left(head))).captured(1).toLongLong();
-        if (seen.size() - head - 4 >= body) socket->write(answer);
-      });
-    });
+    answerEveryRequest(canned, answer);
     OutboxCourier courier(nullptr, outbox());
     courier.setTimeout(1s);
     Outcomes outcomes(courier);
@@ -306,6 +312,40 @@ class TestWebDavHandIn : public QObject {
     QCOMPARE(courier.waiting(), reason.isEmpty() ? 0 : 1);
     QTest::qWait(100);
     QVERIFY(!other.hasPendingConnections());
+  }
+
+  // A folder's listing that a server gets wrong is refused with its
+  // reason, never read past its bound or followed out of the folder.
+  void hostileListings_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("problem");
+    const auto multistatus = [](const QByteArray &body) {
+      return "HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: " +
+             QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    };
+    QTest::newRow("not XML") << multistatus("<d:multistatus xmlns:d=\"DAV:\"><d:response>") << u"неразбираем"_s;
+    QByteArray huge = "<d:multistatus xmlns:d=\"DAV:\">";
+    huge += QByteArray(WebDavFolderCopy::kMaxListingBytes, ' ') + "</d:multistatus>";
+    QTest::newRow("a listing past its bound") << multistatus(huge) << u"неразбираем"_s;
+    QTest::newRow("no WebDAV") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")
+                               << u"сървърът не е WebDAV (отговор 200)"_s;
+    QTest::newRow("names only out of the folder")
+        << multistatus("<d:multistatus xmlns:d=\"DAV:\"><d:response><d:href>/dav/..%2F..%2F</d:href></d:response>"
+                       "<d:response><d:href>/dav/%2E%2E</d:href></d:response></d:multistatus>")
+        << QString();
+  }
+  void hostileListings() {
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, problem);
+    QTcpServer canned;
+    QVERIFY(canned.listen(QHostAddress::LocalHost));
+    answerEveryRequest(canned, answer);
+    WebDavFolderCopy copy(u"http://127.0.0.1:%1/dav/"_s.arg(canned.serverPort()), nullptr);
+    QSignalSpy finished(&copy, &WebDavFolderCopy::finished);
+    copy.start();
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY2(copy.problem().contains(problem), qPrintable(copy.problem()));
+    QCOMPARE(QDir(copy.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
   }
 
   // Two programs of one user sending what waits at the same moment: the
