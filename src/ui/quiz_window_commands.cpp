@@ -188,12 +188,12 @@ OutboxCourier &QuizWindow::outboxCourier() {
     if (id != m_handingInId) return;
     m_handingInId.clear();
     tellWhereWritten(u"Предадено: "_s + where);
-    m_announcer->say(u"Предадено."_s);
+    m_announcer->sayAfter(u"Предадено."_s);
   });
   connect(m_courier, &OutboxCourier::notDelivered, this, [this](const QString &id, const QString &why) {
     if (id != m_handingInId) return;
     statusBar()->showMessage(why);
-    m_announcer->say(why);
+    m_announcer->sayAfter(why);
   });
   return *m_courier;
 }

@@ -88,7 +88,8 @@ class TestHandInServer : public QObject {
     const QString message = window->statusBar()->currentMessage();
     QVERIFY2(message.endsWith(name), qPrintable(message));
     QVERIFY(!message.contains(WebDavServer::kPassword) && !message.contains(WebDavServer::kUser));
-    QCOMPARE(heard(), u"Предадено."_s);
+    // The grade said a moment before is heard with it, not lost under it.
+    QVERIFY2(heard().contains(u"Верни: "_s) && heard().endsWith(u" Предадено."_s), qPrintable(heard()));
     QVERIFY(!window->isResultNotHandedIn());
     QCOMPARE(waitingShown(), QString());
     const QString text = outputOf(u"pdftotext"_s, {QDir(server.folder(u"private"_s)).filePath(name), u"-"_s});
