@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by a test script: start_web_dav_server FOLDER starts Apache httpd
 # with mod_dav on 127.0.0.1 on a free port, from the config beside this
 # file, everything it writes under FOLDER, and sets web_dav_port and
