@@ -118,6 +118,11 @@ void ClassResultsWindow::buildButtons() {
   add(u"openAddressButton"_s, u"Отвори &адрес…"_s, &ClassResultsWindow::openAddress);
   add(u"saveTableButton"_s, u"&Запази таблицата…"_s, &ClassResultsWindow::saveTable);
   add(u"printTableButton"_s, u"&Печат…"_s, &ClassResultsWindow::printTable);
+  m_cancel = buttons->addButton(u"Отказ"_s, QDialogButtonBox::ActionRole);
+  m_cancel->setObjectName(u"cancelReadingButton"_s);
+  m_cancel->setAutoDefault(false);
+  m_cancel->hide();
+  connect(m_cancel, &QPushButton::clicked, this, &ClassResultsWindow::cancelReading);
   QPushButton *close = buttons->addButton(u"З&атвори"_s, QDialogButtonBox::RejectRole);
   close->setObjectName(u"closeClassButton"_s);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -145,6 +150,7 @@ void ClassResultsWindow::collect(const QList<Content> &quizzes) {
   connect(m_copy, &WebDavFolderCopy::finished, this, [this, copy, quizzes] {
     if (copy != m_copy) return;
     m_copying = false;
+    m_cancel->hide();
     unsetCursor();
     if (!copy->problem().isEmpty()) {
       m_results = ClassResults();
@@ -156,7 +162,22 @@ void ClassResultsWindow::collect(const QList<Content> &quizzes) {
     readCopy(quizzes);
   });
   m_copying = true;
+  m_cancel->show();
   copy->start();
+}
+
+// A server's folder stops being fetched at once, nothing of it shown; a
+// folder's files stop being read after the one being read, and those read
+// are shown.
+void ClassResultsWindow::cancelReading() {
+  m_cancel->hide();
+  if (m_watcher) *m_stop = true;
+  if (!m_copying) return;
+  m_copying = false;
+  delete m_copy;
+  m_copy = nullptr;
+  unsetCursor();
+  m_summary->setText(u"Адрес: %1\nЧетенето е спряно."_s.arg(shownFolder()));
 }
 
 void ClassResultsWindow::readCopy(const QList<Content> &quizzes) {
@@ -165,6 +186,7 @@ void ClassResultsWindow::readCopy(const QList<Content> &quizzes) {
   setCursor(Qt::BusyCursor);
   auto *watcher = new QFutureWatcher<ClassResults>(this);
   m_watcher = watcher;
+  m_cancel->show();
   connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { showCollected(watcher); });
   const QString folder = m_copy ? m_copy->folder() : m_folder;
   watcher->setFuture(QtConcurrent::run([folder, quizzes, stop = m_stop] {
@@ -192,6 +214,7 @@ void ClassResultsWindow::showCollected(QFutureWatcher<ClassResults> *watcher) {
   watcher->deleteLater();
   if (watcher != m_watcher) return;
   m_watcher = nullptr;
+  m_cancel->hide();
   unsetCursor();
   m_results = watcher->result();
   // Files of a server's folder are named by their addresses.

@@ -9,6 +9,7 @@
 #include "core/results/class_results.h"
 
 class QLabel;
+class QPushButton;
 class WebDavFolderCopy;
 class QStandardItemModel;
 class QTableView;
@@ -39,6 +40,8 @@ class ClassResultsWindow : public QDialog {
   bool isReading() const { return m_watcher != nullptr || m_copying; }
   void chooseQuiz();
   void openAddress();
+  // "Отказ", while a read runs: it stops.
+  void cancelReading();
   void saveTable();
   void printTable();
 
@@ -62,6 +65,7 @@ class ClassResultsWindow : public QDialog {
   WebDavFolderCopy *m_copy = nullptr;
   bool m_copying = false;
   QLabel *m_summary = nullptr;
+  QPushButton *m_cancel = nullptr;
   QStandardItemModel *m_model = nullptr;
   QTableView *m_table = nullptr;
   QTableWidget *m_setApart = nullptr;

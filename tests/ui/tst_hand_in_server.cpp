@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -177,6 +178,30 @@ class TestHandInServer : public QObject {
       QVERIFY2(row.file.startsWith(server.address(u"private"_s)), qPrintable(row.file));
       QVERIFY(!row.file.contains(WebDavServer::kPassword));
     }
+  }
+
+  // "Отказ" stops a read of a server that does not answer, at once, and
+  // says so.
+  void cancelStopsAServerRead() {
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const QTemporaryDir empty;
+    QuizDialogs dialogs = QuizDialogs::standard();
+    dialogs.resultsAddress = [&](QWidget *) { return u"http://127.0.0.1:%1/dav/"_s.arg(silent.serverPort()); };
+    ClassResultsWindow shown(empty.path(), dialogs);
+    QTRY_VERIFY(!shown.isReading());
+    auto *cancel = shown.findChild<QPushButton *>(u"cancelReadingButton"_s);
+    QVERIFY(cancel->isHidden());
+    shown.findChild<QPushButton *>(u"openAddressButton"_s)->click();
+    QVERIFY(shown.isReading());
+    QVERIFY(!cancel->isHidden());
+    QTest::qWait(200);
+    cancel->click();
+    QVERIFY(!shown.isReading());
+    QVERIFY(cancel->isHidden());
+    QTest::qWait(200);
+    QVERIFY2(shown.findChild<QLabel *>(u"classSummary"_s)->text().endsWith(u"Четенето е спряно."_s),
+             qPrintable(shown.findChild<QLabel *>(u"classSummary"_s)->text()));
   }
 };
 
