@@ -14,7 +14,12 @@
 #include <unistd.h>
 #include <qpdf/QPDF.hh>
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
 #include "app/check_command.h"
+#include "core/handin/outbox_courier.h"
+#include "fixtures/web_dav_server.h"
 #include "core/session/learner_order.h"
 #include "core/session/matching_session.h"
 #include "core/readers/read_quiz_file.h"
@@ -351,6 +356,59 @@ void ClassReportFloor(benchmark::State &state) {
   }
 }
 
+// One Apache httpd with mod_dav on 127.0.0.1 for the hand-in figures,
+// and the 200-item result's PDF they send.
+WebDavServer &handInServer() {
+  static WebDavServer server;
+  static const bool started = server.start();
+  if (!started) qFatal("the WebDAV server did not start");
+  return server;
+}
+
+const QByteArray &largeResultPdf() {
+  static const QByteArray pdf = ResultDocument(AnswerSheet::of(gradedLargeQuiz(), kLearner)).pdf();
+  return pdf;
+}
+
+// Handing the 200-item result in to a WebDAV folder over loopback, as the
+// window does: into the outbox, written whole to the disk, the PUT and
+// its answer, and out of the outbox.
+void HandInOverLoopback(benchmark::State &state) {
+  WebDavServer &server = handInServer();
+  const QByteArray &pdf = largeResultPdf();
+  const QTemporaryDir outbox;
+  OutboxCourier courier(nullptr, outbox.filePath(QStringLiteral("outbox")));
+  bool done = false;
+  bool failed = false;
+  QObject::connect(&courier, &OutboxCourier::delivered, [&] { done = true; });
+  QObject::connect(&courier, &OutboxCourier::notDelivered, [&] { done = failed = true; });
+  // Names new to the server in every repetition.
+  static int sent = 0;
+  for (auto _ : state) {
+    done = false;
+    QString why;
+    courier.handIn(server.address(QStringLiteral("dav")), QStringLiteral("hand-in %1.pdf").arg(sent++), pdf, why);
+    while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (failed) state.SkipWithError("the result was not handed in");
+  }
+}
+
+// The floor: the same bytes PUT to the same folder by a bare
+// QNetworkAccessManager, waiting for the answer.
+void BarePutFloor(benchmark::State &state) {
+  WebDavServer &server = handInServer();
+  const QByteArray &pdf = largeResultPdf();
+  QNetworkAccessManager network;
+  static int sent = 0;
+  for (auto _ : state) {
+    const QUrl url(server.address(QStringLiteral("dav")) + QStringLiteral("bare%1.pdf").arg(sent++));
+    QNetworkReply *reply = network.put(QNetworkRequest(url), pdf);
+    while (!reply->isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (reply->error() != QNetworkReply::NoError) state.SkipWithError("the PUT failed");
+    delete reply;
+  }
+}
+
 void StartUpClassWindow(benchmark::State &state) {
   runProcess(state, {QStringLiteral("class"), classFolder().path()});
 }
@@ -448,6 +506,8 @@ BENCHMARK(ReadResultMetadataFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(CollectResultsWithAnalysis)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClassReportLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClassReportFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(HandInOverLoopback)->Unit(benchmark::kMillisecond);
+BENCHMARK(BarePutFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartUpClassWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(StartUpClassTable)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -501,6 +561,7 @@ int main(int argc, char *argv[]) {
   reporter.printRatio("CollectResults", "ReadResultMetadataFloor", 2.0);
   reporter.printRatio("CollectResultsWithAnalysis", "ReadResultMetadataFloor", 2.0);
   reporter.printRatio("ClassReportLarge", "ClassReportFloor", 1.5);
+  reporter.printRatio("HandInOverLoopback", "BarePutFloor", 1.3);
   reporter.printRatio("StartUpClassWindow", "StartUp", 1.3);
   reporter.printRatio("StartUpClassTable", "StartUp");
   benchmark::Shutdown();

@@ -29,6 +29,11 @@ packages=(
   qt6-wayland weston
   # Checks of the Debian package, its metadata, MIME type and manual page.
   lintian appstream libxml2-utils shared-mime-info libglib2.0-bin man-db groff-base
+  # Hand-in to a school's cloud folder: the tests start a real Apache
+  # httpd with its WebDAV modules (mod_dav, mod_dav_fs) on a port of their
+  # own, never as the system's service; openssl makes the throwaway CA of
+  # its HTTPS test.
+  apache2 openssl
   # Every file states its licence: reuse lint.
   reuse
   # The learner's path under the screen reader Orca: a D-Bus session and an

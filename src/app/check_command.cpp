@@ -10,23 +10,28 @@
 #include "core/readers/read_quiz_file.h"
 #include "core/results/hand_in_check.h"
 #include "core/vocabulary/counted_noun.h"
+#include "core/vocabulary/hand_in_address.h"
 #include "core/vocabulary/quiz_file_formats.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// A quiz handed in to a server says which, so that the teacher sees the
+// address was read as one; its password is never printed.
 QString summary(const Content &quiz) {
   const auto pictures = std::count_if(quiz.items.cbegin(), quiz.items.cend(),
                                       [](const QuizItem &item) { return !item.picture.isEmpty(); });
-  QString line = u"%1, %2, %3"_s.arg(counted(quiz.items.size(), u"израз"_s, u"израза"_s),
-                                     counted(quiz.distractors.size(), u"излишно значение"_s, u"излишни значения"_s),
-                                     counted(pictures, u"картинка"_s, u"картинки"_s));
+  QString counts = u"%1, %2, %3"_s.arg(counted(quiz.items.size(), u"израз"_s, u"израза"_s),
+                                       counted(quiz.distractors.size(), u"излишно значение"_s, u"излишни значения"_s),
+                                       counted(pictures, u"картинка"_s, u"картинки"_s));
   const ClassList &list = quiz.settings.classList;
   if (list.isGiven())
-    line += u", списък на класа: %1 (%2)"_s.arg(counted(list.members.size(), u"ученик"_s, u"ученици"_s),
-                                                QDir::toNativeSeparators(list.file));
-  return line;
+    counts += u", списък на класа: %1 (%2)"_s.arg(counted(list.members.size(), u"ученик"_s, u"ученици"_s),
+                                                  QDir::toNativeSeparators(list.file));
+  if (!HandInAddress::isAddress(quiz.handInFolder)) return counts;
+  return u"%1; резултатите се предават на сървъра %2 в „%3“"_s.arg(counts, HandInAddress(quiz.handInFolder).server(),
+                                                                 HandInCheck::shownPlace(quiz.handInFolder));
 }
 
 // A file with several quizzes names each, so the teacher sees which is
@@ -38,7 +43,11 @@ QStringList usableLines(const QString &file, const QuizFile &read) {
   else
     for (qsizetype i = 0; i < read.quizzes.size(); ++i)
       lines << u"%1 [%2]: %3"_s.arg(file, read.names.value(i), summary(read.quizzes.at(i)));
-  return lines + problemLines(file, read.notes);
+  QList<Problem> notes;
+  for (const Content &quiz : read.quizzes)
+    for (const Problem &note : HandInCheck::notesOf(quiz))
+      if (!notes.contains(note)) notes << note;
+  return lines + problemLines(file, notes + read.notes);
 }
 
 // What stands in the way of handing the results in, for every quiz of

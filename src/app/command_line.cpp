@@ -41,7 +41,8 @@ CommandLine parseCommandLine(const QStringList &arguments) {
                                  u"Check the test files FILE... and report every problem, "
                                  "without opening a window."_s);
   const QCommandLineOption handIn(kHandIn, u"Hand each result in to FOLDER as a PDF once graded, "
-                                           "over any folder the test names."_s,
+                                           "over any folder the test names. FOLDER may be the http:// or "
+                                           "https:// address of a WebDAV folder, user and password in it."_s,
                                   u"FOLDER"_s);
   const QCommandLineOption results(u"results"_s, u"Collect the results in FOLDER into the class's table, "
                                                  "without opening a window."_s,

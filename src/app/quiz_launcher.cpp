@@ -9,6 +9,7 @@
 #include "core/readers/read_quiz_file.h"
 #include "core/results/hand_in_check.h"
 #include "core/vocabulary/embedded_content.h"
+#include "core/vocabulary/hand_in_address.h"
 #include "ui/error_window.h"
 #include "ui/question_chooser.h"
 #include "ui/quiz_window.h"
@@ -21,7 +22,8 @@ int runWindow(const QString &file, const Content &content, const QString &handIn
   if (const std::optional<Problem> problem = HandInCheck::nowhereToGo(content, handInFolder))
     return showProblems(file, {*problem});
   QuizWindow window(content);
-  if (!handInFolder.isEmpty()) window.setLabHandInFolder(QDir::current().absoluteFilePath(handInFolder));
+  if (HandInAddress::isAddress(handInFolder)) window.setLabHandInFolder(handInFolder.trimmed());
+  else if (!handInFolder.isEmpty()) window.setLabHandInFolder(QDir::current().absoluteFilePath(handInFolder));
   window.show();
   return QApplication::exec();
 }

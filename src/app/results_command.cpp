@@ -2,12 +2,16 @@
 #include "app/results_command.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QTextStream>
 
 #include "app/command_line.h"
+#include "core/handin/web_dav_folder_copy.h"
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
 #include "core/results/class_results.h"
+#include "core/results/hand_in_check.h"
+#include "core/vocabulary/hand_in_address.h"
 #include "core/results/class_table.h"
 #include "core/results/class_table_file.h"
 
@@ -39,6 +43,26 @@ void writeNotes(const ClassResults &results, QTextStream &err) {
     if (!row.gradeNote.isEmpty()) err << printable(row.file) << ": " << row.gradeNote << '\n';
 }
 
+// The results of a WebDAV folder, read from a copy of it as from any
+// folder; every file is named by its address on the server.
+std::optional<ClassResults> collectFromServer(const QString &address, const QList<Content> &quizzes,
+                                              QTextStream &err) {
+  WebDavFolderCopy copy(address, nullptr);
+  QEventLoop loop;
+  QObject::connect(&copy, &WebDavFolderCopy::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+  copy.start();
+  if (copy.problem().isEmpty()) loop.exec();
+  if (!copy.problem().isEmpty()) {
+    err << copy.problem() << '\n';
+    return std::nullopt;
+  }
+  ClassResults results = ClassResults::collect(copy.folder(), quizzes);
+  for (ClassRow &row : results.rows) row.file = copy.addressOf(row.file);
+  for (SetApartFile &file : results.setApart) file.file = copy.addressOf(file.file);
+  results.setApart = copy.setApart() + results.setApart;
+  return results;
+}
+
 }  // namespace
 
 int collectResults(const CommandLine &command, QTextStream &out, QTextStream &err) {
@@ -50,10 +74,17 @@ int collectResults(const CommandLine &command, QTextStream &out, QTextStream &er
       return 1;
     }
   }
-  const ClassResults results = ClassResults::collect(command.files.value(0), quiz.quizzes);
+  const QString folder = command.files.value(0);
+  std::optional<ClassResults> collected;
+  if (HandInAddress::isAddress(folder))
+    collected = collectFromServer(folder, quiz.quizzes, err);
+  else
+    collected = ClassResults::collect(folder, quiz.quizzes);
+  if (!collected) return 1;
+  const ClassResults &results = *collected;
   writeNotes(results, err);
   if (results.rows.isEmpty()) {
-    err << command.files.value(0) << u": няма резултати от теста"_s << '\n';
+    err << HandInCheck::shownPlace(folder) << u": няма резултати от теста"_s << '\n';
     return 1;
   }
   const ClassTable table(results);

@@ -17,12 +17,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/handin/web_dav_folder_copy.h"
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
 #include "core/results/class_report.h"
 #include "core/results/class_summary.h"
 #include "core/results/class_table.h"
 #include "core/results/class_table_file.h"
+#include "core/results/hand_in_check.h"
+#include "core/vocabulary/hand_in_address.h"
 #include "ui/class_table_sort_model.h"
 #include "ui/distribution_chart.h"
 #include "ui/quiz_dialogs.h"
@@ -164,10 +167,16 @@ void ClassResultsWindow::buildButtons() {
     connect(button, &QPushButton::clicked, this, command);
   };
   add(u"chooseQuizButton"_s, u"&Избери тест…"_s, &ClassResultsWindow::chooseQuiz);
+  add(u"openAddressButton"_s, u"Отвори а&дрес…"_s, &ClassResultsWindow::openAddress);
   add(u"saveTableButton"_s, u"&Запази таблицата…"_s, &ClassResultsWindow::saveTable);
   add(u"saveGradesButton"_s, u"Запази &оценките…"_s, &ClassResultsWindow::saveGrades);
   add(u"saveReportButton"_s, u"Запази &отчета…"_s, &ClassResultsWindow::saveReport);
   add(u"printTableButton"_s, u"&Печат…"_s, &ClassResultsWindow::printReport);
+  m_cancel = buttons->addButton(u"Отказ"_s, QDialogButtonBox::ActionRole);
+  m_cancel->setObjectName(u"cancelReadingButton"_s);
+  m_cancel->setAutoDefault(false);
+  m_cancel->hide();
+  connect(m_cancel, &QPushButton::clicked, this, &ClassResultsWindow::cancelReading);
   QPushButton *close = buttons->addButton(u"З&атвори"_s, QDialogButtonBox::RejectRole);
   close->setObjectName(u"closeClassButton"_s);
   // Enter on a row of the table must not close the window: no button is
@@ -178,17 +187,84 @@ void ClassResultsWindow::buildButtons() {
   layout()->addWidget(buttons);
 }
 
+// A server's folder is fetched first, on the event loop, the files
+// counted as they come; then its copy is read as any folder.
 void ClassResultsWindow::collect(const QList<Content> &quizzes) {
   stopReading();
+  delete m_copy;
+  m_copy = nullptr;
+  m_copying = false;
+  if (!HandInAddress::isAddress(m_folder)) {
+    readCopy(quizzes);
+    return;
+  }
+  m_copy = new WebDavFolderCopy(m_folder, this);
+  m_summary->setText(u"Адрес: %1\nПапката се чете…"_s.arg(shownFolder()));
+  setCursor(Qt::BusyCursor);
+  connect(m_copy, &WebDavFolderCopy::progress, this, [this](int done, int total) {
+    m_summary->setText(u"Адрес: %1\nИзтеглени резултати: %2 от %3"_s.arg(shownFolder()).arg(done).arg(total));
+  });
+  WebDavFolderCopy *copy = m_copy;
+  connect(m_copy, &WebDavFolderCopy::finished, this, [this, copy, quizzes] {
+    if (copy != m_copy) return;
+    m_copying = false;
+    m_cancel->hide();
+    unsetCursor();
+    if (!copy->problem().isEmpty()) {
+      m_results = ClassResults();
+      showResults();
+      showSetApart();
+      m_summary->setText(copy->problem());
+      return;
+    }
+    readCopy(quizzes);
+  });
+  m_copying = true;
+  m_cancel->show();
+  copy->start();
+}
+
+// A server's folder stops being fetched at once, nothing of it shown; a
+// folder's files stop being read after the one being read, and those read
+// are shown.
+void ClassResultsWindow::cancelReading() {
+  m_cancel->hide();
+  if (m_watcher) *m_stop = true;
+  if (!m_copying) return;
+  m_copying = false;
+  delete m_copy;
+  m_copy = nullptr;
+  unsetCursor();
+  m_summary->setText(u"Адрес: %1\nЧетенето е спряно."_s.arg(shownFolder()));
+}
+
+void ClassResultsWindow::readCopy(const QList<Content> &quizzes) {
   m_stop = std::make_shared<std::atomic_bool>(false);
-  m_summary->setText(u"Папка: %1\nРезултатите се четат…"_s.arg(QDir::toNativeSeparators(m_folder)));
+  m_summary->setText(u"Папка: %1\nРезултатите се четат…"_s.arg(shownFolder()));
   setCursor(Qt::BusyCursor);
   auto *watcher = new QFutureWatcher<ClassResults>(this);
   m_watcher = watcher;
+  m_cancel->show();
   connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { showCollected(watcher); });
-  watcher->setFuture(QtConcurrent::run([folder = m_folder, quizzes, stop = m_stop] {
+  const QString folder = m_copy ? m_copy->folder() : m_folder;
+  watcher->setFuture(QtConcurrent::run([folder, quizzes, stop = m_stop] {
     return ClassResults::collect(folder, quizzes, stop.get());
   }));
+}
+
+QString ClassResultsWindow::shownFolder() const { return HandInCheck::shownPlace(m_folder); }
+
+void ClassResultsWindow::openAddress() {
+  const QString address = m_dialogs.resultsAddress(this);
+  if (address.isEmpty()) return;
+  if (!HandInAddress::isAddress(address) || !HandInAddress(address).isValid()) {
+    m_dialogs.warn(this, u"Това не е адрес на папка в облака: %1."_s.arg(
+                             HandInAddress::isAddress(address) ? HandInAddress(address).problem()
+                                                               : u"адресът започва с https:// или http://"_s));
+    return;
+  }
+  m_folder = address;
+  collect();
 }
 
 // Only the latest read is shown: one it replaced may end after it.
@@ -196,8 +272,15 @@ void ClassResultsWindow::showCollected(QFutureWatcher<ClassResults> *watcher) {
   watcher->deleteLater();
   if (watcher != m_watcher) return;
   m_watcher = nullptr;
+  m_cancel->hide();
   unsetCursor();
   m_results = watcher->result();
+  // Files of a server's folder are named by their addresses.
+  if (m_copy) {
+    for (ClassRow &row : m_results.rows) row.file = m_copy->addressOf(row.file);
+    for (SetApartFile &file : m_results.setApart) file.file = m_copy->addressOf(file.file);
+    m_results.setApart = m_copy->setApart() + m_results.setApart;
+  }
   showResults();
   showSetApart();
   findChild<Announcer *>()->say(m_classSummary->text());
@@ -205,11 +288,11 @@ void ClassResultsWindow::showCollected(QFutureWatcher<ClassResults> *watcher) {
 
 void ClassResultsWindow::showResults() {
   const ClassTable table(m_results);
-  setWindowTitle(u"Резултати на класа – "_s + (table.title.isEmpty() ? QDir::toNativeSeparators(m_folder) : table.title));
+  setWindowTitle(u"Резултати на класа – "_s + (table.title.isEmpty() ? shownFolder() : table.title));
   const qsizetype handedIn = std::count_if(m_results.rows.cbegin(), m_results.rows.cend(),
                                            [](const ClassRow &row) { return row.handedIn; });
-  m_summary->setText(u"Папка: %1\nРезултати: %2; отделени файлове: %3%4"_s.arg(
-      QDir::toNativeSeparators(m_folder), QString::number(handedIn), QString::number(m_results.setApart.size()),
+  m_summary->setText(u"%1: %2\nРезултати: %3; отделени файлове: %4%5"_s.arg(
+      m_copy ? u"Адрес"_s : u"Папка"_s, shownFolder(), QString::number(handedIn), QString::number(m_results.setApart.size()),
       m_results.checkedAgainstQuiz ? u"; оценките са проверени спрямо теста"_s : QString()));
   const ClassSummary summary = ClassSummary::of(m_results);
   m_classSummary->setText(summary.hasMarks() ? summary.line() + u'\n' + summary.markCountsLine() : summary.line());
@@ -253,6 +336,8 @@ void ClassResultsWindow::showSetApart() {
 }
 
 QString ClassResultsWindow::folderAbove() const {
+  // A server's folder has nothing above it on this computer.
+  if (m_copy) return QDir::homePath();
   QDir above(m_folder);
   return above.cdUp() ? above.absolutePath() : m_folder;
 }

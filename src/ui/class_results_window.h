@@ -13,6 +13,8 @@
 class ClassTable;
 class DistributionChart;
 class QLabel;
+class QPushButton;
+class WebDavFolderCopy;
 class QStandardItemModel;
 class QTableView;
 class QTableWidget;
@@ -28,6 +30,8 @@ struct QuizDialogs;
 // "Избери тест…" grades every result again against the quiz file; the
 // table, the grade list for an e-diary and the report for paper are
 // saved or printed in the order the table shows.
+// "Отвори адрес…" reads the results of a WebDAV folder instead, fetched
+// into a copy on this computer first, the files counted as they come.
 class ClassResultsWindow : public QDialog {
   Q_OBJECT
 
@@ -40,8 +44,11 @@ class ClassResultsWindow : public QDialog {
   // thread of its own: the window stays responsive over a folder of many
   // files on a slow network, and shows the table once all are read.
   void collect(const QList<Content> &quizzes = {});
-  bool isReading() const { return m_watcher != nullptr; }
+  bool isReading() const { return m_watcher != nullptr || m_copying; }
   void chooseQuiz();
+  void openAddress();
+  // "Отказ", while a read runs: it stops.
+  void cancelReading();
   void saveTable();
   void saveGrades();
   void saveReport();
@@ -52,6 +59,8 @@ class ClassResultsWindow : public QDialog {
   void buildTabs();
   void buildButtons();
   void stopReading();
+  void readCopy(const QList<Content> &quizzes);
+  QString shownFolder() const;
   void showCollected(QFutureWatcher<ClassResults> *watcher);
   void showResults();
   void showAnalysis(const ClassTable &table);
@@ -73,9 +82,13 @@ class ClassResultsWindow : public QDialog {
   // end and its result dropped.
   QFutureWatcher<ClassResults> *m_watcher = nullptr;
   std::shared_ptr<std::atomic_bool> m_stop;
+  // The copy of a server's folder, while its results are shown.
+  WebDavFolderCopy *m_copy = nullptr;
+  bool m_copying = false;
   QLabel *m_summary = nullptr;
   QLabel *m_classSummary = nullptr;
   DistributionChart *m_chart = nullptr;
+  QPushButton *m_cancel = nullptr;
   QStandardItemModel *m_model = nullptr;
   QTableView *m_table = nullptr;
   QTableWidget *m_analysis = nullptr;

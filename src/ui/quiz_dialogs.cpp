@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -73,6 +74,13 @@ QString askResultsFolder(QWidget *parent) {
                                            kOwnDialog | QFileDialog::ShowDirsOnly);
 }
 
+QString askResultsAddress(QWidget *parent) {
+  return QInputDialog::getText(parent, u"Отвори адрес"_s,
+                               u"Адрес на папката с резултати в облака (WebDAV), например\n"
+                               "https://облак.училище.bg/remote.php/dav/files/учител/Резултати 7б/"_s)
+      .trimmed();
+}
+
 // Qt's dialog adds the default ending before it asks about replacing a
 // file, so the ending follows the format chosen as it changes.
 QString askTableSavePath(QWidget *parent, const QString &title, const QString &proposed, const QStringList &formats) {
@@ -112,7 +120,8 @@ bool askExitWithoutHandIn(QWidget *parent) {
 QuizDialogs QuizDialogs::standard() {
   return QuizDialogs{askQuizFilePath, askQuestion, showFileProblems, askDroppingPairs,
                      askLearnerName,  askSavePath, askPrinter,       showWarning,
-                     askResultsFolder, askTableSavePath, askSavingElsewhere, askExitWithoutHandIn};
+                     askResultsFolder, askTableSavePath, askSavingElsewhere, askExitWithoutHandIn,
+                     askResultsAddress};
 }
 
 QString QuizDialogs::suffixOf(const QString &format) {

@@ -51,6 +51,8 @@ struct QuizDialogs {
   std::function<bool(QWidget *parent, const QString &message)> offerSavingElsewhere;
   // Whether the program may end although the result is not handed in.
   std::function<bool(QWidget *parent)> confirmExitWithoutHandIn;
+  // The address of a WebDAV folder of a class's results, or empty.
+  std::function<QString(QWidget *parent)> resultsAddress;
 
   static QuizDialogs standard();
   // The ending a format names: "ods" of "Таблица ODS (*.ods)".

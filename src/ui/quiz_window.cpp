@@ -39,6 +39,7 @@ QuizWindow::QuizWindow(const Content &content)
   centreOnScreen();
   startClock();
   askLearnerAtStart();
+  sendWaitingResults();
 }
 
 // "Оцени" hands the result in at once where the teacher said.
@@ -168,7 +169,7 @@ void QuizWindow::showSession() {
     m_buttons[button]->setEnabled(m_session->isEnabled(Button(button)));
   for (QAction *action : std::as_const(m_resultActions)) action->setEnabled(learnerMaySeeResult());
   m_startAgainAction->setEnabled(attemptsLeft(m_session->content()));
-  m_handInAgainAction->setEnabled(m_notHandedIn);
+  m_handInAgainAction->setEnabled(m_notHandedIn || m_waiting > 0);
 }
 
 // The panel shows the item's picture, or stays blank; an open enlarged view
@@ -232,7 +233,7 @@ void QuizWindow::applyAppearance() {
 
 // A result not handed in is the learner's work: only then does "Exit" ask.
 void QuizWindow::exitProgram() {
-  if (m_notHandedIn && !m_dialogs.confirmExitWithoutHandIn(this)) return;
+  if (!mayExit()) return;
   const QWidgetList windows = QApplication::topLevelWidgets();
   for (QWidget *window : windows) window->hide();
   QCoreApplication::exit(0);

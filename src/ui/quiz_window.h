@@ -24,6 +24,7 @@
 
 class Announcer;
 class ChoiceListView;
+class OutboxCourier;
 class OuterSizeKeeper;
 class PictureBox;
 class PictureViewer;
@@ -79,11 +80,15 @@ class QuizWindow : public QMainWindow {
   void showClassResults();
   ClassResultsWindow *classResultsWindow() const { return m_classWindow; }
 
-  // "Предай отново": the result not yet handed in, tried again.
+  // "Предай отново": the result not yet handed in, tried again, and every
+  // result waiting in the outbox for its server.
   void handInAgain();
   // Whether the graded result has gone neither to the hand-in folder nor
-  // anywhere the learner saved it.
+  // anywhere the learner saved it, nor waits in the outbox.
   bool isResultNotHandedIn() const { return m_notHandedIn; }
+  // What takes results to a server, made when one is first handed in
+  // there or found waiting at the start.
+  OutboxCourier &outboxCourier();
   // The time limit's clock while an attempt runs under one.
   QuizClock *clock() const { return m_clock.get(); }
 
@@ -136,6 +141,10 @@ class QuizWindow : public QMainWindow {
   // The menu "Тест", in quiz_window_commands.cpp.
   bool mayDropPairs();
   void handIn();
+  void handInToServer(const QString &address, const ResultDocument &document);
+  void sendWaitingResults();
+  void showWaiting(int count);
+  bool mayExit();
   std::optional<ResultDocument> resultDocument();
   void writeResult(const ResultDocument &document, const QString &path, bool mayReplace);
   void report(const WriteOutcome &outcome, const QString &done, const QString &failed, bool handingIn);
@@ -158,6 +167,11 @@ class QuizWindow : public QMainWindow {
   std::unique_ptr<QuizClock> m_clock;
   QLabel *m_clockField = nullptr;
   QLabel *m_notHandedInField = nullptr;
+  QLabel *m_waitingField = nullptr;
+  int m_waiting = 0;  // results in the outbox, as last counted
+  OutboxCourier *m_courier = nullptr;
+  // The outbox entry of this window's result on its way to a server.
+  QString m_handingInId;
   QLabel *m_markField = nullptr;
   QAction *m_startAgainAction = nullptr;
   QAction *m_handInAgainAction = nullptr;

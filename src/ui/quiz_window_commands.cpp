@@ -13,7 +13,11 @@
 
 #include "core/readers/problem_lines.h"
 #include "core/results/atomic_file_writer.h"
+#include "core/handin/outbox.h"
+#include "core/handin/outbox_courier.h"
+#include "core/handin/remote_file_name.h"
 #include "core/results/hand_in_check.h"
+#include "core/vocabulary/hand_in_address.h"
 #include "core/session/quiz_result.h"
 #include "ui/class_results_window.h"
 #include "ui/quiz_window.h"
@@ -136,7 +140,7 @@ void QuizWindow::warnOfUnwritableFolder() {
   const QString problem = HandInCheck::folderProblem(handInFolder());
   if (problem.isEmpty()) return;
   m_dialogs.warn(this, u"Резултатът няма да може да се предаде в „%1“: %2. Кажете на учителя. В края ще можете "
-                       "да запазите резултата другаде."_s.arg(QDir::toNativeSeparators(handInFolder()), problem));
+                       "да запазите резултата другаде."_s.arg(HandInCheck::shownPlace(handInFolder()), problem));
 }
 
 // The result goes into the hand-in folder under a name of its own; the
@@ -151,12 +155,85 @@ void QuizWindow::handIn() {
     return;
   }
   const ResultDocument document(AnswerSheet::of(*m_session, *m_learner));
+  if (HandInAddress::isAddress(folder)) {
+    handInToServer(folder, document);
+    return;
+  }
   report(AtomicFileWriter::writeNew(folder, document.fileName(), document.pdf()), u"Предадено"_s,
          u"Резултатът не можа да се предаде в „%1“"_s.arg(QDir::toNativeSeparators(folder)), true);
 }
 
+// The result is safe in the outbox before it goes: the window goes on,
+// and the status bar and the screen reader say how the try ended. Only a
+// result the outbox could not take stays in the window alone.
+void QuizWindow::handInToServer(const QString &address, const ResultDocument &document) {
+  const AnswerSheet &sheet = document.sheet();
+  const QString name = document.fileName(RemoteFileName::tagOf(sheet.run, sheet.result.gradedAt));
+  QString why;
+  const QString id = outboxCourier().handIn(address, name, document.pdf(), why);
+  if (id.isEmpty()) {
+    setNotHandedIn(true);
+    offerSavingElsewhere(u"Резултатът не можа да се предаде на %1: %2. Той остава в прозореца."_s.arg(
+        HandInCheck::shownPlace(address), why));
+    return;
+  }
+  setNotHandedIn(false);
+  m_handingInId = id;
+}
+
+OutboxCourier &QuizWindow::outboxCourier() {
+  if (m_courier) return *m_courier;
+  m_courier = new OutboxCourier(this);
+  connect(m_courier, &OutboxCourier::waitingChanged, this, &QuizWindow::showWaiting);
+  connect(m_courier, &OutboxCourier::sending, this, [this](const QString &id, const QString &server) {
+    if (id == m_handingInId || m_handingInId.isEmpty()) statusBar()->showMessage(u"Предава се на %1…"_s.arg(server));
+  });
+  connect(m_courier, &OutboxCourier::delivered, this, [this](const QString &id, const QString &where) {
+    if (id != m_handingInId) return;
+    m_handingInId.clear();
+    tellWhereWritten(u"Предадено: "_s + where);
+    m_announcer->sayAfter(u"Предадено."_s);
+  });
+  connect(m_courier, &OutboxCourier::notDelivered, this, [this](const QString &id, const QString &why) {
+    if (id != m_handingInId) return;
+    statusBar()->showMessage(why);
+    m_announcer->sayAfter(why);
+  });
+  return *m_courier;
+}
+
+// Results an earlier run left in the outbox go on their way as the
+// window opens, whatever the quiz; a look at the folder alone when there
+// are none.
+void QuizWindow::sendWaitingResults() {
+  if (Outbox().count() == 0) return;
+  QMetaObject::invokeMethod(this, [this] { outboxCourier().sendWaiting(); }, Qt::QueuedConnection);
+}
+
+// The status bar counts what waits for its server while anything does.
+void QuizWindow::showWaiting(int count) {
+  m_waiting = count;
+  if (count > 0)
+    statusField(m_waitingField, u"waitingField"_s)->setText(u"Непредадени резултати: %1"_s.arg(count));
+  else if (m_waitingField)
+    m_waitingField->hide();
+  showSession();
+}
+
 void QuizWindow::handInAgain() {
   if (m_notHandedIn) handIn();
+  if (m_courier && m_courier->waiting() > 0) m_courier->sendWaiting();
+}
+
+// Results waiting for their server are safe in the outbox: "Exit" says
+// they go at the next start and does not hold the learner back.
+bool QuizWindow::mayExit() {
+  if (m_notHandedIn) return m_dialogs.confirmExitWithoutHandIn(this);
+  const int waiting = m_courier ? m_courier->waiting() : 0;
+  if (waiting > 0)
+    m_dialogs.warn(this, u"Непредадени резултати: %1. Те са запазени на този компютър и ще бъдат предадени, "
+                         "когато програмата се пусне отново."_s.arg(waiting));
+  return true;
 }
 
 // Where the result went, or why it did not and where else it may go. A

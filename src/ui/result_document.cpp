@@ -201,13 +201,14 @@ ResultDocument::ResultDocument(AnswerSheet sheet) : m_sheet(std::move(sheet)) {}
 // The embedded quiz's title starts with the program's web address, which
 // says nothing in a file name and holds characters that none may. The
 // title gives way when the name would pass what a file system holds.
-QString ResultDocument::fileName() const {
+QString ResultDocument::fileName(const QString &tag) const {
   static const QRegularExpression forbidden(u"[/\\\\:*?\"<>|\\x00-\\x1f]+"_s);
   const auto clean = [](QString text) { return text.replace(forbidden, u"-"_s).simplified(); };
   QString title = m_sheet.result.title;
   title.remove(QRegularExpression(u"^\\S+://\\S+\\s+"_s));
-  const QString rest =
-      u" – %1 – %2.pdf"_s.arg(clean(m_sheet.learner.shown()), m_sheet.result.gradedAt.toString(u"yyyy-MM-dd"_s));
+  const QString tagged = tag.isEmpty() ? QString() : u" – "_s + clean(tag);
+  const QString rest = u" – %1 – %2%3.pdf"_s.arg(clean(m_sheet.learner.shown()),
+                                                m_sheet.result.gradedAt.toString(u"yyyy-MM-dd"_s), tagged);
   // Room for " (999)", which a name taken in a shared folder may get.
   const qsizetype room = kMaxFileNameBytes - rest.toUtf8().size() - 6;
   return cutToBytes(clean(title), std::max<qsizetype>(room, 0)).trimmed() + rest;

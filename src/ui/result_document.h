@@ -22,7 +22,8 @@ class ResultDocument {
 
   // "<title> – <name> – <date>.pdf", with no character a file name may not
   // hold, and no more bytes than a file name may: a long title is cut.
-  QString fileName() const;
+  // A `tag` stands after the date, " – <tag>".
+  QString fileName(const QString &tag = {}) const;
   const AnswerSheet &sheet() const { return m_sheet; }
 
   // The pages as a PDF file, its document information and metadata filled.

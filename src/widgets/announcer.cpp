@@ -37,4 +37,13 @@ void Announcer::say(const QString &message) {
   setAccessibleName(heard);
   hide();
   show();
+  m_lastSaid.start();
+}
+
+void Announcer::sayAfter(const QString &message) {
+  if (m_joining || !m_lastSaid.isValid() || m_lastSaid.hasExpired(kRecentMs) || accessibleName().isEmpty()) {
+    say(message);
+    return;
+  }
+  say(accessibleName() + u' ' + message);
 }

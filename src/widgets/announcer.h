@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 // What a screen reader speaks without the focus moving: a widget of no
@@ -20,7 +21,15 @@ class Announcer : public QWidget {
   // message would have replaced the first ("Времето изтече…", then
   // "Предадено…").
   void say(const QString &message);
+  // What comes a moment after something was said, such as a server's
+  // answer after the grade: said with what was said last, when that was
+  // less than kRecentMs ago, as Orca may not have read it yet and would
+  // then hear only this.
+  void sayAfter(const QString &message);
+
+  static constexpr int kRecentMs = 1500;
 
  private:
   bool m_joining = false;
+  QElapsedTimer m_lastSaid;
 };

@@ -13,6 +13,9 @@ using namespace Qt::Literals::StringLiterals;
 class TestCheckCommand : public QObject {
   Q_OBJECT
 
+  // The password of the hand-in addresses, which no line may print.
+  static inline const QByteArray kPassword = "тайна";
+
  private slots:
   void initTestCase() {
     QVERIFY(QDir::setCurrent(u"" ZORVA_SOURCE_DIR "/tests/fixtures/files"_s));
@@ -45,6 +48,15 @@ class TestCheckCommand : public QObject {
     write(u"exam/missing-folder.zorva"_s, "Заглавие\tИзпит\nПредаване\tРезултати 7б\nа\tА\nб\tБ\n");
     write(u"exam/no-place.gift"_s, "// Оценки: 50 63 75 88\n// Обратна връзка: без\n::Изпит:: {\n=а -> А\n=б -> Б\n}\n");
     write(u"exam/ready.zorva"_s, "Заглавие\tИзпит\nПредаване\t../good\nОбратна връзка\tбез\nа\tА\nб\tБ\n");
+    // Exams handed in to a server: a share link over https, over plain
+    // http to another computer and to this one, and no folder's address.
+    write(u"exam/cloud.gift"_s, "// Предаване: https://ucitel:" + kPassword + "@cloud.example/public.php/webdav/\n"
+                                "::Изпит:: {\n=а -> А\n=б -> Б\n}\n");
+    write(u"exam/clear.zorva"_s, "Заглавие\tИзпит\nПредаване\thttp://ucitel:" + kPassword +
+                                     "@school.example/dav\nа\tА\nб\tБ\n");
+    write(u"exam/local.zorva"_s, "Заглавие\tИзпит\nПредаване\thttp://ucitel:" + kPassword +
+                                     "@localhost:8080/dav/\nа\tА\nб\tБ\n");
+    write(u"exam/query.zorva"_s, "Заглавие\tИзпит\nПредаване\thttps://cloud.example/s/AbC?dir=x\nа\tА\nб\tБ\n");
   }
 
   void printsEachFile_data() {
@@ -107,6 +119,28 @@ class TestCheckCommand : public QObject {
     QTest::newRow("an exam ready for the lab")
         << QStringList{m_temporary.filePath(u"exam/ready.zorva"_s)}
         << QStringList{m_temporary.filePath(u"exam/ready.zorva: 2 израза"_s)} << 0;
+    QTest::newRow("an exam handed in to a server: named, without the password")
+        << QStringList{m_temporary.filePath(u"exam/cloud.gift"_s)}
+        << QStringList{m_temporary.filePath(u"exam/cloud.gift: 2 израза, 0 излишни значения, 0 картинки; резултатите "
+                                            "се предават на сървъра cloud.example в „https://ucitel@cloud.example/"
+                                            "public.php/webdav/“"_s)}
+        << 0;
+    QTest::newRow("a password over plain http to another computer: a note, and the file is good")
+        << QStringList{m_temporary.filePath(u"exam/clear.zorva"_s)}
+        << QStringList{m_temporary.filePath(u"exam/clear.zorva: 2 израза, 0 излишни значения, 0 картинки; резултатите "
+                                            "се предават на сървъра school.example в „http://ucitel@school.example/dav“"_s),
+                       m_temporary.filePath(u"exam/clear.zorva:2: Паролата в адреса за предаване "_s)}
+        << 0;
+    QTest::newRow("plain http to this computer: no note")
+        << QStringList{m_temporary.filePath(u"exam/local.zorva"_s)}
+        << QStringList{m_temporary.filePath(u"exam/local.zorva: 2 израза, 0 излишни значения, 0 картинки; резултатите "
+                                            "се предават на сървъра localhost:8080"_s)}
+        << 0;
+    QTest::newRow("an address that is no folder's, on its line")
+        << QStringList{m_temporary.filePath(u"exam/query.zorva"_s)}
+        << QStringList{m_temporary.filePath(u"exam/query.zorva:2: Адресът за предаване „https://cloud.example/s/AbC?dir=x“ "
+                                            "не става: адресът на папка не съдържа „?“ или „#“"_s)}
+        << 1;
     QTest::newRow("one bad file among good ones")
         << QStringList{u"small.zorva"_s, u"липсва.zorva"_s, u"one-question.txt"_s}
         << QStringList{u"small.zorva: 3 израза"_s, u"липсва.zorva: Файлът не съществува"_s,
@@ -120,6 +154,7 @@ class TestCheckCommand : public QObject {
     QString output;
     QTextStream out(&output);
     QCOMPARE(checkFiles(files, out), status);
+    QVERIFY(!output.contains(QString::fromUtf8(kPassword)));
     const QStringList printed = output.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(printed.size(), lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i)

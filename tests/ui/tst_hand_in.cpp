@@ -88,6 +88,14 @@ class TestHandIn : public QObject {
     QTest::newRow("GIFT comment")
         << u"t.gift"_s << QByteArray("// Предаване: предадени\n::Q::Свържете {\n=Котка -> Животно\n=Роза -> Цвете\n}\n")
         << u"предадени"_s;
+    // A server's address is no folder beside the quiz.
+    QTest::newRow("table row, a server's address")
+        << u"t.zorva"_s << "Заглавие\tТест\nПредаване\thttps://token:парола@cloud.example/public.php/webdav/\n" + pairs
+        << u"https://token:парола@cloud.example/public.php/webdav/"_s;
+    QTest::newRow("GIFT comment, a server's address")
+        << u"t.gift"_s
+        << QByteArray("// Предаване: HTTP://127.0.0.1:8080/dav\n::Q::Свържете {\n=Котка -> Животно\n=Роза -> Цвете\n}\n")
+        << u"HTTP://127.0.0.1:8080/dav"_s;
   }
   void quizFileNamesTheFolder() {
     QFETCH(QString, fileName);
@@ -98,7 +106,9 @@ class TestHandIn : public QObject {
     writeFile(path, text);
     const QuizFile file = readQuizFile(path);
     QVERIFY(file.isUsable());
-    const QString wanted = expected.isEmpty() ? QString() : QDir::cleanPath(folder.filePath(u"тест/"_s + expected));
+    const QString wanted = expected.isEmpty() || expected.contains(u"://"_s)
+                               ? expected
+                               : QDir::cleanPath(folder.filePath(u"тест/"_s + expected));
     QCOMPARE(file.quizzes.constFirst().handInFolder, wanted);
   }
 

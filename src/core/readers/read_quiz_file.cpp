@@ -14,6 +14,7 @@
 #include "core/readers/office/sheets/spreadsheet_reader.h"
 #include "core/readers/text/table_reader.h"
 #include "core/readers/text/quiz_text.h"
+#include "core/vocabulary/hand_in_address.h"
 #include "core/vocabulary/problem_list.h"
 #include "core/vocabulary/limits.h"
 
@@ -82,10 +83,11 @@ QuizFile readBytes(const QFileInfo &info, const QByteArray &bytes) {
 }
 
 // A hand-in folder is named relative to the quiz file's folder, so that
-// the same quiz works from a shared drive mounted anywhere.
+// the same quiz works from a shared drive mounted anywhere; a server's
+// address stays as the teacher wrote it.
 QuizFile withHandInResolved(QuizFile file, const QString &quizFolder) {
   for (Content &quiz : file.quizzes)
-    if (!quiz.handInFolder.isEmpty())
+    if (!quiz.handInFolder.isEmpty() && !HandInAddress::isAddress(quiz.handInFolder))
       quiz.handInFolder = QDir::cleanPath(QDir(quizFolder).absoluteFilePath(quiz.handInFolder));
   return file;
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/results/hand_in_log.h"
+#include "core/vocabulary/hand_in_address.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,6 +27,7 @@ QString refusedFolder(const QFileInfo &folder, const QString &problem, const cha
 namespace HandInCheck {
 
 QString folderProblem(const QString &folder) {
+  if (HandInAddress::isAddress(folder)) return HandInAddress(folder).problem();
   const QFileInfo info(folder);
   if (!info.exists()) return refusedFolder(info, u"папката липсва"_s, "it does not exist");
   if (!info.isDir()) return refusedFolder(info, u"това не е папка"_s, "it is no folder");
@@ -36,16 +38,35 @@ QString folderProblem(const QString &folder) {
   return {};
 }
 
+QString shownPlace(const QString &place) {
+  return HandInAddress::isAddress(place) ? HandInAddress(place).shown() : QDir::toNativeSeparators(place);
+}
+
 QList<Problem> problemsOf(const Content &quiz, const QString &labFolder) {
   QList<Problem> problems;
   if (!quiz.handInFolder.isEmpty() && labFolder.isEmpty()) {
     const QString problem = folderProblem(quiz.handInFolder);
-    if (!problem.isEmpty())
+    const QString place = shownPlace(quiz.handInFolder);
+    if (problem.isEmpty()) {
+      // nothing stands in the way
+    } else if (HandInAddress::isAddress(quiz.handInFolder)) {
+      problems << Problem{quiz.handInLine,
+                          u"Адресът за предаване „%1“ не става: %2. Поправете реда „Предаване“."_s.arg(place, problem)};
+    } else {
       problems << Problem{quiz.handInLine, u"Папката за предаване „%1“ не става: %2. Създайте я или поправете реда "
-                                           "„Предаване“."_s.arg(QDir::toNativeSeparators(quiz.handInFolder), problem)};
+                                           "„Предаване“."_s.arg(place, problem)};
+    }
   }
   if (const std::optional<Problem> problem = nowhereToGo(quiz, labFolder)) problems << *problem;
   return problems;
+}
+
+QList<Problem> notesOf(const Content &quiz) {
+  if (!HandInAddress::isAddress(quiz.handInFolder)) return {};
+  const HandInAddress address(quiz.handInFolder);
+  if (!address.isValid() || !address.sendsPasswordInClear()) return {};
+  return {Problem{quiz.handInLine, u"Паролата в адреса за предаване „%1“ ще минава по мрежата некриптирана (http://): "
+                                   "всеки по пътя може да я прочете. Използвайте адрес с https://."_s.arg(address.shown())}};
 }
 
 std::optional<Problem> nowhereToGo(const Content &quiz, const QString &labFolder) {

@@ -39,7 +39,8 @@ struct Content {
   QList<QuizItem> items;
   QStringList distractors;
   // The folder the teacher named for handing the results in, as an
-  // absolute path; empty when the quiz names none.
+  // absolute path, or the address of a folder on a server (see
+  // HandInAddress) as written; empty when the quiz names none.
   QString handInFolder;
   // The line the hand-in folder was named on; 0 when it was not.
   int handInLine = 0;

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/handin/web_dav_request.h"
+
+#include "core/handin/netrc_credentials.h"
+#include "core/vocabulary/hand_in_address.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace WebDavRequest {
+
+namespace {
+
+// Basic authentication, sent at once: a share link's token and password
+// are a user name and password. Without them, and without an entry in
+// ~/.netrc, the server is asked as it is, for a folder open to anyone.
+QByteArray authorization(const HandInAddress &address) {
+  QString user = address.userName();
+  QString password = address.password();
+  if (user.isEmpty() && password.isEmpty()) {
+    const std::optional<NetrcCredentials> netrc = NetrcCredentials::lookUp(address.folder().host());
+    if (!netrc) return {};
+    user = netrc->login;
+    password = netrc->password;
+  }
+  return "Basic " + (user + u':' + password).toUtf8().toBase64();
+}
+
+}  // namespace
+
+QNetworkRequest to(const QUrl &url, const HandInAddress &address) {
+  QNetworkRequest request(url);
+  if (const QByteArray header = authorization(address); !header.isEmpty()) request.setRawHeader("Authorization", header);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+  request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+  return request;
+}
+
+}  // namespace WebDavRequest
