@@ -226,6 +226,18 @@ class TestClassList : public QObject {
              "5;Даниела Стоянова;u5@school.bg;;\r\n"_s);
   }
 
+  // A class on a list that handed nothing in: every learner missing, no
+  // share right and nothing for review.
+  void classThatHandedNothingIn() {
+    const ClassResults results = ClassResults::of({}, {classQuiz()});
+    const ClassTable table(results);
+    QCOMPARE(table.rows.size(), 6);
+    QCOMPARE(table.rows.at(0).at(4).shown(), ClassTable::kNothingHandedIn);
+    for (qsizetype c = table.firstItemColumn; c < table.headings.size(); ++c) QVERIFY(table.rows.last().at(c).shown().isEmpty());
+    for (const ItemFindings &item : ItemAnalysis::of(results)) QVERIFY(!item.forReview());
+    QCOMPARE(ClassSummary::of(results).line(), u"Предали: 0 от 5."_s);
+  }
+
   // Without a class list and marks, the summary counts those who handed
   // in and has no average mark.
   void summaryWithoutListOrMarks() {

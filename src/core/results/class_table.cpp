@@ -61,7 +61,7 @@ CellTable analysisOf(const ClassResults &results) {
                   {}};
   for (const ItemFindings &item : ItemAnalysis::of(results))
     table.rows << QList<ClassCell>{text(item.phrase),
-                                   percent(item.share),
+                                   item.learners ? percent(item.share) : empty(),
                                    text(item.commonestWrong),
                                    item.commonestWrongCount ? number(item.commonestWrongCount) : empty(),
                                    number(item.hints),
@@ -102,7 +102,10 @@ ClassTable::ClassTable(const ClassResults &results) : title(results.title) {
   QList<ClassCell> shares(firstItemColumn, empty());
   shares[nameColumn] = text(u"Верни в класа"_s);
   if (hasMarks) shares[firstItemColumn - 2] = text(ClassSummary::of(results).averageMarkText());
-  for (int share : results.rightShares()) shares << percent(share);
+  // A class that handed nothing in has no share to show.
+  const bool anyHandedIn = std::any_of(results.rows.cbegin(), results.rows.cend(),
+                                       [](const ClassRow &row) { return row.handedIn; });
+  for (int share : results.rightShares()) shares << (anyHandedIn ? percent(share) : empty());
   shares << empty();
   rows << shares;
   setApartHeadings = QStringList{u"Файл"_s, u"Причина"_s};

@@ -33,8 +33,10 @@ QList<ItemFindings> ItemAnalysis::of(const ClassResults &results) {
   QHash<QString, qsizetype> itemOfMeaning;
   for (qsizetype i = 0; i < items; ++i)
     if (!results.meanings.at(i).isEmpty()) itemOfMeaning.insert(results.meanings.at(i), i);
+  int learners = 0;
   for (const ClassRow &row : results.rows) {
     if (!row.isLatest()) continue;
+    ++learners;
     // A sheet's answers stand in its own order; the class's is the quiz's.
     QHash<QString, const ResultRow *> answers;
     for (const ResultRow &answer : row.sheet.result.rows) answers.insert(answer.phrase, &answer);
@@ -56,6 +58,7 @@ QList<ItemFindings> ItemAnalysis::of(const ClassResults &results) {
     ItemFindings item;
     item.phrase = results.phrases.at(i);
     item.share = shares.at(i);
+    item.learners = learners;
     item.commonestWrong = commonest(wrong.counts.at(i), wrong.order.at(i));
     item.commonestWrongCount = wrong.counts.at(i).value(item.commonestWrong);
     item.hints = hints.at(i);

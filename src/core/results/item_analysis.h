@@ -21,8 +21,12 @@ struct ItemFindings {
   QString swappedWith;
   int swaps = 0;
 
-  // Below half right: the class is to go over it again.
-  bool forReview() const { return share < 50; }
+  // How many learners' latest attempts it was counted from.
+  int learners = 0;
+
+  // Below half right: the class is to go over it again. Nothing is, of a
+  // class that handed nothing in.
+  bool forReview() const { return learners > 0 && share < 50; }
 };
 
 // The item analysis of the class: an entry for every phrase, in the
