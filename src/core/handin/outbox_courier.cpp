@@ -129,8 +129,9 @@ void OutboxCourier::answered(const OutboxEntry &entry, bool triedBefore, const W
     emit delivered(entry.id, address.fileUrl(entry.name).toDisplayString());
     return;
   }
-  emit notDelivered(entry.id, u"Резултатът не е предаден на %1: %2. Пази се в „%3“ и ще бъде предаден отново."_s.arg(
-                                  address.shown(), answer.reason, QDir::toNativeSeparators(m_outbox.folder())));
+  // The reason first: a status bar shows the start of a long message.
+  emit notDelivered(entry.id, u"Резултатът не е предаден: %1. Пази се в „%2“ и ще бъде предаден отново на %3."_s.arg(
+                                  answer.reason, QDir::toNativeSeparators(m_outbox.folder()), address.shown()));
 }
 
 void OutboxCourier::finishEntry() {
