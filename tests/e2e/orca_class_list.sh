@@ -20,10 +20,7 @@ results=$work/results
 mkdir -p "$results"
 step "the name dialog at the start"
 start_zorva "Изпит на класа" --hand-in "$results" "$quiz"
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'Кой реши теста?') ||
-  { echo "gave up waiting for the name dialog" >&2; exit 1; }
-focus_window "${dialog%%$'\n'*}" "the name dialog"
-expect "Кой реши теста?"
+focus_name_dialog
 
 step "a part of two names: Enter asks for one of them"
 xdotool type --delay 60 "na"

@@ -31,11 +31,7 @@ count=$(wc -l <"$phrases")
 take_exam() {
   step "$1 starts the exam"
   start_zorva "$title" --hand-in "$results" "$quiz"
-  local dialog
-  dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'Кой реши теста?') ||
-    { echo "gave up waiting for the name dialog" >&2; exit 1; }
-  focus_window "${dialog%%$'\n'*}" "the name dialog"
-  expect "Кой реши теста?"
+  focus_name_dialog
   xdotool type --delay 60 "$1"
   keys Return
   expect "Време за теста: 2 минути."

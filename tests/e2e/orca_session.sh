@@ -136,6 +136,15 @@ focus_window() {
     { echo "gave up waiting for $2 to take the focus" >&2; exit 1; }
 }
 focus_quiz_window() { focus_window "$quiz_window" "the quiz window"; }
+# focus_name_dialog: waits for the name dialog the program asks at the
+# start, hands it the focus and waits for Orca to name it.
+focus_name_dialog() {
+  local dialog
+  dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'Кой реши теста?') ||
+    { echo "gave up waiting for the name dialog" >&2; exit 1; }
+  focus_window "${dialog%%$'\n'*}" "the name dialog"
+  expect "Кой реши теста?"
+}
 
 # start_zorva TITLE ARGUMENT...: starts the program on the arguments and
 # waits for its window titled TITLE.

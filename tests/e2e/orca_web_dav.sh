@@ -23,10 +23,7 @@ dav=$work/httpd/htdocs/dav
 
 step "start, handing in to the server"
 start_zorva 'Изрази с „ръка“' --hand-in "http://127.0.0.1:$web_dav_port/dav/" "$quiz"
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'Кой реши теста?') ||
-  { echo "gave up waiting for the name dialog" >&2; exit 1; }
-focus_window "${dialog%%$'\n'*}" "the name dialog"
-expect "Кой реши теста?"
+focus_name_dialog
 xdotool type --delay 60 "Ivan"
 keys Return
 focus_quiz_window

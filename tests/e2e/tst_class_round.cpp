@@ -28,11 +28,8 @@ using namespace learner;
 
 namespace {
 
-// The class's quiz: four idioms and a distractor, handed in to the folder
-// "предадени" beside the quiz file.
-const QByteArray kQuiz =
-    "Заглавие\tИдиоми 7б\n"
-    "Предаване\tпредадени\n"
+// Four idioms and a distractor.
+const QByteArray kItems =
     "Израз\tЗначение\n"
     "бял ден\tхубав ден\n"
     "вадя душата\tизмъчвам\n"
@@ -40,19 +37,12 @@ const QByteArray kQuiz =
     "дявол да го вземе\tкакво да се прави\n"
     "\tзлобен\n";
 
+// The class's quiz, handed in to the folder "предадени" beside it.
+const QByteArray kQuiz = "Заглавие\tИдиоми 7б\nПредаване\tпредадени\n" + kItems;
+
 // The same idioms as an exam for a class of five on a list, marked on
 // the teacher's scale, handed in to "изпит".
-const QByteArray kExam =
-    "Заглавие\tИзпит 7б\n"
-    "Предаване\tизпит\n"
-    "Ученици\t7б.csv\n"
-    "Оценки\t50 63 75 88\n"
-    "Израз\tЗначение\n"
-    "бял ден\tхубав ден\n"
-    "вадя душата\tизмъчвам\n"
-    "гол като пушка\tмного беден\n"
-    "дявол да го вземе\tкакво да се прави\n"
-    "\tзлобен\n";
+const QByteArray kExam = "Заглавие\tИзпит 7б\nПредаване\tизпит\nУченици\t7б.csv\nОценки\t50 63 75 88\n" + kItems;
 const QByteArray kClassList =
     "№;Име;ИД\n1;Ана Димова;ana@school.bg\n2;Борис Ангелов;boris@school.bg\n3;Вера Петрова;vera@school.bg\n"
     "4;Георги Илиев;georgi@school.bg\n5;Яна Колева;yana@school.bg\n";
