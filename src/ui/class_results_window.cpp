@@ -213,7 +213,6 @@ void ClassResultsWindow::collect(const QList<Content> &quizzes) {
     if (!copy->problem().isEmpty()) {
       m_results = ClassResults();
       showResults();
-      showSetApart();
       m_summary->setText(copy->problem());
       return;
     }
@@ -282,7 +281,6 @@ void ClassResultsWindow::showCollected(QFutureWatcher<ClassResults> *watcher) {
     m_results.setApart = m_copy->setApart() + m_results.setApart;
   }
   showResults();
-  showSetApart();
   findChild<Announcer *>()->say(m_classSummary->text());
 }
 
@@ -318,6 +316,7 @@ void ClassResultsWindow::showResults() {
       m_table->setColumnWidth(c, std::min(metrics.horizontalAdvance(table.headings.at(c)) + 16, 160));
   }
   showAnalysis(table);
+  showSetApart(table);
 }
 
 void ClassResultsWindow::showAnalysis(const ClassTable &table) {
@@ -328,8 +327,7 @@ void ClassResultsWindow::showAnalysis(const ClassTable &table) {
   m_analysis->resizeRowsToContents();
 }
 
-void ClassResultsWindow::showSetApart() {
-  const ClassTable table(m_results);
+void ClassResultsWindow::showSetApart(const ClassTable &table) {
   fill(m_setApart, table.setApartHeadings, table.setApartRows);
   m_setApart->resizeColumnToContents(0);
   m_setApart->setVisible(!table.setApartRows.isEmpty());

@@ -64,7 +64,7 @@ class ClassResultsWindow : public QDialog {
   void showCollected(QFutureWatcher<ClassResults> *watcher);
   void showResults();
   void showAnalysis(const ClassTable &table);
-  void showSetApart();
+  void showSetApart(const ClassTable &table);
   // The table in the order the window shows its rows.
   ClassTable tableAsShown() const;
   // The folder above the results folder, where the quiz and the class's
