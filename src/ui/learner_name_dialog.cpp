@@ -69,8 +69,7 @@ LearnerNameDialog::LearnerNameDialog(QWidget *parent, const ClassList &classList
   m_accept->setText(u"Напред"_s);
   buttons->button(QDialogButtonBox::Cancel)->setText(u"Отказ"_s);
   m_accept->setEnabled(false);
-  connect(m_name, &QLineEdit::textChanged, this,
-          [this](const QString &text) { m_accept->setEnabled(!text.trimmed().isEmpty() || m_names); });
+  connect(m_name, &QLineEdit::textChanged, this, &LearnerNameDialog::enableAccept);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);
@@ -97,6 +96,13 @@ void LearnerNameDialog::buildClassList() {
   setTabOrder(m_names, m_class);
   connect(m_name, &QLineEdit::textEdited, this, &LearnerNameDialog::narrow);
   connect(m_names, &QListWidget::itemActivated, this, &LearnerNameDialog::accept);
+  connect(m_names, &QListWidget::currentItemChanged, this, &LearnerNameDialog::enableAccept);
+}
+
+// "Напред" is on once there is a name to take: typed, or picked in the
+// list with a click or the arrows.
+void LearnerNameDialog::enableAccept() {
+  m_accept->setEnabled(!m_name->text().trimmed().isEmpty() || (m_names && m_names->currentItem()));
 }
 
 // The names left are the list's only items, each holding its place on
@@ -120,7 +126,9 @@ const ClassMember *LearnerNameDialog::chosenMember() {
   const auto memberOf = [this](const QListWidgetItem *item) {
     return &m_classList.members.at(item->data(Qt::UserRole).toInt());
   };
-  if (m_names->hasFocus() && m_names->currentItem()) return memberOf(m_names->currentItem());
+  // The name picked stays picked when the focus leaves the list for
+  // "Напред"; typing empties the list, and the pick with it.
+  if (m_names->currentItem()) return memberOf(m_names->currentItem());
   if (const ClassMember *typed = m_classList.memberNamed(m_name->text())) return typed;
   if (m_names->count() == 1 && !m_name->text().trimmed().isEmpty()) return memberOf(m_names->item(0));
   m_why->setText(m_names->count() == 0

@@ -33,6 +33,7 @@ class LearnerNameDialog : public QDialog {
   void buildClassList();
   // Shows only the names that hold the typed text.
   void narrow(const QString &typed);
+  void enableAccept();
   // The member a press of Enter takes, or nullptr, with the reason shown.
   const ClassMember *chosenMember();
 

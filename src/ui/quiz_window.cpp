@@ -8,7 +8,11 @@
 #include <QStatusBar>
 
 #include "core/readers/pictures/picture_loader.h"
-#include "core/results/content_fingerprint.h"
+#include "core/handin/outbox_courier.h"
+#include "core/results/begin_record.h"
+#include "core/results/begun_attempts.h"
+#include "core/vocabulary/hand_in_address.h"
+#include "core/vocabulary/quiz_fingerprint.h"
 #include "core/session/learner_order.h"
 #include "settings/appearance_dialog.h"
 #include "ui/picture_box.h"
@@ -26,10 +30,15 @@ namespace {
 const QColor kRight(0, 255, 0);
 const QColor kWrong(255, 0, 0);
 
+const QString kWaitingForName =
+    u"Тестът започва, щом въведете името си. Прозорецът за името се отваря отново с „Нов опит“ (Ctrl+N) от "
+    "менюто „Тест“."_s;
+
 }  // namespace
 
 QuizWindow::QuizWindow(const Content &content)
     : m_session(std::make_unique<MatchingSession>(content, LearnerOrder::randomSeed())) {
+  makeExam(content);
   buildWindow();
   buildMenu();
   chainTabOrder();
@@ -37,50 +46,113 @@ QuizWindow::QuizWindow(const Content &content)
   setAcceptDrops(true);
   showNewSession();
   centreOnScreen();
-  startClock();
   askLearnerAtStart();
   sendWaitingResults();
 }
 
-// "Оцени" hands the result in at once where the teacher said.
+// "Оцени" ends the attempt; nothing is pressed before an exam's begins.
 void QuizWindow::pressButton(Button button) {
+  if (m_exam->stage() == ExamRun::Stage::WaitingForName) return;
   const bool wasGraded = m_session->isGraded();
   m_session->press(button);
-  if (!wasGraded && m_session->isGraded()) afterGrading();
+  if (!wasGraded && m_session->isGraded()) m_exam->graded();
 }
 
-// A graded attempt counts against the teacher's limit, stops the clock and
-// goes to the hand-in folder.
-void QuizWindow::afterGrading() {
-  if (m_clock) m_clock->stop();
-  if (m_clockField) m_clockField->hide();
+// The rules of the quiz on screen; a quiz that is handed in is an exam.
+void QuizWindow::makeExam(const Content &content) {
+  m_exam = std::make_unique<ExamRun>(content, !handInFolderOf(content).isEmpty());
+  m_waitingLine.clear();
+  connect(m_exam.get(), &ExamRun::begun, this, &QuizWindow::attemptBegun);
+  connect(m_exam.get(), &ExamRun::ended, this, &QuizWindow::attemptEnded);
+}
+
+// The name begins an exam's attempt, with the learner's name kept for
+// the next one; the list is offered whatever was typed before.
+void QuizWindow::askName() {
+  const std::optional<LearnerName> learner = m_dialogs.learnerName(this, m_learner, classList());
+  if (learner) beginAttempt(*learner);
+}
+
+// Attempts this learner began that the hand-in folder shows count as
+// those of this computer do.
+void QuizWindow::beginAttempt(const LearnerName &learner) {
+  const QString folder = handInFolder();
+  const int seen = folder.isEmpty() || HandInAddress::isAddress(folder)
+                       ? 0
+                       : begunAttemptsIn(folder, contentFingerprint(m_session->content()), learner.key());
+  const QString refused = m_exam->begin(learner, seen);
+  if (refused.isEmpty()) return;
+  m_waitingLine = refused;
+  showSession();
+  m_announcer->say(refused);
+  m_dialogs.warn(this, refused);
+}
+
+// A new session in the learner's own order, the clock, and the record
+// that the attempt began, handed in at once.
+void QuizWindow::attemptBegun() {
+  if (m_exam->learner()) m_learner = m_exam->learner();
+  startSession(m_session->content(), std::exchange(m_heard, {}));
+  m_exam->attach(m_session.get());
+  showClock();
+  if (m_exam->isExam()) handInBegin();
+}
+
+// The time left stands at the status bar's right while an attempt runs
+// under a limit.
+void QuizWindow::showClock() {
+  for (QLabel *field : {m_clockField, m_markField})
+    if (field) field->hide();
+  QuizClock *clock = m_exam->clock();
+  if (!clock) return;
+  QLabel *field = statusField(m_clockField, u"clockField"_s);
+  field->setText(clock->leftText());
+  connect(clock, &QuizClock::ticked, field, &QLabel::setText);
+  connect(clock, &QuizClock::warned, this, [this](const QString &message) {
+    statusBar()->showMessage(message, 60 * 1000);
+    m_announcer->say(message);
+  });
+}
+
+// However the attempt ended, the session is graded: its result goes to
+// the hand-in folder. Time up stays said beside the hand-in's line.
+void QuizWindow::attemptEnded(AttemptEnding ending) {
+  if (ending == AttemptEnding::TimeUp) {
+    statusField(m_clockField, u"clockField"_s)->setText(ExamRun::kTimeUp);
+    m_announcer->say(ExamRun::kTimeUp);
+  } else if (m_clockField) {
+    m_clockField->hide();
+  }
   showMark();
-  ++m_gradings[contentFingerprint(m_session->content())];
   showSession();
   handIn();
 }
 
-// The time limit runs from the attempt's start; at 0 the quiz is graded
-// as it stands and handed in.
-void QuizWindow::startClock() {
-  m_clock.reset();
-  for (QLabel *field : {m_clockField, m_markField})
-    if (field) field->hide();
-  const int minutes = m_session->content().settings.minutes;
-  if (minutes == 0) return;
-  m_clock = std::make_unique<QuizClock>(minutes);
-  QLabel *field = statusField(m_clockField, u"clockField"_s);
-  field->setText(m_clock->leftText());
-  connect(m_clock.get(), &QuizClock::ticked, field, &QLabel::setText);
-  connect(m_clock.get(), &QuizClock::warned, this, [this](const QString &message) {
-    statusBar()->showMessage(message, 60 * 1000);
-    m_announcer->say(message);
-  });
-  connect(m_clock.get(), &QuizClock::expired, this, [this] {
-    if (m_session->isGraded()) return;
-    m_session->gradeAtTimeUp();
-    afterGrading();
-  });
+// The record of a begun attempt goes where its result will, through the
+// same safe write or outbox; a record that does not go is said, and the
+// attempt goes on.
+void QuizWindow::handInBegin() {
+  const QString folder = handInFolder();
+  if (folder.isEmpty() || !m_learner) return;
+  const BeginRecord record =
+      BeginRecord::of(m_session->content(), *m_learner, m_exam->attemptNumber(), m_exam->startedAt());
+  QString why;
+  if (HandInAddress::isAddress(folder)) {
+    if (outboxCourier().handIn(folder, record.fileName(), record.bytes(), why).isEmpty())
+      statusBar()->showMessage(u"Началото на опита не е предадено: %1"_s.arg(why));
+    return;
+  }
+  const WriteOutcome outcome = AtomicFileWriter::writeNew(folder, record.fileName(), record.bytes());
+  if (!outcome.ok()) statusBar()->showMessage(u"Началото на опита не е записано: %1"_s.arg(outcome.error));
+}
+
+// The handed-in sheet: everything, with how and when the attempt ran.
+AnswerSheet QuizWindow::answerSheet(const LearnerName &learner) const {
+  AnswerSheet sheet = AnswerSheet::of(*m_session, learner);
+  sheet.attempt = m_exam->attemptNumber();
+  sheet.result.startedAt = m_exam->startedAt();
+  if (m_exam->stage() == ExamRun::Stage::Ended) sheet.result.ending = m_exam->ending();
+  return sheet;
 }
 
 // The mark on the teacher's scale stands in the status bar: the status
@@ -108,11 +180,6 @@ bool QuizWindow::learnerMaySeeResult() const {
   return m_session->isGraded() && m_session->content().settings.feedback != Feedback::None;
 }
 
-bool QuizWindow::attemptsLeft(const Content &content) const {
-  const int limit = content.settings.attempts;
-  return limit == 0 || m_gradings.value(contentFingerprint(content)) < limit;
-}
-
 // A shuffled quiz stands in the learner's own order once the name is
 // known, else in an order of the run's own.
 quint64 QuizWindow::orderSeed(const Content &content) const {
@@ -131,9 +198,7 @@ QuizWindow::~QuizWindow() {
 void QuizWindow::startSession(const Content &content, const QString &heard) {
   const std::unique_ptr<MatchingSession> previous =
       std::exchange(m_session, std::make_unique<MatchingSession>(content, orderSeed(content)));
-  m_lists[0]->setList(m_session->phrases());
-  m_lists[1]->setList(m_session->meanings());
-  m_lists[2]->setList(m_session->pairs());
+  showLists();
   placeLists(m_session->content().layout);
   m_outerWidth->apply();
   m_panelPictures.clear();
@@ -141,8 +206,15 @@ void QuizWindow::startSession(const Content &content, const QString &heard) {
   m_writtenLine.clear();
   showNewSession();
   m_lists[0]->setFocus();
-  m_announcer->say(heard + m_session->startMessage());
-  startClock();
+  if (m_exam->stage() != ExamRun::Stage::WaitingForName) m_announcer->say(heard + m_session->startMessage());
+}
+
+// No phrase shows before an exam's attempt begins.
+void QuizWindow::showLists() {
+  const bool waiting = m_exam->stage() == ExamRun::Stage::WaitingForName;
+  m_lists[0]->setList(waiting ? m_noPhrases : m_session->phrases());
+  m_lists[1]->setList(waiting ? m_noPhrases : m_session->meanings());
+  m_lists[2]->setList(waiting ? m_noPhrases : m_session->pairs());
 }
 
 // The session as at start-up: title, status, information, buttons, mark and
@@ -152,23 +224,34 @@ void QuizWindow::showNewSession() {
   connect(m_session.get(), &MatchingSession::pictureShown, this, &QuizWindow::showPicture);
   connect(m_session.get(), &MatchingSession::announced, m_announcer, &Announcer::say);
   setWindowTitle(m_session->content().title);
+  showLists();
   showSession();
   showPicture(m_session->pictureItem());
 }
 
 // The information box keeps its text, and the learner's place in it, until
 // the text itself changes.
+// Before an exam's attempt begins, the information box says how it
+// begins and no button is on.
 void QuizWindow::showSession() {
+  const bool waiting = m_exam->stage() == ExamRun::Stage::WaitingForName;
   m_statusLabel->setText(m_session->status());
-  if (m_infoBox->text() != m_session->information()) m_infoBox->setText(m_session->information());
+  const QString information = !waiting             ? m_session->information()
+                              : m_waitingLine.isEmpty() ? kWaitingForName
+                                                        : m_waitingLine;
+  if (m_infoBox->text() != information) m_infoBox->setText(information);
+  // The mark of the chosen pair is set before grading and shown after;
+  // under feedback that shows no pair's mark, no widget holds one.
   const bool right = m_session->markSaysRight();
   setBackground(*m_markBox, right ? kRight : kWrong);
-  m_markBox->setText(right ? u"ДА"_s : u"НЕ"_s);
+  m_markBox->setText(!m_session->showsAnswers() ? QString() : right ? u"ДА"_s : u"НЕ"_s);
   m_markBox->setVisible(m_session->isGraded() && m_session->showsAnswers());
   for (int button = 0; button < 4; ++button)
-    m_buttons[button]->setEnabled(m_session->isEnabled(Button(button)));
+    m_buttons[button]->setEnabled(!waiting && m_session->isEnabled(Button(button)));
   for (QAction *action : std::as_const(m_resultActions)) action->setEnabled(learnerMaySeeResult());
-  m_startAgainAction->setEnabled(attemptsLeft(m_session->content()));
+  m_startAgainAction->setEnabled(m_exam->isOpen(ExamRun::Command::NewAttempt));
+  m_openQuizAction->setEnabled(m_exam->isOpen(ExamRun::Command::OpenQuiz));
+  m_classResultsAction->setEnabled(m_exam->isOpen(ExamRun::Command::ClassResults));
   m_handInAgainAction->setEnabled(m_notHandedIn || m_waiting > 0);
 }
 
@@ -232,8 +315,14 @@ void QuizWindow::applyAppearance() {
 }
 
 // A result not handed in is the learner's work: only then does "Exit" ask.
+// An exam's attempt under way is handed in unfinished, and Exit ends at
+// once.
 void QuizWindow::exitProgram() {
-  if (!mayExit()) return;
+  m_leaving = true;
+  if (!m_exam->leave() && !mayExit()) {
+    m_leaving = false;
+    return;
+  }
   const QWidgetList windows = QApplication::topLevelWidgets();
   for (QWidget *window : windows) window->hide();
   QCoreApplication::exit(0);

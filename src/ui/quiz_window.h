@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/exam/exam_run.h"
+#include "core/results/answer_sheet.h"
 #include "core/results/atomic_file_writer.h"
 #include "core/session/appearance.h"
 #include "core/session/learner_name.h"
@@ -90,7 +92,9 @@ class QuizWindow : public QMainWindow {
   // there or found waiting at the start.
   OutboxCourier &outboxCourier();
   // The time limit's clock while an attempt runs under one.
-  QuizClock *clock() const { return m_clock.get(); }
+  QuizClock *clock() const { return m_exam->clock(); }
+  // The exam's rules the window follows.
+  ExamRun &exam() { return *m_exam; }
 
   // The hand-in folder a lab sets on the command line; it holds over the
   // one a quiz file names, and the learner is asked the name at once.
@@ -98,6 +102,7 @@ class QuizWindow : public QMainWindow {
   // Where the result goes once graded: the lab's folder, else the quiz's;
   // empty when it goes nowhere by itself.
   QString handInFolder() const;
+  QString handInFolderOf(const Content &content) const;
   // The class the quiz is given to; empty when it names no list.
   const ClassList &classList() const;
 
@@ -121,11 +126,16 @@ class QuizWindow : public QMainWindow {
   void centreOnScreen();
 
   void pressButton(Button button);
-  void afterGrading();
+  void makeExam(const Content &content);
+  void askName();
+  void beginAttempt(const LearnerName &learner);
+  void attemptBegun();
+  void attemptEnded(AttemptEnding ending);
+  void showClock();
+  void handInBegin();
+  AnswerSheet answerSheet(const LearnerName &learner) const;
   void showMark();
   bool learnerMaySeeResult() const;
-  void startClock();
-  bool attemptsLeft(const Content &content) const;
   quint64 orderSeed(const Content &content) const;
   void askLearnerAtStart();
   void warnOfUnwritableFolder();
@@ -133,6 +143,7 @@ class QuizWindow : public QMainWindow {
   QLabel *statusField(QLabel *&field, const QString &name);
   void startSession(const Content &content, const QString &heard);
   void showNewSession();
+  void showLists();
   void showSession();
   void showPicture(int item);
   QPixmap panelPicture(int item);
@@ -159,12 +170,16 @@ class QuizWindow : public QMainWindow {
   // result saved or printed; asked again, filled in, at every other.
   std::optional<LearnerName> m_learner;
   QString m_labHandInFolder;
-  // Gradings in this run, by the fingerprint of the quiz: a teacher's
-  // limit of attempts counts them.
-  QHash<QString, int> m_gradings;
+  std::unique_ptr<ExamRun> m_exam;
+  // What a screen reader hears as the next attempt's session starts.
+  QString m_heard;
+  // The information box's line while an exam waits for the name.
+  QString m_waitingLine;
+  // The lists an exam shows before its attempt begins: none.
+  ChoiceList m_noPhrases{ChoiceList::Order::Sorted};
   bool m_notHandedIn = false;
   bool m_askingAtStart = false;  // the question at the start is queued
-  std::unique_ptr<QuizClock> m_clock;
+  bool m_leaving = false;        // Exit: no question holds the learner back
   QLabel *m_clockField = nullptr;
   QLabel *m_notHandedInField = nullptr;
   QLabel *m_waitingField = nullptr;
@@ -173,7 +188,9 @@ class QuizWindow : public QMainWindow {
   // The outbox entry of this window's result on its way to a server.
   QString m_handingInId;
   QLabel *m_markField = nullptr;
+  QAction *m_openQuizAction = nullptr;
   QAction *m_startAgainAction = nullptr;
+  QAction *m_classResultsAction = nullptr;
   QAction *m_handInAgainAction = nullptr;
   // Where the result was handed in or saved last, for the result window.
   QString m_writtenLine;

@@ -45,6 +45,7 @@ QString documentsFolder() {
 }  // namespace
 
 void QuizWindow::openQuiz() {
+  if (!m_exam->isOpen(ExamRun::Command::OpenQuiz)) return;
   const QString path = m_dialogs.quizFilePath(this, {});
   if (!path.isEmpty()) openQuizFile(path);
 }
@@ -52,6 +53,7 @@ void QuizWindow::openQuiz() {
 // The learner is asked about the pairs only once the new quiz is there to
 // take their place.
 void QuizWindow::openQuizFile(const QString &path) {
+  if (!m_exam->isOpen(ExamRun::Command::OpenQuiz)) return;
   const std::optional<QuizFile> read = m_loader.read(path);
   if (!read) return;
   const QuizFile &file = *read;
@@ -66,18 +68,28 @@ void QuizWindow::openQuizFile(const QString &path) {
     m_dialogs.showProblems(this, problemLines(path, {*problem}));
     return;
   }
-  // Opening the quiz again is no way round the teacher's limit.
-  if (!attemptsLeft(quiz)) {
-    m_dialogs.warn(this, u"Опитите за този тест свършиха."_s);
-    return;
-  }
-  if (!mayDropPairs()) return;
+  // Opening the quiz again is no way round the teacher's limit: its
+  // attempts are counted as the learner gives the name.
+  if (!mayDropPairs() || !m_exam->isOpen(ExamRun::Command::OpenQuiz)) return;
+  makeExam(quiz);
   startSession(quiz, u"Отворен тест: "_s);
+  m_exam->attach(m_session.get());
   askLearnerAtStart();
 }
 
+// An exam waiting for the name asks it again; one that ended begins the
+// same learner's next attempt, while attempts remain. The question about
+// the pairs may be open when the time runs out: the attempt has ended
+// then, and its answer starts nothing.
 void QuizWindow::startAgain() {
-  if (attemptsLeft(m_session->content()) && mayDropPairs()) startSession(m_session->content(), u"Нов опит: "_s);
+  if (!m_exam->isOpen(ExamRun::Command::NewAttempt)) return;
+  if (m_exam->stage() == ExamRun::Stage::WaitingForName) {
+    askName();
+    return;
+  }
+  if (!mayDropPairs() || !m_exam->isOpen(ExamRun::Command::NewAttempt)) return;
+  m_heard = u"Нов опит: "_s;
+  beginAttempt(m_learner.value_or(LearnerName{}));
 }
 
 // Pairs recorded and not graded are the learner's work so far; graded ones
@@ -90,7 +102,7 @@ bool QuizWindow::mayDropPairs() {
 void QuizWindow::showResult() {
   if (!learnerMaySeeResult()) return;
   if (!m_resultWindow) {
-    m_resultWindow = new ResultWindow(QuizResult::of(*m_session), this);
+    m_resultWindow = new ResultWindow(answerSheet(m_learner.value_or(LearnerName{})).result, this);
     m_resultWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_resultWindow->setWrittenLine(m_writtenLine);
     connect(m_resultWindow, &ResultWindow::saveAsked, this, &QuizWindow::saveResult);
@@ -101,37 +113,37 @@ void QuizWindow::showResult() {
   m_resultWindow->activateWindow();
 }
 
+// Set at the start, before any attempt: the quiz becomes an exam.
 void QuizWindow::setLabHandInFolder(const QString &folder) {
   m_labHandInFolder = folder;
+  if (m_exam->stage() == ExamRun::Stage::Ended || m_session->isGraded()) return;
+  makeExam(m_session->content());
+  showNewSession();
   askLearnerAtStart();
 }
 
-QString QuizWindow::handInFolder() const {
-  return m_labHandInFolder.isEmpty() ? m_session->content().handInFolder : m_labHandInFolder;
+QString QuizWindow::handInFolder() const { return handInFolderOf(m_session->content()); }
+
+QString QuizWindow::handInFolderOf(const Content &content) const {
+  return m_labHandInFolder.isEmpty() ? content.handInFolder : m_labHandInFolder;
 }
 
 const ClassList &QuizWindow::classList() const { return m_session->content().settings.classList; }
 
-// A quiz that is handed in, or given to a class on a list, says at once
-// when its folder cannot take the result, and asks who takes it before it
-// starts, once a run; the event loop asks, so that the window stands
-// behind the question. A shuffled quiz then stands in the learner's own
-// order.
+// An exam says at once when its folder cannot take the result, and asks
+// who takes it before its attempt begins; the event loop asks, so that
+// the window stands behind the question.
 void QuizWindow::askLearnerAtStart() {
-  const auto asksAtStart = [this] { return !handInFolder().isEmpty() || classList().isGiven(); };
-  if (!asksAtStart() || m_askingAtStart) return;
+  const auto waiting = [this] { return m_exam->stage() == ExamRun::Stage::WaitingForName; };
+  if (!waiting() || m_askingAtStart) return;
   m_askingAtStart = true;
   QMetaObject::invokeMethod(
       this,
-      [this, asksAtStart] {
+      [this, waiting] {
         m_askingAtStart = false;
-        if (!asksAtStart()) return;
+        if (!waiting()) return;
         if (!handInFolder().isEmpty()) warnOfUnwritableFolder();
-        if (m_learner) return;
-        m_learner = m_dialogs.learnerName(this, std::nullopt, classList());
-        const bool shuffled = m_session->content().settings.order == ListOrder::Shuffled;
-        if (m_learner && shuffled && m_session->recordedPairs().isEmpty() && !m_session->isGraded())
-          startSession(m_session->content(), {});
+        askName();
       },
       Qt::QueuedConnection);
 }
@@ -154,7 +166,7 @@ void QuizWindow::handIn() {
     offerSavingElsewhere(u"Резултатът не е предаден: няма име на ученик."_s);
     return;
   }
-  const ResultDocument document(AnswerSheet::of(*m_session, *m_learner));
+  const ResultDocument document(answerSheet(*m_learner));
   if (HandInAddress::isAddress(folder)) {
     handInToServer(folder, document);
     return;
@@ -251,9 +263,10 @@ void QuizWindow::report(const WriteOutcome &outcome, const QString &done, const 
 }
 
 // Under feedback "без" the learner's own copy would show the answers:
-// the result can only be handed in again.
+// the result can only be handed in again. Leaving, the learner is asked
+// nothing.
 void QuizWindow::offerSavingElsewhere(const QString &message) {
-  if (m_session->content().settings.feedback == Feedback::None) {
+  if (m_leaving || m_session->content().settings.feedback == Feedback::None) {
     m_announcer->say(message);
     m_dialogs.warn(this, message + u" Опитайте „Предай отново“ от менюто „Тест“."_s);
     return;
@@ -279,7 +292,7 @@ std::optional<ResultDocument> QuizWindow::resultDocument() {
   m_learner = learner;
   // The learner's own copy shows what the teacher's feedback lets the
   // learner see; the handed-in copy is the teacher's, with everything.
-  AnswerSheet sheet = AnswerSheet::of(*m_session, *m_learner);
+  AnswerSheet sheet = answerSheet(*m_learner);
   sheet.result.withAnswers = m_session->showsAnswers();
   return ResultDocument(sheet);
 }
@@ -311,6 +324,7 @@ void QuizWindow::tellWhereWritten(const QString &line) {
 }
 
 void QuizWindow::showClassResults() {
+  if (!m_exam->isOpen(ExamRun::Command::ClassResults)) return;
   const QString folder = m_dialogs.resultsFolder(this);
   if (folder.isEmpty()) return;
   delete m_classWindow;

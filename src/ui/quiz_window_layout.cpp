@@ -190,7 +190,7 @@ void QuizWindow::buildQuizMenu() {
     connect(action, &QAction::triggered, this, command);
     return action;
   };
-  add(u"openQuizAction"_s, u"&Отвори тест…"_s, QKeySequence::Open, &QuizWindow::openQuiz);
+  m_openQuizAction = add(u"openQuizAction"_s, u"&Отвори тест…"_s, QKeySequence::Open, &QuizWindow::openQuiz);
   m_startAgainAction = add(u"startAgainAction"_s, u"&Нов опит"_s, QKeySequence::New, &QuizWindow::startAgain);
   m_handInAgainAction = add(u"handInAgainAction"_s, u"Пре&дай отново"_s, QKeySequence(), &QuizWindow::handInAgain);
   menu->addSeparator();
@@ -200,7 +200,7 @@ void QuizWindow::buildQuizMenu() {
       add(u"printResultAction"_s, u"&Печат…"_s, QKeySequence::Print, &QuizWindow::printResult),
   };
   menu->addSeparator();
-  add(u"classResultsAction"_s, u"Резултати на &класа…"_s, QKeySequence(), &QuizWindow::showClassResults);
+  m_classResultsAction = add(u"classResultsAction"_s, u"Резултати на &класа…"_s, QKeySequence(), &QuizWindow::showClassResults);
   buildMenuKeys(menu);
 }
 

@@ -255,6 +255,7 @@ void ResultDocument::paint(QPagedPaintDevice &device) const {
                                                {u"Ученик: "_s + m_sheet.learner.shown(), body},
                                                {u"Дата: "_s + result.dateLine(), body},
                                                {result.gradeLine(), grade}};
+  if (!result.endingLine().isEmpty()) lines.emplace_back(result.endingLine(), grade);
   if (result.hintUsed) lines.emplace_back(u"Подсказката („Обясни“) е използвана."_s, body);
   std::vector<std::unique_ptr<QTextLayout>> head;
   std::vector<qreal> heights;

@@ -45,6 +45,7 @@ ResultWindow::ResultWindow(const QuizResult &result, QWidget *parent) : QDialog(
   layout->addWidget(title);
   layout->addWidget(namedLabel(u"resultDate"_s, result.dateLine(), this));
   layout->addWidget(namedLabel(u"resultGrade"_s, result.gradeLine(), this));
+  if (!result.endingLine().isEmpty()) layout->addWidget(namedLabel(u"resultEnding"_s, result.endingLine(), this));
   if (result.hintUsed)
     layout->addWidget(namedLabel(u"resultHint"_s, u"Подсказката („Обясни“) е използвана."_s, this));
   buildTable(result);
@@ -72,7 +73,9 @@ void ResultWindow::showEvent(QShowEvent *event) {
 }
 
 void ResultWindow::buildTable(const QuizResult &result) {
-  auto *table = m_table = new QTableWidget(int(result.rows.size()), 4, this);
+  // The learner whose teacher gives the grade alone sees no marks and no
+  // right meanings: the table has no columns for them at all.
+  auto *table = m_table = new QTableWidget(int(result.rows.size()), result.withAnswers ? 4 : 2, this);
   table->setObjectName(u"resultTable"_s);
   table->setAccessibleName(u"Отговори по редове"_s);
   table->setHorizontalHeaderLabels({u"Израз"_s, u"Избрано значение"_s, u"Оценка"_s, u"Вярно значение"_s});
@@ -85,18 +88,15 @@ void ResultWindow::buildTable(const QuizResult &result) {
     const ResultRow &row = result.rows.at(r);
     table->setItem(r, 0, cell(row.phrase));
     table->setItem(r, 1, cell(row.pairedMeaning));
+    if (!result.withAnswers) continue;
     QTableWidgetItem *mark = cell(row.right ? u"ДА"_s : u"НЕ"_s);
     mark->setBackground(row.right ? kRight : kWrong);
     mark->setTextAlignment(Qt::AlignCenter);
     table->setItem(r, 2, mark);
     table->setItem(r, 3, cell(row.rightMeaning));
   }
-  // The learner whose teacher gives the grade alone sees no marks and no
-  // right meanings.
-  table->setColumnHidden(2, !result.withAnswers);
-  table->setColumnHidden(3, !result.withAnswers);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+  if (result.withAnswers) table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
   // Rows grow to their wrapped text whenever the columns change width.
   connect(table->horizontalHeader(), &QHeaderView::sectionResized, table,
           &QTableView::resizeRowsToContents);

@@ -19,6 +19,8 @@ ChoiceListView::ChoiceListView(const ChoiceList &list, std::function<void(int)> 
 }
 
 void ChoiceListView::setList(const ChoiceList &list) {
+  // The model's own selection model stays: it is not set twice.
+  if (m_list == &list) return;
   disconnect(m_followsList);
   // Each model comes with a selection model of its own; the view keeps the
   // old one unless told.

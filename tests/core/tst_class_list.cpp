@@ -12,7 +12,7 @@
 #include "core/results/class_summary.h"
 #include "core/results/class_table.h"
 #include "core/results/class_table_file.h"
-#include "core/results/content_fingerprint.h"
+#include "core/vocabulary/quiz_fingerprint.h"
 #include "core/results/item_analysis.h"
 #include "fixtures/contents.h"
 #include "fixtures/spreadsheet_parts.h"

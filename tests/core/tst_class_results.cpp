@@ -18,7 +18,7 @@
 #include "core/results/class_results.h"
 #include "core/results/class_table.h"
 #include "core/results/class_table_file.h"
-#include "core/results/content_fingerprint.h"
+#include "core/vocabulary/quiz_fingerprint.h"
 #include "fixtures/contents.h"
 #include "fixtures/outside_program.h"
 

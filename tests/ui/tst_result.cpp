@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/results/content_fingerprint.h"
+#include "core/vocabulary/quiz_fingerprint.h"
 #include "core/results/result_file_reader.h"
 #include "core/session/quiz_result.h"
 #include "fixtures/contents.h"

@@ -11,12 +11,16 @@
 #include <QUuid>
 
 #include "core/results/atomic_file_writer.h"
+#include "core/results/begin_record.h"
 #include "core/results/hand_in_log.h"
 #include "core/vocabulary/hand_in_address.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// Ends the id of a begun attempt's record.
+const QString kBeginTag = QStringLiteral("-begin");
 
 const QString kRecord = u".json"_s;
 const QString kPdf = u".pdf"_s;
@@ -69,6 +73,7 @@ std::optional<OutboxEntry> Outbox::put(const QString &address, const QString &na
   // Names sort oldest first.
   entry.id = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmsszzz"_s) + u'-' +
              QUuid::createUuid().toString(QUuid::Id128).left(12);
+  if (BeginRecord::isNamedSo(name)) entry.id += kBeginTag;
   entry.address = address;
   entry.name = name;
   const WriteOutcome written = AtomicFileWriter::writeNew(m_folder, entry.id + kPdf, pdf);
@@ -88,8 +93,12 @@ std::optional<OutboxEntry> Outbox::put(const QString &address, const QString &na
   return entry;
 }
 
+// The records of begun attempts wait beside the results and are not
+// counted with them: the learner reads how many results wait.
 int Outbox::count() const {
-  return int(QDir(m_folder).entryList({u"*"_s + kRecord}, QDir::Files).size());
+  const QStringList records = QDir(m_folder).entryList({u"*"_s + kRecord}, QDir::Files);
+  return int(std::count_if(records.cbegin(), records.cend(),
+                           [](const QString &record) { return !record.endsWith(kBeginTag + kRecord); }));
 }
 
 QList<OutboxEntry> Outbox::entries() {

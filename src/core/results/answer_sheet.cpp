@@ -5,13 +5,15 @@
 #include <QUuid>
 #include <algorithm>
 
-#include "core/results/content_fingerprint.h"
+#include "core/vocabulary/quiz_fingerprint.h"
 #include "core/session/matching_session.h"
 #include "core/vocabulary/numbers.h"
 
 AnswerSheet AnswerSheet::of(const MatchingSession &session, const LearnerName &learner) {
   AnswerSheet sheet{learner, QuizResult::of(session), contentFingerprint(session.content()),
-                    QSysInfo::machineHostName(), thisRun()};
+                    settingsFingerprint(session.content().settings)};
+  sheet.computer = QSysInfo::machineHostName();
+  sheet.run = thisRun();
   sheet.result.withAnswers = true;
   return sheet;
 }

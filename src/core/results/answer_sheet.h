@@ -15,10 +15,14 @@ struct AnswerSheet {
   LearnerName learner;
   QuizResult result;
   QString fingerprint;
+  // The fingerprint of the exam's rules the quiz ran under, and the
+  // attempt's number for this learner (0 when not counted).
+  QString settings = {};
+  int attempt = 0;
   // The computer the quiz was taken on and an id of the program's run:
   // two learners who type the same name on two computers stay two.
-  QString computer;
-  QString run;
+  QString computer = {};
+  QString run = {};
 
   // The teacher's copy: every answer, its mark and the right meaning,
   // whatever the learner was shown.

@@ -29,6 +29,12 @@ QString xmlSafe(const QString &text) {
 
 QString yesNo(bool value) { return value ? u"True"_s : u"False"_s; }
 
+QString isoDate(const QDateTime &at) { return at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODate); }
+
+const QStringList kEndingNames{u"graded"_s, u"timeUp"_s, u"unfinished"_s};
+
+QString endingName(AttemptEnding ending) { return kEndingNames.value(int(ending)); }
+
 class PacketWriter {
  public:
   explicit PacketWriter(QByteArray &bytes) : m_xml(&bytes) {}
@@ -73,7 +79,11 @@ class PacketWriter {
     if (!sheet.learner.id.isEmpty()) zorva(u"learnerId"_s, xmlSafe(sheet.learner.id));
     zorva(u"quiz"_s, result.title);
     zorva(u"fingerprint"_s, sheet.fingerprint);
-    zorva(u"gradedAt"_s, result.gradedAt.toOffsetFromUtc(result.gradedAt.offsetFromUtc()).toString(Qt::ISODate));
+    if (!sheet.settings.isEmpty()) zorva(u"settings"_s, sheet.settings);
+    if (sheet.attempt) zorva(u"attempt"_s, QString::number(sheet.attempt));
+    if (result.startedAt.isValid()) zorva(u"startedAt"_s, isoDate(result.startedAt));
+    zorva(u"gradedAt"_s, isoDate(result.gradedAt));
+    if (result.ending != AttemptEnding::Graded) zorva(u"ending"_s, endingName(result.ending));
     zorva(u"hintUsed"_s, yesNo(result.hintUsed));
     if (!result.hintPhrase.isEmpty()) zorva(u"hintPhrase"_s, result.hintPhrase);
     zorva(u"rightPairs"_s, QString::number(result.rightPairs));
@@ -90,7 +100,9 @@ class PacketWriter {
       m_xml.writeEmptyElement(kRdf, u"li"_s);
       m_xml.writeAttribute(kZorva, u"phrase"_s, row.phrase);
       m_xml.writeAttribute(kZorva, u"chosen"_s, row.paired ? row.pairedMeaning : QString());
-      m_xml.writeAttribute(kZorva, u"correct"_s, yesNo(row.right));
+      // The learner's own copy under feedback "оценка" holds no pair's
+      // mark: a look at its metadata tells no more than its page.
+      if (result.withAnswers) m_xml.writeAttribute(kZorva, u"correct"_s, yesNo(row.right));
     }
     m_xml.writeEndElement();
     m_xml.writeEndElement();
@@ -162,6 +174,10 @@ class PacketReader {
     else if (name == u"quiz") result.title = text;
     else if (name == u"fingerprint") m_sheet.fingerprint = text;
     else if (name == u"gradedAt") result.gradedAt = QDateTime::fromString(text, Qt::ISODate);
+    else if (name == u"startedAt") result.startedAt = QDateTime::fromString(text, Qt::ISODate);
+    else if (name == u"settings") m_sheet.settings = text;
+    else if (name == u"attempt") m_sheet.attempt = number(text);
+    else if (name == u"ending") result.ending = AttemptEnding(std::max(0, int(kEndingNames.indexOf(text))));
     else if (name == u"hintUsed") result.hintUsed = text == u"True";
     else if (name == u"hintPhrase") result.hintPhrase = text;
     else if (name == u"rightPairs") result.rightPairs = number(text);

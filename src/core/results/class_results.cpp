@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "core/results/atomic_file_writer.h"
-#include "core/results/content_fingerprint.h"
+#include "core/vocabulary/quiz_fingerprint.h"
 #include "core/results/result_log.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,7 +41,19 @@ QString nameKey(const LearnerName &learner) {
 
 // One learner: one name and class on one computer. Two learners who typed
 // the same name on two computers are never merged.
-QString learnerKey(const AnswerSheet &sheet) { return nameKey(sheet.learner) + u'\n' + sheet.computer; }
+QString learnerKey(const LearnerName &learner, const QString &computer) { return nameKey(learner) + u'\n' + computer; }
+QString learnerKey(const AnswerSheet &sheet) { return learnerKey(sheet.learner, sheet.computer); }
+
+// One attempt, however many files tell of it: its run and number.
+QString attemptId(const QString &run, int attempt, const QDateTime &at) {
+  return run + u'#' + (attempt ? QString::number(attempt) : at.toString(Qt::ISODateWithMs));
+}
+
+// An attempt begun, with its start as its begin record or result says.
+struct BegunAttempt {
+  QString id;
+  QDateTime startedAt;
+};
 
 QString otherQuizReason(const AnswerSheet &sheet, const QString &title) {
   if (sheet.result.title == title)
@@ -120,9 +132,10 @@ void noteNameClashes(QList<ClassRow> &rows, bool onClassList) {
     if (row.handedIn) computers[whose(row)].insert(row.sheet.computer);
   for (ClassRow &row : rows) {
     if (computers.value(whose(row)).size() < 2) continue;
-    const QString clash = u"Същото име и клас има и на друг компютър; този резултат е от компютър „%1“."_s.arg(
-        row.sheet.computer.isEmpty() ? u"неизвестен"_s : row.sheet.computer);
+    const QString computer = row.sheet.computer.isEmpty() ? u"неизвестен"_s : row.sheet.computer;
+    const QString clash = u"Същото име и клас има и на друг компютър; този резултат е от компютър „%1“."_s.arg(computer);
     row.gradeNote = row.gradeNote.isEmpty() ? clash : row.gradeNote + u' ' + clash;
+    row.flags << u"от два компютъра (този: „%1“)"_s.arg(computer);
   }
 }
 
@@ -213,12 +226,18 @@ ClassResults ClassResults::of(const QList<ResultFile> &files, const QList<Conten
     results.sortByName();
   }
   results.countAttempts();
+  results.flagEvasions(quiz);
   std::sort(results.setApart.begin(), results.setApart.end(),
             [](const SetApartFile &a, const SetApartFile &b) { return a.file < b.file; });
   return results;
 }
 
 void ClassResults::take(const ResultFile &file, const QString &fingerprint, const Content *quiz) {
+  if (file.begin) {
+    if (file.begin->fingerprint == fingerprint) m_begins << *file.begin;
+    else setApart << apart(file.path, u"начало на опит на друг тест: „%1“"_s.arg(file.begin->title));
+    return;
+  }
   if (!file.sheet) {
     setApart << apart(file.path, file.whyNot);
     return;
@@ -238,6 +257,11 @@ void ClassResults::take(const ResultFile &file, const QString &fingerprint, cons
     regrade(row, *quiz);
   else if (!row.sheet.gradeAgreesWithAnswers())
     row.gradeNote = u"Оценката във файла не отговаря на отбелязаните в него отговори."_s;
+  if (!row.gradeNote.isEmpty()) row.flags << u"оценката във файла е друга"_s;
+  // Qt's writer and qpdf state the grade in the keywords as the sheet
+  // does; an edit of the sheet alone leaves the old grade there.
+  if (!file.statedGrade.isEmpty() && file.statedGrade != row.sheet.result.gradeLine())
+    row.flags << u"в свойствата на файла пише „%1“"_s.arg(file.statedGrade);
   rows << row;
 }
 
@@ -354,4 +378,88 @@ QList<int> ClassResults::rightShares() const {
     shares << AnswerSheet::percentOf(right, learners);
   }
   return shares;
+}
+
+// The key of the learner a begin record is of, as the rows are keyed.
+QString ClassResults::keyOfBegin(const BeginRecord &record) const {
+  if (!classList.isGiven()) return learnerKey(record.learner, record.computer);
+  const QList<ClassMember> &members = classList.members;
+  const auto byId = std::find_if(members.cbegin(), members.cend(), [&record](const ClassMember &member) {
+    return !record.learner.id.isEmpty() && member.id.compare(record.learner.id, Qt::CaseInsensitive) == 0;
+  });
+  const ClassMember *member = byId != members.cend() ? &*byId : classList.memberNamed(record.learner.name);
+  return member ? QString::number(member - members.constData()) : QString();
+}
+
+void ClassResults::flagEvasions(const Content *quiz) {
+  QHash<QString, QList<const BeginRecord *>> begins;
+  for (const BeginRecord &record : std::as_const(m_begins)) begins[keyOfBegin(record)] << &record;
+  for (auto found = begins.cbegin(); found != begins.cend(); ++found) {
+    const bool hasRow = std::any_of(rows.cbegin(), rows.cend(), [&](const ClassRow &row) {
+      return row.learnerKey == found.key();
+    });
+    if (hasRow || found.key().isEmpty()) continue;
+    // A learner who began and handed nothing in, on no class list.
+    ClassRow missing;
+    missing.sheet.learner = found.value().constFirst()->learner;
+    missing.handedIn = false;
+    missing.learnerKey = found.key();
+    rows << missing;
+  }
+  for (qsizetype first = 0; first < rows.size();) {
+    qsizetype end = first + 1;
+    while (end < rows.size() && rows.at(end).learnerKey == rows.at(first).learnerKey) ++end;
+    flagLearner(rows.begin() + first, rows.begin() + end, begins.value(rows.at(first).learnerKey), quiz);
+    first = end;
+  }
+}
+
+// The attempts of one learner, the latest first: counted in the order
+// they began, begun ones that never came counted too.
+void ClassResults::flagLearner(QList<ClassRow>::iterator from, QList<ClassRow>::iterator to,
+                               const QList<const BeginRecord *> &begins, const Content *quiz) {
+  const QuizSettings settings = quiz ? quiz->settings : QuizSettings{};
+  QHash<QString, QDateTime> started;  // by attempt id
+  for (const BeginRecord *record : begins) started.insert(attemptId(record->run, record->attempt, {}), record->startedAt);
+  QList<QString> unmatched = started.keys();
+  for (auto row = from; row != to; ++row) {
+    if (!row->handedIn) continue;
+    const AnswerSheet &sheet = row->sheet;
+    const QString id = attemptId(sheet.run, sheet.attempt, sheet.result.gradedAt);
+    unmatched.removeAll(id);
+    if (!started.contains(id))
+      started.insert(id, sheet.result.startedAt.isValid() ? sheet.result.startedAt : sheet.result.gradedAt);
+    flagAttempt(*row, started.value(id), settings, quiz);
+  }
+  QList<QDateTime> starts = started.values();
+  std::sort(starts.begin(), starts.end());
+  const int limit = settings.attempts;
+  bool counted = false;
+  for (auto row = from; row != to; ++row) {
+    if (!row->handedIn) continue;
+    const AnswerSheet &sheet = row->sheet;
+    const QDateTime start = started.value(attemptId(sheet.run, sheet.attempt, sheet.result.gradedAt));
+    const int ordinal = int(std::upper_bound(starts.cbegin(), starts.cend(), start) - starts.cbegin());
+    row->counts = !counted && (limit == 0 || ordinal <= limit);
+    counted = counted || row->counts;
+    if (limit > 0 && ordinal > limit) row->flags << u"опит %1 при разрешени %2: не се брои"_s.arg(ordinal).arg(limit);
+  }
+  if (!unmatched.isEmpty())
+    from->flags << u"започнати опити без резултат: %1"_s.arg(unmatched.size());
+}
+
+// What one attempt's own files tell: how it ended, how long it took
+// against its begin record, and the rules it ran under.
+void ClassResults::flagAttempt(ClassRow &row, const QDateTime &startedAt, const QuizSettings &settings,
+                               const Content *quiz) {
+  const QuizResult &result = row.sheet.result;
+  if (result.ending == AttemptEnding::TimeUp) row.flags << u"времето изтече"_s;
+  if (result.ending == AttemptEnding::Unfinished) row.flags << u"незавършен: излязъл(а) от теста"_s;
+  // A minute's grace for the clocks of two computers.
+  const qint64 took = startedAt.isValid() ? startedAt.secsTo(result.gradedAt) : 0;
+  if (settings.minutes > 0 && took > qint64(settings.minutes) * 60 + 60)
+    row.flags << u"предаден %1 мин след началото при %2 мин"_s.arg(took / 60).arg(settings.minutes);
+  if (quiz && row.sheet.settings != settingsFingerprint(settings))
+    row.flags << (row.sheet.settings.isEmpty() ? u"без запис на настройките на теста"_s
+                                               : u"решен с други настройки на теста"_s);
 }

@@ -31,10 +31,16 @@ struct ClassRow {
   // Who the attempt is of: the learner's place on the class list, or
   // else name, class and computer. Rows are grouped and ordered by it.
   QString learnerKey = {};
+  // What the teacher should look at: attempts past the limit, an attempt
+  // begun and never handed in, time, a copy of other settings, one learner
+  // on two computers, a file whose texts disagree.
+  QStringList flags = {};
+  // Whether this is the learner's attempt that counts: the latest of those
+  // within the quiz's limit of attempts.
+  bool counts = true;
 
-  // Whether the row is the learner's latest attempt, the one the class's
-  // figures count.
-  bool isLatest() const { return handedIn && attempt == attempts; }
+  // Whether the row is the attempt the class's figures and marks count.
+  bool isLatest() const { return handedIn && counts; }
 };
 
 // A file of the folder that is not in the table, and why.
@@ -95,5 +101,16 @@ class ClassResults {
   // nothing in; results of names not on it are set apart.
   void placeOnClassList();
   void countAttempts();
+  // Flags what the program could not stop, from the results and the
+  // records of begun attempts against the quiz's settings.
+  void flagEvasions(const Content *quiz);
+
+  void flagLearner(QList<ClassRow>::iterator from, QList<ClassRow>::iterator to,
+                   const QList<const BeginRecord *> &begins, const Content *quiz);
+  static void flagAttempt(ClassRow &row, const QDateTime &startedAt, const QuizSettings &settings,
+                          const Content *quiz);
+  QString keyOfBegin(const BeginRecord &record) const;
+
+  QList<BeginRecord> m_begins;  // of the class's quiz
   void learnMeanings(const Content *quiz);
 };

@@ -38,7 +38,7 @@ QList<ClassCell> learnerRow(const ClassRow &row, Columns columns) {
   const LearnerName &learner = row.sheet.learner;
   QList<ClassCell> cells;
   if (columns.number) cells << (learner.number ? number(learner.number) : empty());
-  cells << text(learner.name.simplified());
+  cells << text(learner.name.simplified()) << text(row.flags.join(u"; "_s));
   if (columns.id) cells << text(learner.id);
   cells << text(learner.schoolClass.simplified());
   if (!row.handedIn) {
@@ -88,7 +88,9 @@ ClassTable::ClassTable(const ClassResults &results) : title(results.title) {
   const Columns columns{results.classList.hasNumbers(), results.classList.hasIds(), hasMarks};
   if (columns.number) headings << u"№"_s;
   nameColumn = int(headings.size());
-  headings << u"Ученик"_s;
+  // What the teacher should look at stands beside the name, seen without
+  // scrolling.
+  headings << u"Ученик"_s << kFlagsHeading;
   if (columns.id) headings << u"ИД"_s;
   headings << QStringList{u"Клас"_s, u"Дата"_s, u"Опит"_s, u"Верни"_s, u"От"_s, u"Процент"_s};
   if (hasMarks) headings << u"Оценка"_s;
@@ -116,15 +118,20 @@ ClassTable::ClassTable(const ClassResults &results) : title(results.title) {
 
 CellTable ClassTable::gradeList(const ClassResults &results) {
   CellTable table{{u"№"_s, u"Име"_s, u"ИД"_s, u"Оценка"_s, u"Процент"_s}, {}};
-  QString learner;
-  for (const ClassRow &row : results.rows) {
-    if (!table.rows.isEmpty() && row.learnerKey == learner) continue;  // the latest attempt stands first
-    learner = row.learnerKey;
-    const LearnerName &name = row.sheet.learner;
-    const QuizResult &result = row.sheet.result;
+  // A learner's row: the attempt that counts, never merely the later of
+  // two; none when no attempt counts.
+  for (qsizetype first = 0; first < results.rows.size();) {
+    qsizetype end = first + 1;
+    while (end < results.rows.size() && results.rows.at(end).learnerKey == results.rows.at(first).learnerKey) ++end;
+    const auto own = results.rows.cbegin() + first;
+    const auto counting = std::find_if(own, results.rows.cbegin() + end, [](const ClassRow &row) { return row.isLatest(); });
+    const bool counts = counting != results.rows.cbegin() + end;
+    const LearnerName &name = own->sheet.learner;
+    const int mark = counts ? counting->sheet.result.mark : 0;
     table.rows << QList<ClassCell>{name.number ? number(name.number) : empty(), text(name.name.simplified()),
-                                   text(name.id), row.handedIn && result.mark ? number(result.mark) : empty(),
-                                   row.handedIn ? number(result.percent) : empty()};
+                                   text(name.id), mark ? number(mark) : empty(),
+                                   counts ? number(counting->sheet.result.percent) : empty()};
+    first = end;
   }
   return table;
 }

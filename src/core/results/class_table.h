@@ -46,6 +46,8 @@ class ClassTable {
 
   // What stands in the date's cell of a learner who handed nothing in.
   static inline const QString kNothingHandedIn = QStringLiteral("не е предал(а)");
+  // The column of what the teacher should look at, beside the name.
+  static inline const QString kFlagsHeading = QStringLiteral("Внимание");
 
   // The table for an e-diary's or a learning platform's import: №, Име,
   // ИД, Оценка, Процент, a row for each learner by the latest attempt.

@@ -104,17 +104,28 @@ std::optional<QByteArray> regularFileBytes(const QString &path, QString &whyNot)
   return bytes;
 }
 
+ResultFile beginRecord(const QString &path, const QByteArray &bytes) {
+  QString whyNot;
+  std::optional<BeginRecord> record = BeginRecord::read(bytes, &whyNot);
+  if (!record) return refused(path, whyNot);
+  ResultFile file{path, std::nullopt, {}};
+  file.begin = std::move(record);
+  return file;
+}
+
 }  // namespace
 
 ResultFile ResultFileReader::read(const QString &path) {
   QString whyNot;
   const std::optional<QByteArray> bytes = regularFileBytes(path, whyNot);
   if (!bytes) return refused(path, whyNot);
+  if (BeginRecord::isNamedSo(path)) return beginRecord(path, *bytes);
   if (!bytes->startsWith("%PDF-")) return refused(path, u"не е PDF файл"_s);
   // A result of ours holds no object streams: one that does may unpack a
   // small file into gigabytes before its first object is read.
   if (PdfScan::hasObjectStreams(*bytes)) return refused(path, u"не е резултат от Zorva: PDF с компресирани обекти"_s);
   std::optional<QByteArray> metadata;
+  QString statedGrade;
   try {
     // qpdf reads only the parts of the file it needs: the cross-reference
     // table, the catalogue and the metadata. A file that needs repair is
@@ -126,6 +137,8 @@ ResultFile ResultFileReader::read(const QString &path) {
     document.processMemoryFile(name.constData(), bytes->constData(), size_t(bytes->size()));
     if (document.isEncrypted()) return refused(path, u"PDF файлът е заключен"_s);
     metadata = metadataOf(document);
+    QPDFObjectHandle keywords = document.getTrailer().getKey("/Info").getKey("/Keywords");
+    if (keywords.isString()) statedGrade = QString::fromStdString(keywords.getUTF8Value()).left(200);
   } catch (const std::length_error &) {
     return refused(path, u"метаданните са твърде големи"_s);
   } catch (const std::exception &error) {
@@ -134,5 +147,7 @@ ResultFile ResultFileReader::read(const QString &path) {
   }
   if (!metadata) return refused(path, u"не е резултат от Zorva: няма метаданни"_s);
   std::optional<AnswerSheet> sheet = AnswerSheetXmp::read(*metadata, &whyNot);
-  return ResultFile{path, std::move(sheet), whyNot};
+  ResultFile file{path, std::move(sheet), whyNot};
+  file.statedGrade = statedGrade;
+  return file;
 }

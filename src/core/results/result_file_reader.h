@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/results/answer_sheet.h"
+#include "core/results/begin_record.h"
 
 // One file of a folder of results: the answer sheet it holds, or why it
 // holds none (in Bulgarian, for the teacher).
@@ -12,6 +13,11 @@ struct ResultFile {
   QString path;
   std::optional<AnswerSheet> sheet;
   QString whyNot;
+  // The record of a begun attempt, which a file named as one holds.
+  std::optional<BeginRecord> begin = {};
+  // The grade the PDF's document information states (its keywords),
+  // which an edit of the answer sheet alone leaves as it was.
+  QString statedGrade = {};
 };
 
 // Reads the answer sheet out of a result's PDF with qpdf, which gives the

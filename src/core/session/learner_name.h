@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "core/vocabulary/class_list.h"
+
 // Who took the quiz, as the learner typed it before saving or printing the
 // result, or picked it from the class list: a name, and a class that may
 // stay empty.
@@ -13,6 +15,14 @@ struct LearnerName {
   // picked from one; 0 and empty otherwise.
   int number = 0;
   QString id = {};
+
+  // Who the learner is when attempts are counted: the ID or number on the
+  // class list, else the name and class as names are matched.
+  QString key() const {
+    if (!id.isEmpty()) return QStringLiteral("id:") + ClassList::keyOf(id);
+    if (number) return QStringLiteral("№:") + QString::number(number);
+    return ClassList::keyOf(name) + u'\n' + ClassList::keyOf(schoolClass);
+  }
 
   // "Иван Петров, 7 б" or "Иван Петров".
   QString shown() const {

@@ -40,3 +40,15 @@ QString QuizResult::gradeLine() const {
 QString QuizResult::markName() const { return MarkScale::nameOf(mark); }
 
 QString QuizResult::dateLine() const { return gradedAt.toString(u"dd.MM.yyyy HH:mm"_s); }
+
+QString QuizResult::endingLine() const {
+  switch (ending) {
+    case AttemptEnding::Graded:
+      return {};
+    case AttemptEnding::TimeUp:
+      return QStringLiteral("Времето изтече.");
+    case AttemptEnding::Unfinished:
+      return QStringLiteral("Незавършен опит: ученикът излезе от теста преди да го оцени.");
+  }
+  return {};
+}

@@ -21,6 +21,10 @@ struct ResultRow {
   static inline const QString kUnpaired = QStringLiteral("—");
 };
 
+// How an attempt ended: graded by the learner, graded as it stood when
+// the time ran out, or handed in unfinished when the learner left.
+enum class AttemptEnding { Graded, TimeUp, Unfinished };
+
 // A graded quiz as the learner keeps it and hands it in: what the result
 // window, the saved PDF and the printed page show.
 struct QuizResult {
@@ -38,6 +42,10 @@ struct QuizResult {
   // Whether the pairs' marks and the right meanings are shown: the
   // teacher's copy always, the learner's as the teacher's feedback says.
   bool withAnswers = true;
+  AttemptEnding ending = AttemptEnding::Graded;
+  // When the attempt began, at the learner's name; invalid for a quiz
+  // that asks no name before it starts.
+  QDateTime startedAt;
   // In the order of the quiz's items.
   QList<ResultRow> rows;
 
@@ -47,6 +55,9 @@ struct QuizResult {
   QString gradeLine() const;
   // "Отличен 6"; empty without a scale.
   QString markName() const;
+  // "Времето изтече." or the note of an unfinished attempt; empty for one
+  // the learner graded.
+  QString endingLine() const;
   // "12.05.2025 10:31".
   QString dateLine() const;
 };

@@ -30,11 +30,9 @@ QString keyName(int key) {
 
 const QHash<QString, QuizSettingsReader::Key> &QuizSettingsReader::keys() {
   static const QHash<QString, Key> keys = {
-      {u"подредба"_s, Key::Order},        {u"order"_s, Key::Order},       {u"обратна връзка"_s, Key::Feedback},
-      {u"feedback"_s, Key::Feedback},     {u"подсказка"_s, Key::Hint},    {u"hint"_s, Key::Hint},
-      {u"опити"_s, Key::Attempts},        {u"attempts"_s, Key::Attempts}, {u"време"_s, Key::Time},
-      {u"time"_s, Key::Time},             {u"оценки"_s, Key::Marks},      {u"marks"_s, Key::Marks},
-      {u"ученици"_s, Key::ClassList},     {u"learners"_s, Key::ClassList}};
+      {u"подредба"_s, Key::Order},   {u"обратна връзка"_s, Key::Feedback}, {u"подсказка"_s, Key::Hint},
+      {u"опити"_s, Key::Attempts},   {u"време"_s, Key::Time},              {u"оценки"_s, Key::Marks},
+      {u"ученици"_s, Key::ClassList}};
   return keys;
 }
 

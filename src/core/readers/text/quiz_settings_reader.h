@@ -17,10 +17,11 @@ class ProblemList;
 //   Време           whole minutes 1–240
 //   Оценки          four rising whole percents, e.g. "50 63 75 88"
 //   Ученици         the class list's file, next to the quiz's or below it
-// Keys and values in any case; the English keys Order, Feedback, Hint,
-// Attempts, Time, Marks and Learners do as well. The class list is read
-// with the quiz file, which names its file relative to its own folder. A bad value, or a key set twice, is
-// a problem on its line that names what is allowed.
+// Keys and values in any case, the keys in Bulgarian alone: an English
+// vocabulary quiz may hold the words "time" or "hint" as phrases. The
+// class list is read with the quiz file, which names its file relative to
+// its own folder. A bad value, or a key set twice, is a problem on its
+// line that names what is allowed.
 class QuizSettingsReader {
  public:
   // Whether `key` (case-folded, without a colon) is one of the keys above.

@@ -167,7 +167,7 @@ void TableReader::readRow(const TableRow &row) {
     readInstruction(row);
   else if (TableWords::isHandIn(first))
     readHandIn(row);
-  else if (TableWords::isSetting(first))
+  else if (TableWords::isSetting(first) && !m_itemsBegun)
     readSetting(row);
   else if (!isHeading(row))
     readItem(row);
@@ -222,6 +222,9 @@ void TableReader::readItem(const TableRow &row) {
   const bool pictureOk = checkField(m_problems, picture.line, Field::Picture, picture.text, m_lines);
   if (!phraseOk || !meaningOk || !hasPhraseAndMeaning(row))
     return;
+  // The settings stand at the table's head: below its first item, a
+  // key's word is a phrase like any other.
+  m_itemsBegun = true;
   if (phrase.text.isEmpty()) {
     if (m_builder.roomForDistractor(row.line))
       m_builder.addDistractor(row.line, meaning.text);

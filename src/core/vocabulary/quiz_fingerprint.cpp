@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/results/content_fingerprint.h"
+#include "core/vocabulary/quiz_fingerprint.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
 
 #include "core/vocabulary/content.h"
+#include "core/vocabulary/quiz_settings.h"
 
 namespace {
 
@@ -27,4 +28,15 @@ QString contentFingerprint(const Content &content) {
   hash.addData("\x1d");
   hash.addData(joined(content.distractors));
   return QString::fromLatin1(hash.result().toHex());
+}
+
+QString settingsFingerprint(const QuizSettings &settings) {
+  QStringList rules{QString::number(int(settings.order)), QString::number(int(settings.feedback)),
+                    QString::number(settings.hintAllowed), QString::number(settings.attempts),
+                    QString::number(settings.minutes)};
+  if (settings.marks)
+    for (const int percent : settings.marks->lowestPercents) rules << QString::number(percent);
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  hash.addData(rules.join(u',').toLatin1());
+  return QString::fromLatin1(hash.result().toHex().left(16));
 }
