@@ -102,7 +102,9 @@ bool QuizWindow::mayDropPairs() {
 void QuizWindow::showResult() {
   if (!learnerMaySeeResult()) return;
   if (!m_resultWindow) {
-    m_resultWindow = new ResultWindow(answerSheet(m_learner.value_or(LearnerName{})).result, this);
+    QuizResult result = answerSheet(m_learner.value_or(LearnerName{})).result;
+    result.withAnswers = m_session->showsAnswers();
+    m_resultWindow = new ResultWindow(result, this);
     m_resultWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_resultWindow->setWrittenLine(m_writtenLine);
     connect(m_resultWindow, &ResultWindow::saveAsked, this, &QuizWindow::saveResult);

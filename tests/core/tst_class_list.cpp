@@ -205,10 +205,10 @@ class TestClassList : public QObject {
     QCOMPARE(results.setApart.first().reason, u"името „Ърдан Ъгъл“ не е в списъка на класа"_s);
 
     const ClassTable table(results);
-    QCOMPARE(table.headings.mid(0, 4), (QStringList{u"№"_s, u"Ученик"_s, u"ИД"_s, u"Клас"_s}));
+    QCOMPARE(table.headings.mid(0, 5), (QStringList{u"№"_s, u"Ученик"_s, u"Внимание"_s, u"ИД"_s, u"Клас"_s}));
     QCOMPARE(table.nameColumn, 1);
-    QCOMPARE(table.rows.at(2).at(2).shown(), u"u2@school.bg"_s);
-    QCOMPARE(table.rows.at(2).at(4).shown(), ClassTable::kNothingHandedIn);
+    QCOMPARE(table.rows.at(2).at(3).shown(), u"u2@school.bg"_s);
+    QCOMPARE(table.rows.at(2).at(5).shown(), ClassTable::kNothingHandedIn);
     QCOMPARE(table.rows.last().at(1).shown(), u"Верни в класа"_s);
     // Ана's latest (items 0, 1) and Вера (all): the missing count for nothing.
     QCOMPARE(results.rightShares(), (QList<int>{100, 100, 50, 50}));
@@ -232,7 +232,7 @@ class TestClassList : public QObject {
     const ClassResults results = ClassResults::of({}, {classQuiz()});
     const ClassTable table(results);
     QCOMPARE(table.rows.size(), 6);
-    QCOMPARE(table.rows.at(0).at(4).shown(), ClassTable::kNothingHandedIn);
+    QCOMPARE(table.rows.at(0).at(5).shown(), ClassTable::kNothingHandedIn);
     for (qsizetype c = table.firstItemColumn; c < table.headings.size(); ++c) QVERIFY(table.rows.last().at(c).shown().isEmpty());
     for (const ItemFindings &item : ItemAnalysis::of(results)) QVERIFY(!item.forReview());
     QCOMPARE(ClassSummary::of(results).line(), u"Предали: 0 от 5."_s);

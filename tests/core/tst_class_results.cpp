@@ -276,8 +276,8 @@ class TestClassResults : public QObject {
     QCOMPARE(table.headings.mid(table.firstItemColumn, 4), (QStringList{phraseOf(0), phraseOf(1), phraseOf(2), phraseOf(3)}));
     QCOMPARE(table.rows.size(), 5);  // four attempts, then the shares
     QCOMPARE(table.rows.last().at(0).shown(), u"Верни в класа"_s);
-    QCOMPARE(table.rows.at(0).at(6).shown(), u"50 %"_s);
-    QCOMPARE(table.rows.at(0).at(3).shown(), u"2 от 2"_s);
+    QCOMPARE(table.rows.at(0).at(7).shown(), u"50 %"_s);
+    QCOMPARE(table.rows.at(0).at(4).shown(), u"2 от 2"_s);
   }
 
   // Two learners who typed one name and class on two computers stay two,
@@ -463,12 +463,12 @@ class TestClassResults : public QObject {
     QVERIFY(csv.open(QIODevice::ReadOnly));
     QVERIFY(csv.peek(3) == "\xEF\xBB\xBF");
     QCOMPARE(pythonOn(u"import csv,sys\nr=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"
-                    "print(r[0][0],r[1][0],r[1][6],r[2][8],len(r),sep='|')"_s,
+                    "print(r[0][0],r[1][0],r[1][7],r[2][9],len(r),sep='|')"_s,
                     csv.fileName()),
              u"Ученик|'=Ана; \"А\"|67 %|100 %|3"_s);
     QCOMPARE(pythonOn(u"import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\ns=b['Резултати']\n"
-                    "print(s['A2'].value,s['G2'].value,s['G2'].number_format,s['C2'].value.strftime('%d.%m %H:%M'),"
-                    "s['I2'].value,b['Отделени']['B2'].value,sep='|')"_s,
+                    "print(s['A2'].value,s['H2'].value,s['H2'].number_format,s['D2'].value.strftime('%d.%m %H:%M'),"
+                    "s['J2'].value,b['Отделени']['B2'].value,sep='|')"_s,
                     folder.filePath(u"t.xlsx"_s)),
              u"=Ана; \"А\"|0.67|0%|%1|ДА|не е PDF файл"_s.arg(
                  QDateTime(QDate(2026, 12, 10), QTime(10, 31), QTimeZone(7200)).toLocalTime().toString(u"dd.MM HH:mm"_s)));
@@ -477,7 +477,7 @@ class TestClassResults : public QObject {
     // wrapped.
     QCOMPARE(pythonOn(u"import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\ns=b['Резултати']\n"
                     "print(b.sheetnames,s.freeze_panes,s.page_setup.orientation,s.page_setup.fitToWidth or 1,s.page_setup.fitToHeight,"
-                    "s.sheet_properties.pageSetUpPr.fitToPage,s['I1'].alignment.wrap_text,b['Анализ']['A1'].value,sep='|')"_s,
+                    "s.sheet_properties.pageSetUpPr.fitToPage,s['J1'].alignment.wrap_text,b['Анализ']['A1'].value,sep='|')"_s,
                     folder.filePath(u"t.xlsx"_s)),
              u"['Резултати', 'Анализ', 'Отделени']|B2|landscape|1|0|True|True|Израз"_s);
     QCOMPARE(pythonOn(u"import sys,zipfile\nz=zipfile.ZipFile(sys.argv[1])\ns=z.read('styles.xml').decode()\n"
@@ -489,8 +489,8 @@ class TestClassResults : public QObject {
     QCOMPARE(pythonOn(u"import sys\nfrom odf.opendocument import load\nfrom odf.table import Table,TableRow,TableCell\n"
                     "from odf.namespaces import OFFICENS\nd=load(sys.argv[1])\nt=d.spreadsheet.getElementsByType(Table)\n"
                     "r=t[0].getElementsByType(TableRow)[1].getElementsByType(TableCell)\n"
-                    "print(str(r[0]),r[6].getAttrNS(OFFICENS,'value-type'),r[6].getAttrNS(OFFICENS,'value'),"
-                    "r[2].getAttrNS(OFFICENS,'date-value'),len(t),sep='|')"_s,
+                    "print(str(r[0]),r[7].getAttrNS(OFFICENS,'value-type'),r[7].getAttrNS(OFFICENS,'value'),"
+                    "r[3].getAttrNS(OFFICENS,'date-value'),len(t),sep='|')"_s,
                     folder.filePath(u"t.ods"_s)),
              u"=Ана; \"А\"|percentage|0.67|%1|3"_s.arg(
                  QDateTime(QDate(2026, 12, 10), QTime(10, 31), QTimeZone(7200)).toLocalTime().toString(u"yyyy-MM-ddTHH:mm:ss"_s)));

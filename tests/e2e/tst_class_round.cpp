@@ -139,7 +139,7 @@ class TestClassRound : public QObject {
                                   {u"Борис Ангелов"_s, u"7 б"_s, u"0:1 1:0 2:2"_s},
                                   {u"Ана Димова"_s, u"7 б"_s, u"0:0 1:1 2:4"_s}};
     takeQuizzes(quizPath(), learners);
-    QCOMPARE(QDir(handIn()).entryList(QDir::Files).size(), 3);
+    QCOMPARE(QDir(handIn()).entryList({u"*.pdf"_s}, QDir::Files).size(), 3);
   }
 
   // The class window from the menu: learners in Bulgarian order, the
@@ -165,10 +165,10 @@ class TestClassRound : public QObject {
     QCOMPARE(table.model()->rowCount(), 4);
     QCOMPARE((QStringList{cell(0, 0), cell(1, 0), cell(2, 0), cell(3, 0)}),
              (QStringList{u"Ана Димова"_s, u"Борис Ангелов"_s, u"Яна Колева"_s, u"Верни в класа"_s}));
-    QCOMPARE(cell(2, 6), u"100 %"_s);
+    QCOMPARE(cell(2, 7), u"100 %"_s);
     QCOMPARE(control<QTableWidget>(*shown, u"setApartTable"_s).rowCount(), 1);
 
-    const int percent = 6;
+    const int percent = 7;
     for (Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder}) {
       table.horizontalHeader()->setSortIndicator(percent, order);
       QCOMPARE(cell(3, 0), u"Верни в класа"_s);
@@ -177,7 +177,7 @@ class TestClassRound : public QObject {
 
     QTest::mouseClick(&control<QPushButton>(*shown, u"saveTableButton"_s), Qt::LeftButton);
     QCOMPARE(pythonOn(u"import openpyxl,sys\ns=openpyxl.load_workbook(sys.argv[1])['Резултати']\n"
-                    "print([c.value for c in s['A']], s['G4'].value, sep='|')"_s,
+                    "print([c.value for c in s['A']], s['H4'].value, sep='|')"_s,
                     answers.tablePath),
              u"['Ученик', 'Борис Ангелов', 'Ана Димова', 'Яна Колева', 'Верни в класа']|1"_s);  // as sorted
   }
@@ -191,7 +191,9 @@ class TestClassRound : public QObject {
     takeQuizzes(examPath(), {{u"яна"_s, {}, u"0:0 1:1 2:2 3:3"_s},
                              {u"бор"_s, {}, u"0:1 1:0 2:2"_s},
                              {u"ана д"_s, {}, u"0:0 1:1 2:4"_s}});
-    QCOMPARE(QDir(examHandIn()).entryList(QDir::Files).size(), 3);
+    QCOMPARE(QDir(examHandIn()).entryList({u"*.pdf"_s}, QDir::Files).size(), 3);
+    // and the start of each attempt, at the name
+    QCOMPARE(QDir(examHandIn()).entryList({u"*.json"_s}, QDir::Files).size(), 3);
   }
 
   // The teacher chooses the exam: the summary, a row for each of the five,
@@ -216,7 +218,7 @@ class TestClassRound : public QObject {
     const QTableView &table = control<QTableView>(*shown, u"classTable"_s);
     const auto cell = [&table](int row, int column) { return table.model()->index(row, column).data().toString(); };
     QCOMPARE(table.model()->rowCount(), 6);
-    QCOMPARE((QStringList{cell(0, 1), cell(1, 1), cell(3, 1), cell(3, 4), cell(4, 2)}),
+    QCOMPARE((QStringList{cell(0, 1), cell(1, 1), cell(3, 1), cell(3, 5), cell(4, 3)}),
              (QStringList{u"Ана Димова"_s, u"Борис Ангелов"_s, u"Георги Илиев"_s, u"не е предал(а)"_s,
                           u"yana@school.bg"_s}));
     const QTableWidget &analysis = control<QTableWidget>(*shown, u"analysisTable"_s);
@@ -235,7 +237,7 @@ class TestClassRound : public QObject {
     answers.tablePath = folder.filePath(u"изпит.xlsx"_s);
     QTest::mouseClick(&control<QPushButton>(*shown, u"saveTableButton"_s), Qt::LeftButton);
     QCOMPARE(pythonOn(u"import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\ns=b['Резултати']\n"
-                    "a=b['Анализ']\nprint(s['B5'].value,s['E5'].value,a['A2'].value,a['F2'].value,sep='|')"_s,
+                    "a=b['Анализ']\nprint(s['B5'].value,s['F5'].value,a['A2'].value,a['F2'].value,sep='|')"_s,
                     answers.tablePath),
              u"Георги Илиев|не е предал(а)|бял ден|вадя душата (1)"_s);
 
@@ -268,10 +270,10 @@ class TestClassRound : public QObject {
     QCOMPARE(zorva.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(zorva.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 5);
-    QVERIFY(lines.at(2).startsWith(u"Борис Ангелов\t7 б\t"_s));
+    QVERIFY(lines.at(2).startsWith(u"Борис Ангелов\t\t7 б\t"_s));
     QVERIFY(QString::fromUtf8(zorva.readAllStandardError()).contains(u"бележки.txt: не е PDF файл"_s));
     QCOMPARE(pythonOn(u"import csv,sys\nr=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"
-                    "print(r[3][0],r[3][6],r[4][8],sep='|')"_s,
+                    "print(r[3][0],r[3][7],r[4][9],sep='|')"_s,
                     csv),
              u"Яна Колева|100 %|67 %"_s);
   }

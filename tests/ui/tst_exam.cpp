@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QListView>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -24,6 +26,14 @@ namespace {
 
 QStringList pdfsIn(const QString &folder) { return QDir(folder).entryList({u"*.pdf"_s}, QDir::Files); }
 
+// What `pdfinfo -meta` shows of a PDF's XMP metadata.
+QString metadataOf(const QString &pdf) {
+  QProcess pdfinfo;
+  pdfinfo.start(u"pdfinfo"_s, {u"-meta"_s, pdf});
+  pdfinfo.waitForFinished();
+  return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+}
+
 QuizSettings examSettings(Feedback feedback) {
   QuizSettings settings;
   settings.feedback = feedback;
@@ -40,6 +50,9 @@ class TestExam : public QObject {
   Q_OBJECT
 
   QTemporaryDir folder;
+  // The user's data folder, where attempts are counted: each test has
+  // its own, as a computer no learner used before.
+  std::unique_ptr<QTemporaryDir> dataHome;
   std::unique_ptr<QuizWindow> window;
   DialogAnswers answers;
 
@@ -61,7 +74,11 @@ class TestExam : public QObject {
   QString statusLabel() const { return control<QLabel>(*window, u"statusLabel"_s).text(); }
 
  private slots:
-  void init() { QDir(handIn()).removeRecursively(); }
+  void init() {
+    QDir(handIn()).removeRecursively();
+    dataHome = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome->path()));
+  }
 
   void cleanup() { window.reset(); }
 
@@ -73,7 +90,9 @@ class TestExam : public QObject {
     clickPairsAndGrade(*window, u"0:0 1:1 2:4"_s);
     QCOMPARE(statusLabel(), u"Завършен"_s);
     QVERIFY(!window->findChild<QLabel *>(u"markField"_s));
+    // No widget holds a mark the learner may not see, hidden or not.
     QVERIFY(!control<TextBox>(*window, u"markBox"_s).isVisible());
+    QVERIFY(control<TextBox>(*window, u"markBox"_s).text().isEmpty());
     QVERIFY(!control<TextBox>(*window, u"infoBox"_s).text().contains(u"Верни"_s));
     QVERIFY(!button(*window, Button::Explain).isEnabled());
     for (const QString &name : {u"showResultAction"_s, u"saveResultAction"_s, u"printResultAction"_s})
@@ -102,9 +121,14 @@ class TestExam : public QObject {
     window->showResult();
     QVERIFY(window->resultWindow());
     const auto &table = control<QTableWidget>(*window->resultWindow(), u"resultTable"_s);
-    QVERIFY(!table.isColumnHidden(1));
-    QVERIFY(table.isColumnHidden(2) && table.isColumnHidden(3));
+    QCOMPARE(table.columnCount(), 2);  // phrase and meaning: no mark, no right meaning
     QVERIFY(label(*window->resultWindow(), u"Верни: 3 от 4 (75 %), Много добър 5"_s).isVisible());
+    // The learner's own PDF tells no pair's mark in its metadata either;
+    // the teacher's copy keeps them.
+    answers.savePath = folder.filePath(u"моят.pdf"_s);
+    window->saveResult();
+    QVERIFY(!metadataOf(answers.savePath).contains(u"correct="_s));
+    QVERIFY(metadataOf(QDir(handIn()).filePath(pdfsIn(handIn()).constFirst())).contains(u"correct=\"True\""_s));
   }
 
   void attemptsRunOut() {
@@ -112,11 +136,35 @@ class TestExam : public QObject {
     QuizSettings settings;
     settings.attempts = 1;
     start(settings);
-    QVERIFY(action(u"startAgainAction"_s).isEnabled());
+    QVERIFY(!action(u"startAgainAction"_s).isEnabled());  // during the attempt
     clickPairsAndGrade(*window, u"0:0 1:1 2:2"_s);
     QVERIFY(!action(u"startAgainAction"_s).isEnabled());
     window->startAgain();
     QVERIFY(window->session().isGraded());
+    // The program started again on this computer gives no fresh attempt.
+    start(settings);
+    QCOMPARE(window->exam().stage(), ExamRun::Stage::WaitingForName);
+    QCOMPARE(answers.shown.constLast(), u"Опитите за този тест свършиха: започнати са 1 от 1. Кажете на учителя."_s);
+    QCOMPARE(control<QListView>(*window, u"phraseList"_s).model()->rowCount(), 0);
+  }
+
+  // During an attempt nothing starts it again or shows the class's
+  // results; Exit hands in what is recorded as unfinished, asking nothing.
+  void exitDuringTheAttemptHandsItIn() {
+    QDir().mkpath(handIn());
+    start({});
+    for (const QString &name : {u"startAgainAction"_s, u"openQuizAction"_s, u"classResultsAction"_s})
+      QVERIFY2(!action(name).isEnabled(), qPrintable(name));
+    clickPair(*window, 0, 0);
+    window->exitProgram();
+    QVERIFY(!answers.asked.contains(u"exit"_s));
+    QCOMPARE(pdfsIn(handIn()).size(), 1);
+    const ResultFile read = ResultFileReader::read(QDir(handIn()).filePath(pdfsIn(handIn()).constFirst()));
+    QVERIFY2(read.sheet, qPrintable(read.whyNot));
+    QCOMPARE(read.sheet->result.ending, AttemptEnding::Unfinished);
+    QCOMPARE(read.sheet->result.rightPairs, 1);
+    QCOMPARE(read.sheet->attempt, 1);
+    QVERIFY(read.sheet->result.startedAt.isValid());
   }
 
   // The time left shows and, at 0, the quiz is graded as it stands and
@@ -133,7 +181,14 @@ class TestExam : public QObject {
     QVERIFY(window->session().isGraded());
     QCOMPARE(statusLabel(), u"Верни: 25%"_s);
     QCOMPARE(pdfsIn(handIn()).size(), 1);
-    QVERIFY(!control<QLabel>(*window, u"clockField"_s).isVisible());
+    // Said where the time stood, and kept in the result.
+    QCOMPARE(control<QLabel>(*window, u"clockField"_s).text(), u"Времето изтече."_s);
+    QVERIFY(control<QLabel>(*window, u"clockField"_s).isVisible());
+    const ResultFile read = ResultFileReader::read(QDir(handIn()).filePath(pdfsIn(handIn()).constFirst()));
+    QVERIFY2(read.sheet, qPrintable(read.whyNot));
+    QCOMPARE(read.sheet->result.ending, AttemptEnding::TimeUp);
+    window->showResult();
+    QVERIFY(label(*window->resultWindow(), u"Времето изтече."_s).isVisible());
   }
 
   // Asked the name at the start, the learner sees the lists in an order
@@ -147,6 +202,8 @@ class TestExam : public QObject {
     const MatchingSession expected(content, LearnerOrder::seedFor(content, *answers.learner));
     QCOMPARE(window->session().phrases().texts(), expected.phrases().texts());
     QCOMPARE(window->session().meanings().texts(), expected.meanings().texts());
+    clickPairsAndGrade(*window, u"0:0 1:1 2:2 3:3 4:4 5:5 6:6 7:7 8:8 9:9 10:10 11:11"_s);
+    QVERIFY(window->session().isGraded());
     window->startAgain();
     QCOMPARE(window->session().phrases().texts(), expected.phrases().texts());
   }

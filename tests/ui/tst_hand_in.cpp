@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QFile>
 #include <QLabel>
+#include <QListView>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include "ui/class_results_window.h"
 #include "ui/quiz_window.h"
 #include "ui/result_document.h"
+#include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace learner;
@@ -33,8 +36,14 @@ void writeFile(const QString &path, const QByteArray &bytes) {
   file.write(bytes);
 }
 
+// The results in `folder`, hidden ones too, beside the records of begun
+// attempts.
 QStringList filesIn(const QString &folder) {
-  return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  return QDir(folder).entryList({u"*.pdf"_s, u".*"_s}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QStringList beginRecordsIn(const QString &folder) {
+  return QDir(folder).entryList({u"* – начат опит.json"_s}, QDir::Files, QDir::Name);
 }
 
 }  // namespace
@@ -119,6 +128,9 @@ class TestHandIn : public QObject {
     start(handIn());
     QCOMPARE(answers.asked, QStringList{u"learner"_s});
     QVERIFY(!window->findChild<QLabel *>(u"clockField"_s));
+    // The attempt's start is handed in at the name, before any phrase.
+    QCOMPARE(beginRecordsIn(handIn()).size(), 1);
+    QVERIFY(filesIn(handIn()).isEmpty());
     clickPairsAndGrade(*window, u"0:0 1:1 2:4"_s);
     QCOMPARE(filesIn(handIn()).size(), 1);
     const QString first = QDir(handIn()).filePath(filesIn(handIn()).constFirst());
@@ -213,18 +225,26 @@ class TestHandIn : public QObject {
     shown.collect({contentWith(4, 1)});
   }
 
-  // A learner who gave no name at the start is asked when grading; the
-  // lab's folder holds over the quiz's, and asks the name at the start
-  // as the quiz's own does.
-  void nameAskedAtGradingWhenNotGiven() {
+  // A learner who gave no name at the start sees no phrase and can press
+  // nothing; "Нов опит" asks again. The lab's folder holds over the
+  // quiz's, and asks the name at the start as the quiz's own does.
+  void noPhraseBeforeTheName() {
     const QString lab = folder.filePath(u"лаб"_s);
     QDir().mkpath(lab);
     start(handIn(), std::nullopt, lab);
+    QCOMPARE(answers.asked, QStringList{u"learner"_s});
+    QCOMPARE(control<QListView>(*window, u"phraseList"_s).model()->rowCount(), 0);
+    QCOMPARE(control<QListView>(*window, u"meaningList"_s).model()->rowCount(), 0);
+    for (int which = 0; which < 4; ++which) QVERIFY(!button(*window, Button(which)).isEnabled());
+    QVERIFY(control<TextBox>(*window, u"infoBox"_s).text().startsWith(u"Тестът започва, щом въведете името си."_s));
     answers.learner = LearnerName{u"Ана"_s, {}};
+    window->startAgain();
+    QCOMPARE(control<QListView>(*window, u"phraseList"_s).model()->rowCount(), 4);
     clickPairsAndGrade(*window, u"0:0 1:1 2:4"_s);
     QCOMPARE(answers.asked, (QStringList{u"learner"_s, u"learner"_s}));
     QCOMPARE(filesIn(lab).size(), 1);
     QVERIFY(filesIn(lab).constFirst().contains(u"Ана"_s));
+    QCOMPARE(beginRecordsIn(lab).size(), 1);
   }
 };
 
