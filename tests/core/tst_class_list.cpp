@@ -8,6 +8,7 @@
 #include "core/readers/class_list_reader.h"
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
+#include "core/results/begin_record.h"
 #include "core/results/class_results.h"
 #include "core/results/class_summary.h"
 #include "core/results/class_table.h"
@@ -74,7 +75,43 @@ Content classQuiz() {
   return quiz;
 }
 
+// A begin record of `learner`'s attempt `attempt` on `quiz`, on `computer`.
+ResultFile beginOf(const Content &quiz, const LearnerName &learner, int attempt, int hour, int minute = 0,
+                   const QString &computer = u"PC-01"_s) {
+  ResultFile file{u"начало %1 %2.json"_s.arg(learner.name).arg(attempt), std::nullopt, {}};
+  file.begin = BeginRecord{learner,
+                           quiz.title,
+                           contentFingerprint(quiz),
+                           settingsFingerprint(quiz.settings),
+                           computer,
+                           u"run-"_s + computer,
+                           attempt,
+                           quiz.settings.minutes,
+                           QDateTime(QDate(2026, 12, 10), QTime(hour, minute), QTimeZone(7200))};
+  return file;
+}
+
+// The result of that attempt, graded at `hour`, with the quiz's settings
+// recorded and the grade in the document's keywords, as the program
+// writes them.
+ResultFile resultOf(const Content &quiz, const LearnerName &learner, int attempt, int hour,
+                    const QHash<int, int> &pairs, const QString &computer = u"PC-01"_s) {
+  AnswerSheet sheet = sheetOf(quiz, learner, pairs, {}, hour);
+  sheet.settings = settingsFingerprint(quiz.settings);
+  sheet.computer = computer;
+  sheet.run = u"run-"_s + computer;
+  sheet.attempt = attempt;
+  ResultFile file = fileOf(sheet, u"%1 %2 %3.pdf"_s.arg(learner.name, computer).arg(attempt));
+  file.statedGrade = sheet.result.gradeLine();
+  return file;
+}
+
+const QHash<int, int> kAllRight{{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+const QHash<int, int> kOneRight{{0, 0}};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(QList<ResultFile>)
 
 // The teacher's class list: read from its table file, named by a quiz's
 // row, and laid over the class's results: who handed in, who did not,
@@ -298,6 +335,87 @@ class TestClassList : public QObject {
     QCOMPARE(table.rows.at(2).at(0).shown(), u"Верни в класа"_s);
     table.orderRows({0, 0});
     QCOMPARE(table.rows.at(0).at(0).shown(), u"Боян"_s);
+  }
+
+  // What the program could not stop, the teacher's table shows in the
+  // learner's row, beside the name; the grade list takes the attempt
+  // that counts, never merely the later.
+  void evasionsAreFlagged_data() {
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QList<ResultFile>>("files");
+    QTest::addColumn<QString>("flags");  // Ана's rows, latest first, "|" between
+    QTest::addColumn<QString>("mark");   // Ана's on the grade list
+
+    const LearnerName ana{u"Ана Петрова"_s, {}, 1, u"u1@school.bg"_s};
+    Content quiz = classQuiz();
+    quiz.settings.attempts = 1;
+    QTest::newRow("a second attempt past the limit, from a restart")
+        << 1 << 0
+        << QList<ResultFile>{beginOf(quiz, ana, 1, 9), resultOf(quiz, ana, 1, 9, kAllRight),
+                             beginOf(quiz, ana, 2, 10), resultOf(quiz, ana, 2, 10, kOneRight)}
+        << u"опит 2 при разрешени 1: не се брои|"_s << u"6"_s;
+    QTest::newRow("the same learner on two computers")
+        << 1 << 0
+        << QList<ResultFile>{resultOf(quiz, ana, 1, 9, kAllRight), resultOf(quiz, ana, 1, 10, kOneRight, u"PC-02"_s)}
+        << u"от два компютъра (този: „PC-02“); опит 2 при разрешени 1: не се брои|"
+           "от два компютъра (този: „PC-01“)"_s
+        << u"6"_s;
+    QTest::newRow("begun and never handed in, then a result past the limit")
+        << 1 << 0 << QList<ResultFile>{beginOf(quiz, ana, 1, 9), resultOf(quiz, ana, 2, 10, kAllRight)}
+        << u"опит 2 при разрешени 1: не се брои; започнати опити без резултат: 1"_s << QString();
+    QTest::newRow("begun, nothing handed in") << 1 << 0 << QList<ResultFile>{beginOf(quiz, ana, 1, 9)}
+                                              << u"започнати опити без резултат: 1"_s << QString();
+
+    Content timed = classQuiz();
+    timed.settings.minutes = 20;
+    QTest::newRow("handed in past the time, by the begin record")
+        << 0 << 20 << QList<ResultFile>{beginOf(timed, ana, 1, 9), resultOf(timed, ana, 1, 10, kAllRight)}
+        << u"предаден 60 мин след началото при 20 мин"_s << u"6"_s;
+    QTest::newRow("within the time") << 0 << 20
+                                     << QList<ResultFile>{beginOf(timed, ana, 1, 9, 45),
+                                                          resultOf(timed, ana, 1, 10, kAllRight)}
+                                     << QString() << u"6"_s;
+    ResultFile timedOut = resultOf(timed, ana, 1, 10, kOneRight);
+    timedOut.sheet->result.ending = AttemptEnding::TimeUp;
+    ResultFile left = resultOf(timed, ana, 1, 10, kOneRight);
+    left.sheet->result.ending = AttemptEnding::Unfinished;
+    QTest::newRow("time up") << 0 << 20 << QList<ResultFile>{timedOut} << u"времето изтече"_s << u"2"_s;
+    QTest::newRow("left unfinished") << 0 << 20 << QList<ResultFile>{left} << u"незавършен: излязъл(а) от теста"_s
+                                     << u"2"_s;
+
+    Content copy = classQuiz();
+    copy.settings.hintAllowed = false;
+    QTest::newRow("taken on a copy with other settings")
+        << 0 << 0 << QList<ResultFile>{resultOf(copy, ana, 1, 9, kAllRight)} << u"решен с други настройки на теста"_s
+        << u"6"_s;
+    ResultFile edited = resultOf(classQuiz(), ana, 1, 9, kAllRight);
+    edited.statedGrade = u"Верни: 1 от 4 (25 %), Слаб 2"_s;
+    QTest::newRow("the sheet edited, the document's keywords not")
+        << 0 << 0 << QList<ResultFile>{edited} << u"в свойствата на файла пише „Верни: 1 от 4 (25 %), Слаб 2“"_s
+        << u"6"_s;
+    QTest::newRow("nothing to flag") << 0 << 0 << QList<ResultFile>{resultOf(classQuiz(), ana, 1, 9, kAllRight)}
+                                     << QString() << u"6"_s;
+  }
+  void evasionsAreFlagged() {
+    QFETCH(int, attempts);
+    QFETCH(int, minutes);
+    QFETCH(QList<ResultFile>, files);
+    QFETCH(QString, flags);
+    QFETCH(QString, mark);
+    Content quiz = classQuiz();
+    quiz.settings.attempts = attempts;
+    quiz.settings.minutes = minutes;
+    const ClassResults results = ClassResults::of(files, {quiz});
+    QStringList shown;
+    for (const ClassRow &row : results.rows)
+      if (row.learnerKey == u"0"_s) shown << row.flags.join(u"; "_s);
+    QCOMPARE(shown.join(u'|'), flags);
+    const ClassTable table(results);
+    QCOMPARE(table.headings.at(table.nameColumn + 1), ClassTable::kFlagsHeading);
+    QCOMPARE(table.rows.at(0).at(table.nameColumn + 1).shown(), flags.section(u'|', 0, 0));
+    QCOMPARE(ClassTable::gradeList(results).rows.at(0).at(3).shown(), mark);
+    QVERIFY(results.setApart.isEmpty());
   }
 
   // A text cell a spreadsheet would take for a formula (=, +, - or @

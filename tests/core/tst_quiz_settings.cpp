@@ -152,6 +152,37 @@ class TestQuizSettings : public QObject {
     QCOMPARE(problem.line, kind == u"gift" ? 1 : 2);
   }
 
+  // An English vocabulary quiz: "time", "hint" and the rest are phrases
+  // like any other, and so is a Bulgarian key's word below the first item.
+  void wordsOfKeysAreMostlyPhrases_data() {
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : {u"zorva"_s, u"csv"_s, u"ods"_s, u"docx"_s}) QTest::newRow(qPrintable(kind)) << kind;
+  }
+  void wordsOfKeysAreMostlyPhrases() {
+    QFETCH(QString, kind);
+    const QStringList english{u"time"_s, u"hint"_s, u"order"_s, u"marks"_s, u"feedback"_s, u"attempts"_s,
+                              u"learners"_s};
+    QList<QStringList> rows{{u"Заглавие"_s, u"Vocabulary"_s}, {u"Израз"_s, u"Значение"_s}};
+    for (const QString &word : english) rows << QStringList{word, u"значение на "_s + word};
+    rows << QStringList{u"Време"_s, u"значение на време"_s};
+    QuizFile read;
+    if (kind == u"ods") read = SpreadsheetParts::readZipped(u"v.ods"_s, SpreadsheetParts::odsOf(rows));
+    else if (kind == u"docx") read = SpreadsheetParts::readZipped(u"v.docx"_s, DocumentParts::docxOf(rows));
+    else {
+      QTemporaryDir folder;
+      QStringList lines;
+      for (const QStringList &row : rows) lines << row.join(kind == u"csv" ? u';' : u'\t');
+      QFile file(folder.filePath(u"v."_s + kind));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(lines.join(u'\n').toUtf8());
+      file.close();
+      read = readQuizFile(file.fileName());
+    }
+    QVERIFY2(read.isUsable(), qPrintable(read.problems.value(0).message));
+    QCOMPARE(read.quizzes.constFirst().items.size(), english.size() + 1);
+    QCOMPARE(read.quizzes.constFirst().settings, QuizSettings());
+  }
+
   void aKeySetTwiceIsAProblem() {
     const QuizFile read = readKind(u"zorva"_s, {{u"Опити"_s, u"1"_s}, {u"опити"_s, u"2"_s}});
     QVERIFY(!read.isUsable());

@@ -409,6 +409,32 @@ class TestResult : public QObject {
     }
   }
 
+  // A name clicked with the mouse stays picked when the focus leaves the
+  // list: "Напред" is on, and a click on it takes that name; a name
+  // typed in an earlier quiz is no way round the list.
+  void nameDialogTakesANameClicked() {
+    ClassList list{u"7б.csv"_s, 2, {{1, u"Ана Петрова"_s, u"a1"_s}, {2, u"Борис Иванов"_s, u"b2"_s}}};
+    LearnerNameDialog dialog(nullptr, list);
+    dialog.setLearnerName({u"Някой Друг"_s, {}});
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto &names = control<QListWidget>(dialog, u"classListNames"_s);
+    QCOMPARE(names.count(), 0);  // the earlier name is on no list
+    control<QLineEdit>(dialog, u"learnerName"_s).clear();
+    QCOMPARE(names.count(), 0);  // cleared by the program, not typed: the list waits for typing
+    type(&control<QLineEdit>(dialog, u"learnerName"_s), u"р"_s);
+    QCOMPARE(names.count(), 2);
+    QTest::mouseClick(names.viewport(), Qt::LeftButton, {}, names.visualItemRect(names.item(1)).center());
+    QPushButton *next = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>())
+      if (button->text() == u"Напред"_s) next = button;
+    QVERIFY(next && next->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.learnerName().id, u"b2"_s);
+  }
+
   // "Запази…" and "Печат…" in the result window are the menu's commands.
   void resultWindowSavesAndPrints() {
     start(contentWith(4, 1));

@@ -258,9 +258,11 @@ void ClassResults::take(const ResultFile &file, const QString &fingerprint, cons
   else if (!row.sheet.gradeAgreesWithAnswers())
     row.gradeNote = u"Оценката във файла не отговаря на отбелязаните в него отговори."_s;
   if (!row.gradeNote.isEmpty()) row.flags << u"оценката във файла е друга"_s;
-  // Qt's writer and qpdf state the grade in the keywords as the sheet
-  // does; an edit of the sheet alone leaves the old grade there.
-  if (!file.statedGrade.isEmpty() && file.statedGrade != row.sheet.result.gradeLine())
+  // The keywords state the grade as the sheet did when it was written;
+  // an edit of the sheet alone leaves the old count there. The mark after
+  // it may differ where the teacher's scale changed since.
+  const QString statedCount = file.statedGrade.section(u", "_s, 0, 0);
+  if (!statedCount.isEmpty() && statedCount != row.sheet.result.gradeLine().section(u", "_s, 0, 0))
     row.flags << u"в свойствата на файла пише „%1“"_s.arg(file.statedGrade);
   rows << row;
 }
@@ -459,7 +461,11 @@ void ClassResults::flagAttempt(ClassRow &row, const QDateTime &startedAt, const 
   const qint64 took = startedAt.isValid() ? startedAt.secsTo(result.gradedAt) : 0;
   if (settings.minutes > 0 && took > qint64(settings.minutes) * 60 + 60)
     row.flags << u"предаден %1 мин след началото при %2 мин"_s.arg(took / 60).arg(settings.minutes);
-  if (quiz && row.sheet.settings != settingsFingerprint(settings))
-    row.flags << (row.sheet.settings.isEmpty() ? u"без запис на настройките на теста"_s
-                                               : u"решен с други настройки на теста"_s);
+  // A result from before the settings were recorded is flagged only
+  // where the quiz sets any: then a missing record is suspect too.
+  const QString rules = settingsFingerprint(settings);
+  if (quiz && !row.sheet.settings.isEmpty() && row.sheet.settings != rules)
+    row.flags << u"решен с други настройки на теста"_s;
+  else if (quiz && row.sheet.settings.isEmpty() && rules != settingsFingerprint(QuizSettings{}))
+    row.flags << u"без запис на настройките на теста"_s;
 }
