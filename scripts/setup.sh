@@ -34,6 +34,8 @@ packages=(
   # own, never as the system's service; openssl makes the throwaway CA of
   # its HTTPS test.
   apache2 openssl
+  # The same hand-in against the other WebDAV servers schools run, started by tests/servers/dav_server.sh.
+  nginx libnginx-mod-http-dav-ext lighttpd lighttpd-mod-webdav rclone php-cli php-sabre-dav
   # Every file states its licence: reuse lint.
   reuse
   # The learner's path under the screen reader Orca: a D-Bus session and an

@@ -115,11 +115,11 @@ void QuizWindow::showClock() {
 }
 
 // However the attempt ended, the session is graded: its result goes to
-// the hand-in folder. Time up stays said beside the hand-in's line.
+// the hand-in folder. Time up stays written beside the hand-in's line; the
+// session has said it with the grade.
 void QuizWindow::attemptEnded(AttemptEnding ending) {
   if (ending == AttemptEnding::TimeUp) {
     statusField(m_clockField, u"clockField"_s)->setText(ExamRun::kTimeUp);
-    m_announcer->say(ExamRun::kTimeUp);
   } else if (m_clockField) {
     m_clockField->hide();
   }

@@ -376,6 +376,15 @@ class TestClassList : public QObject {
                                      << QList<ResultFile>{beginOf(timed, ana, 1, 9, 45),
                                                           resultOf(timed, ana, 1, 10, kAllRight)}
                                      << QString() << u"6"_s;
+    // The learner's computer may say anything of its own times; the
+    // folder's clock saw the two files written an hour apart.
+    ResultFile begunEarly = beginOf(timed, ana, 1, 9, 50);
+    begunEarly.savedAt = QDateTime(QDate(2026, 12, 10), QTime(9, 0), QTimeZone(7200));
+    ResultFile savedLate = resultOf(timed, ana, 1, 10, kAllRight);
+    savedLate.savedAt = QDateTime(QDate(2026, 12, 10), QTime(10, 0), QTimeZone(7200));
+    QTest::newRow("past the time by the folder's own clock")
+        << 0 << 20 << QList<ResultFile>{begunEarly, savedLate} << u"предаден 60 мин след началото при 20 мин"_s
+        << u"6"_s;
     ResultFile timedOut = resultOf(timed, ana, 1, 10, kOneRight);
     timedOut.sheet->result.ending = AttemptEnding::TimeUp;
     ResultFile left = resultOf(timed, ana, 1, 10, kOneRight);

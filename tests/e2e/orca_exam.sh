@@ -8,10 +8,11 @@
 #   tests/e2e/orca_exam.sh ZORVA EXAM_FILE
 #
 # The quiz shuffles its lists for each learner, shows no result, allows
-# one attempt and gives two minutes. Ана starts it twice and hears her
-# phrases in the same order both times; Борис hears another order, then
-# the one-minute warning, and at the end of the time that the quiz was
-# graded and handed in by itself, without any grade spoken.
+# one attempt and gives two minutes. Ана hears her phrases, leaves, and
+# started again hears that her one attempt is used; Борис hears another
+# order, then the one-minute warning, and at the end of the time that the
+# time is up and the quiz was handed in by itself, without any grade
+# spoken.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export ZORVA_COMMAND_SECONDS=${ZORVA_COMMAND_SECONDS:-280}
@@ -73,9 +74,16 @@ echo "Ana: $first"
 [ "$(printf '%s\n' "$first" | wc -l)" -eq "$count" ] || { echo "Ana's phrases were not all heard" >&2; exit 1; }
 end_run
 
-take_exam Ana
-again=$(heard_order)
-[ "$again" = "$first" ] || { printf 'Ana heard another order:\n%s\n' "$again" >&2; exit 1; }
+# Exit handed Ana's one attempt in unfinished: started again, the
+# program refuses another, and says why.
+step "Ana starts again"
+start_zorva "$title" --hand-in "$results" "$quiz"
+focus_name_dialog
+xdotool type --delay 60 Ana
+keys Return
+expect "Опитите за този тест свършиха: започнати са 1 от 1."
+keys Return
+focus_quiz_window
 end_run
 
 take_exam Boris
@@ -92,5 +100,7 @@ wait_until 75 "Orca to say the time is up" said "Времето изтече. Т
   { spoken_since_mark >&2; exit 1; }
 expect "Предадено: „"
 refute "Верни"
-[ "$(find "$results" -name '*.pdf' | wc -l)" -eq 1 ] || { ls -la "$results" >&2; exit 1; }
+# Ana's unfinished attempt and Boris's, each beside the record of its start.
+[ "$(find "$results" -name '*.pdf' | wc -l)" -eq 2 ] || { ls -la "$results" >&2; exit 1; }
+[ "$(find "$results" -name '*начат опит.json' | wc -l)" -eq 2 ] || { ls -la "$results" >&2; exit 1; }
 echo "Orca heard the whole exam"

@@ -6,7 +6,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTextStream>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -14,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <unistd.h>
 
 #include "core/readers/read_quiz_file.h"
 #include "fixtures/dialog_answers.h"
@@ -57,29 +61,52 @@ void type(const QString &text) {
 // One learner at a lab PC: the real program's window on the X server, the
 // real name dialog answered by keys as it comes up, pairs clicked, "Оцени".
 // Exits with 0 when the window says the result was handed in.
+//
+// Pairs written "exit:0:0 1:1" are recorded and the learner leaves with
+// "Exit" before grading: 0 when what was recorded was handed in. A
+// learner refused at the name exits with 6, the refusal on its output.
 int takeQuiz(const QString &quizPath, const QString &name, const QString &schoolClass, const QString &pairs) {
   const QuizFile file = readQuizFile(quizPath);
   if (!file.isUsable()) return 3;
   QuizWindow window(file.quizzes.constFirst());
-  QTimer nameTyper;
-  QObject::connect(&nameTyper, &QTimer::timeout, [&] {
-    auto *dialog = qobject_cast<LearnerNameDialog *>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
+  // The name dialog is answered by keys as it comes up; a refusal of the
+  // name comes as a message box right after it.
+  bool named = false;
+  QString refusal;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (auto *box = qobject_cast<QMessageBox *>(modal); box && named) {
+      refusal = box->text();
+      box->accept();
+      return;
+    }
+    auto *dialog = qobject_cast<LearnerNameDialog *>(modal);
+    if (!dialog || !dialog->isVisible() || named) return;
     // An X server without a window manager gives no window the focus.
     QApplication::setActiveWindow(dialog);
-    nameTyper.stop();
+    named = true;
     type(name);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     type(schoolClass);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
-  nameTyper.start(50);
+  watcher.start(50);
   window.show();
-  if (!QTest::qWaitFor([&] { return !nameTyper.isActive(); }, 20000)) return 4;
+  if (!QTest::qWaitFor([&] { return named; }, 20000)) return 4;
+  QTest::qWait(300);
+  watcher.stop();
+  if (!refusal.isEmpty()) {
+    QTextStream(stdout) << refusal << Qt::endl;
+    return 6;
+  }
   QApplication::setActiveWindow(&window);
-  clickPairsAndGrade(window, pairs);
-  const bool handedIn = window.statusBar()->currentMessage().startsWith(u"Предадено: "_s);
+  const bool leaves = pairs.startsWith(u"exit:"_s);
+  if (leaves) clickPairs(window, pairs.mid(5));
+  else clickPairsAndGrade(window, pairs);
+  bool handedIn = window.statusBar()->currentMessage().startsWith(u"Предадено: "_s);
   window.exitProgram();
+  if (leaves) handedIn = window.statusBar()->currentMessage().startsWith(u"Предадено: "_s);
   return handedIn ? 0 : 5;
 }
 
@@ -109,6 +136,31 @@ class TestClassRound : public QObject {
   struct Learner {
     QString name, schoolClass, pairs;
   };
+  // One learner at a lab computer of its own: a home folder of its own
+  // and, where the test runs as root, a host name of its own (unshare
+  // --uts), as a second PC would have. Exits as takeQuiz does.
+  int takeAt(const QString &computer, const QString &quiz, const Learner &learner) const {
+    const QString home = folder.filePath(u"дом-"_s + computer);
+    QDir().mkpath(home);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"HOME"_s, home);
+    environment.insert(u"XDG_DATA_HOME"_s, home + u"/.local/share"_s);
+    environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/.config"_s);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QStringList arguments{u"--learner"_s, quiz, learner.name, learner.schoolClass, learner.pairs};
+    if (ownHostNames())
+      process.start(u"unshare"_s, QStringList{u"--uts"_s, u"sh"_s, u"-c"_s, u"hostname \"$0\" && exec \"$@\""_s,
+                                              computer, QCoreApplication::applicationFilePath()} +
+                                      arguments);
+    else
+      process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process.waitForFinished(90000)) return -1;
+    return process.exitCode();
+  }
+  static bool ownHostNames() { return ::geteuid() == 0 && !QStandardPaths::findExecutable(u"unshare"_s).isEmpty(); }
+
   static void takeQuizzes(const QString &quiz, const QList<Learner> &learners) {
     std::vector<std::unique_ptr<QProcess>> processes;
     for (const Learner &learner : learners) {
@@ -255,6 +307,64 @@ class TestClassRound : public QObject {
     for (const QString &expected : {u"Предали: 3 от 5"_s, u"Георги Илиев"_s, u"не е предал(а)"_s, u"стр. 1 от 3"_s,
                                     u"за преговор"_s, u"По изрази"_s})
       QVERIFY2(report.contains(expected), qPrintable(expected));
+  }
+
+  // An exam a learner after a better mark tries to get around, on two
+  // computers: Ана starts again on hers and is refused; Вера leaves in
+  // the middle; Борис takes it on both computers, the second time on a
+  // copy edited to give the hint and any number of attempts. The
+  // teacher's window, the grade list and the workbook show each case.
+  void examAcrossComputers() {
+    const QString exam = folder.filePath(u"изпит 7в.zorva"_s);
+    const QString copy = folder.filePath(u"изпит 7в – копие.zorva"_s);
+    const QByteArray head = "Заглавие\tИзпит 7в\nПредаване\tизпит 7в\nУченици\t7б.csv\nОценки\t50 63 75 88\n";
+    write(exam, head + "Подсказка\tне\nОпити\t1\n" + kItems);
+    write(copy, head + "Подсказка\tда\n" + kItems);
+    write(folder.filePath(u"7б.csv"_s), kClassList);
+    const QString results = folder.filePath(u"изпит 7в"_s);
+    QVERIFY(QDir().mkpath(results));
+    QCOMPARE(takeAt(u"PC-01"_s, exam, {u"ана д"_s, {}, u"0:0 1:1 2:2 3:3"_s}), 0);
+    QCOMPARE(takeAt(u"PC-01"_s, exam, {u"ана д"_s, {}, u"0:0 1:1 2:2 3:3"_s}), 6);
+    QCOMPARE(takeAt(u"PC-02"_s, exam, {u"вера"_s, {}, u"exit:0:0"_s}), 0);
+    QCOMPARE(takeAt(u"PC-01"_s, exam, {u"бор"_s, {}, u"0:0 1:1 2:2 3:3"_s}), 0);
+    QCOMPARE(takeAt(u"PC-02"_s, copy, {u"бор"_s, {}, u"0:1 1:0 2:2"_s}), 0);
+    QCOMPARE(QDir(results).entryList({u"*.pdf"_s}, QDir::Files).size(), 4);
+
+    const auto window = openWindow();
+    DialogAnswers answers;
+    answers.answer(*window);
+    answers.resultsFolder = results;
+    answers.quizFile = exam;
+    control<QAction>(*window, u"classResultsAction"_s).trigger();
+    ClassResultsWindow *shown = window->classResultsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QTRY_VERIFY(!shown->isReading());
+    QTest::mouseClick(&control<QPushButton>(*shown, u"chooseQuizButton"_s), Qt::LeftButton);
+    QTRY_VERIFY(!shown->isReading());
+    const QTableView &table = control<QTableView>(*shown, u"classTable"_s);
+    const auto cell = [&table](int row, int column) { return table.model()->index(row, column).data().toString(); };
+    QCOMPARE(cell(0, 2), QString());  // № Ученик Внимание: Ана's one attempt
+    const QString twoComputers = ownHostNames() ? u"от два компютъра (този: „PC-02“); "_s : QString();
+    QCOMPARE(cell(1, 1), u"Борис Ангелов"_s);
+    QCOMPARE(cell(1, 2),
+             twoComputers + u"решен с други настройки на теста; опит 2 при разрешени 1: не се брои"_s);
+    QCOMPARE(cell(3, 1), u"Вера Петрова"_s);
+    QCOMPARE(cell(3, 2), u"незавършен: излязъл(а) от теста"_s);
+    // The flags stand where the window opens, without scrolling.
+    QVERIFY(table.visualRect(table.model()->index(1, 2)).right() < table.viewport()->width());
+
+    answers.tablePath = folder.filePath(u"изпит 7в оценки.csv"_s);
+    QTest::mouseClick(&control<QPushButton>(*shown, u"saveGradesButton"_s), Qt::LeftButton);
+    QCOMPARE(pythonOn(u"import csv,sys\nr=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"
+                    "print(r[1][3],r[2][3],r[3][3],sep='|')"_s,
+                    answers.tablePath),
+             u"6|6|2"_s);  // Борис's attempt within the limit, not the later one
+    answers.tablePath = folder.filePath(u"изпит 7в.xlsx"_s);
+    QTest::mouseClick(&control<QPushButton>(*shown, u"saveTableButton"_s), Qt::LeftButton);
+    QCOMPARE(pythonOn(u"import openpyxl,sys\ns=openpyxl.load_workbook(sys.argv[1])['Резултати']\n"
+                    "print(s['C1'].value,s['B3'].value,s['C5'].value,sep='|')"_s,
+                    answers.tablePath),
+             u"Внимание|Борис Ангелов|незавършен: излязъл(а) от теста"_s);
   }
 
   // The same from the command line, without a display: the table on

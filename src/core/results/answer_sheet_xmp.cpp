@@ -81,7 +81,8 @@ class PacketWriter {
     zorva(u"fingerprint"_s, sheet.fingerprint);
     if (!sheet.settings.isEmpty()) zorva(u"settings"_s, sheet.settings);
     if (sheet.attempt) zorva(u"attempt"_s, QString::number(sheet.attempt));
-    if (result.startedAt.isValid()) zorva(u"startedAt"_s, isoDate(result.startedAt));
+    if (result.startedAt.isValid())
+      zorva(u"startedAt"_s, result.startedAt.toOffsetFromUtc(result.startedAt.offsetFromUtc()).toString(Qt::ISODateWithMs));
     zorva(u"gradedAt"_s, isoDate(result.gradedAt));
     if (result.ending != AttemptEnding::Graded) zorva(u"ending"_s, endingName(result.ending));
     zorva(u"hintUsed"_s, yesNo(result.hintUsed));

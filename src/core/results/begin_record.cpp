@@ -59,7 +59,7 @@ QByteArray BeginRecord::bytes() const {
                            {u"run"_s, run},
                            {u"attempt"_s, attempt},
                            {u"minutes"_s, minutes},
-                           {u"startedAt"_s, startedAt.toOffsetFromUtc(startedAt.offsetFromUtc()).toString(Qt::ISODate)}};
+                           {u"startedAt"_s, startedAt.toOffsetFromUtc(startedAt.offsetFromUtc()).toString(Qt::ISODateWithMs)}};
   return QJsonDocument(record).toJson();
 }
 

@@ -49,10 +49,15 @@ QString attemptId(const QString &run, int attempt, const QDateTime &at) {
   return run + u'#' + (attempt ? QString::number(attempt) : at.toString(Qt::ISODateWithMs));
 }
 
-// An attempt begun, with its start as its begin record or result says.
+// An attempt begun, with its start and number as its begin record or
+// result says: attempts are counted in the order they began, the number
+// deciding between two begun in the same second.
 struct BegunAttempt {
-  QString id;
   QDateTime startedAt;
+  int number = 0;
+  friend bool operator<(const BegunAttempt &a, const BegunAttempt &b) {
+    return a.startedAt != b.startedAt ? a.startedAt < b.startedAt : a.number < b.number;
+  }
 };
 
 QString otherQuizReason(const AnswerSheet &sheet, const QString &title) {
@@ -189,7 +194,9 @@ QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApart
     if (entry.fileName().startsWith(AtomicFileWriter::kTemporaryPrefix))
       return ResultFile{entry.filePath(), std::nullopt,
                         u"незавършено предаване: файлът още се записва или записът му е прекъснат"_s};
-    return ResultFileReader::read(entry.filePath());
+    ResultFile file = ResultFileReader::read(entry.filePath());
+    file.savedAt = entry.lastModified();
+    return file;
   });
   return files;
 }
@@ -234,7 +241,10 @@ ClassResults ClassResults::of(const QList<ResultFile> &files, const QList<Conten
 
 void ClassResults::take(const ResultFile &file, const QString &fingerprint, const Content *quiz) {
   if (file.begin) {
-    if (file.begin->fingerprint == fingerprint) m_begins << *file.begin;
+    if (file.begin->fingerprint == fingerprint) {
+      m_begins << *file.begin;
+      m_savedAt.insert(attemptId(file.begin->run, file.begin->attempt, {}), file.savedAt);
+    }
     else setApart << apart(file.path, u"начало на опит на друг тест: „%1“"_s.arg(file.begin->title));
     return;
   }
@@ -253,6 +263,7 @@ void ClassResults::take(const ResultFile &file, const QString &fingerprint, cons
     return;
   }
   ClassRow row{file.path, *file.sheet, *marks, 1, 1, {}, true, learnerKey(*file.sheet)};
+  row.savedAt = file.savedAt;
   if (quiz)
     regrade(row, *quiz);
   else if (!row.sheet.gradeAgreesWithAnswers())
@@ -421,8 +432,9 @@ void ClassResults::flagEvasions(const Content *quiz) {
 void ClassResults::flagLearner(QList<ClassRow>::iterator from, QList<ClassRow>::iterator to,
                                const QList<const BeginRecord *> &begins, const Content *quiz) {
   const QuizSettings settings = quiz ? quiz->settings : QuizSettings{};
-  QHash<QString, QDateTime> started;  // by attempt id
-  for (const BeginRecord *record : begins) started.insert(attemptId(record->run, record->attempt, {}), record->startedAt);
+  QHash<QString, BegunAttempt> started;  // by attempt id
+  for (const BeginRecord *record : begins)
+    started.insert(attemptId(record->run, record->attempt, {}), {record->startedAt, record->attempt});
   QList<QString> unmatched = started.keys();
   for (auto row = from; row != to; ++row) {
     if (!row->handedIn) continue;
@@ -430,18 +442,19 @@ void ClassResults::flagLearner(QList<ClassRow>::iterator from, QList<ClassRow>::
     const QString id = attemptId(sheet.run, sheet.attempt, sheet.result.gradedAt);
     unmatched.removeAll(id);
     if (!started.contains(id))
-      started.insert(id, sheet.result.startedAt.isValid() ? sheet.result.startedAt : sheet.result.gradedAt);
-    flagAttempt(*row, started.value(id), settings, quiz);
+      started.insert(id, {sheet.result.startedAt.isValid() ? sheet.result.startedAt : sheet.result.gradedAt,
+                          sheet.attempt});
+    flagAttempt(*row, started.value(id).startedAt, m_savedAt.value(id), settings, quiz);
   }
-  QList<QDateTime> starts = started.values();
-  std::sort(starts.begin(), starts.end());
+  QList<BegunAttempt> order = started.values();
+  std::sort(order.begin(), order.end());
   const int limit = settings.attempts;
   bool counted = false;
   for (auto row = from; row != to; ++row) {
     if (!row->handedIn) continue;
     const AnswerSheet &sheet = row->sheet;
-    const QDateTime start = started.value(attemptId(sheet.run, sheet.attempt, sheet.result.gradedAt));
-    const int ordinal = int(std::upper_bound(starts.cbegin(), starts.cend(), start) - starts.cbegin());
+    const BegunAttempt attempt = started.value(attemptId(sheet.run, sheet.attempt, sheet.result.gradedAt));
+    const int ordinal = int(std::upper_bound(order.cbegin(), order.cend(), attempt) - order.cbegin());
     row->counts = !counted && (limit == 0 || ordinal <= limit);
     counted = counted || row->counts;
     if (limit > 0 && ordinal > limit) row->flags << u"опит %1 при разрешени %2: не се брои"_s.arg(ordinal).arg(limit);
@@ -452,15 +465,19 @@ void ClassResults::flagLearner(QList<ClassRow>::iterator from, QList<ClassRow>::
 
 // What one attempt's own files tell: how it ended, how long it took
 // against its begin record, and the rules it ran under.
-void ClassResults::flagAttempt(ClassRow &row, const QDateTime &startedAt, const QuizSettings &settings,
-                               const Content *quiz) {
+void ClassResults::flagAttempt(ClassRow &row, const QDateTime &startedAt, const QDateTime &beginSavedAt,
+                               const QuizSettings &settings, const Content *quiz) {
   const QuizResult &result = row.sheet.result;
   if (result.ending == AttemptEnding::TimeUp) row.flags << u"времето изтече"_s;
   if (result.ending == AttemptEnding::Unfinished) row.flags << u"незавършен: излязъл(а) от теста"_s;
-  // A minute's grace for the clocks of two computers.
+  // A minute's grace for the clocks of two computers. The folder's own
+  // clock, which no learner sets, times the begin record's file against
+  // the result's where both were read from a folder.
   const qint64 took = startedAt.isValid() ? startedAt.secsTo(result.gradedAt) : 0;
-  if (settings.minutes > 0 && took > qint64(settings.minutes) * 60 + 60)
-    row.flags << u"предаден %1 мин след началото при %2 мин"_s.arg(took / 60).arg(settings.minutes);
+  const qint64 tookByFolder = beginSavedAt.isValid() && row.savedAt.isValid() ? beginSavedAt.secsTo(row.savedAt) : 0;
+  const qint64 longest = std::max(took, tookByFolder);
+  if (settings.minutes > 0 && longest > qint64(settings.minutes) * 60 + 60)
+    row.flags << u"предаден %1 мин след началото при %2 мин"_s.arg(longest / 60).arg(settings.minutes);
   // A result from before the settings were recorded is flagged only
   // where the quiz sets any: then a missing record is suspect too.
   const QString rules = settingsFingerprint(settings);

@@ -38,6 +38,8 @@ struct ClassRow {
   // Whether this is the learner's attempt that counts: the latest of those
   // within the quiz's limit of attempts.
   bool counts = true;
+  // When the folder saw the result's file written; invalid when unknown.
+  QDateTime savedAt = {};
 
   // Whether the row is the attempt the class's figures and marks count.
   bool isLatest() const { return handedIn && counts; }
@@ -107,10 +109,11 @@ class ClassResults {
 
   void flagLearner(QList<ClassRow>::iterator from, QList<ClassRow>::iterator to,
                    const QList<const BeginRecord *> &begins, const Content *quiz);
-  static void flagAttempt(ClassRow &row, const QDateTime &startedAt, const QuizSettings &settings,
-                          const Content *quiz);
+  static void flagAttempt(ClassRow &row, const QDateTime &startedAt, const QDateTime &beginSavedAt,
+                          const QuizSettings &settings, const Content *quiz);
   QString keyOfBegin(const BeginRecord &record) const;
 
   QList<BeginRecord> m_begins;  // of the class's quiz
+  QHash<QString, QDateTime> m_savedAt;  // of each begin record's file, by attempt
   void learnMeanings(const Content *quiz);
 };

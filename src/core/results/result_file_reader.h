@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -18,6 +19,9 @@ struct ResultFile {
   // The grade the PDF's document information states (its keywords),
   // which an edit of the answer sheet alone leaves as it was.
   QString statedGrade = {};
+  // When the folder's own clock saw the file written; invalid where it
+  // was not read from a folder.
+  QDateTime savedAt = {};
 };
 
 // Reads the answer sheet out of a result's PDF with qpdf, which gives the
