@@ -28,7 +28,7 @@ struct QuizDialogs;
 // in a last row, sortable; and "По изрази", what the class made of each
 // phrase. The files set apart are listed below with their reasons.
 // "Избери тест…" grades every result again against the quiz file; the
-// table, the grade list for an e-diary and the report for paper are
+// table, the grade list for a learning platform and the report for paper are
 // saved or printed in the order the table shows.
 // "Отвори адрес…" reads the results of a WebDAV folder instead, fetched
 // into a copy on this computer first, the files counted as they come.

@@ -19,7 +19,8 @@ class ClassTableFile {
   // names none of the three), replacing what the teacher chose to replace.
   static WriteOutcome save(const ClassTable &table, const QString &path);
 
-  // The grade list for an e-diary or a learning platform, as .csv.
+  // The grade list for a learning platform's grade import, or for
+  // copying marks by hand, as .csv.
   static WriteOutcome saveGradeList(const CellTable &grades, const QString &path);
 
   static QByteArray csv(const CellTable &table);
