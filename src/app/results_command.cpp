@@ -2,6 +2,7 @@
 #include "app/results_command.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QTextStream>
 
@@ -46,7 +47,7 @@ void writeNotes(const ClassResults &results, QTextStream &err) {
 // The results of a WebDAV folder, read from a copy of it as from any
 // folder; every file is named by its address on the server.
 std::optional<ClassResults> collectFromServer(const QString &address, const QList<Content> &quizzes,
-                                              QTextStream &err) {
+                                              QTextStream &err, bool &incomplete) {
   WebDavFolderCopy copy(address, nullptr);
   QEventLoop loop;
   QObject::connect(&copy, &WebDavFolderCopy::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -60,6 +61,7 @@ std::optional<ClassResults> collectFromServer(const QString &address, const QLis
   for (ClassRow &row : results.rows) row.file = copy.addressOf(row.file);
   for (SetApartFile &file : results.setApart) file.file = copy.addressOf(file.file);
   results.setApart = copy.setApart() + results.setApart;
+  incomplete = copy.isIncomplete();
   return results;
 }
 
@@ -76,10 +78,17 @@ int collectResults(const CommandLine &command, QTextStream &out, QTextStream &er
   }
   const QString folder = command.files.value(0);
   std::optional<ClassResults> collected;
-  if (HandInAddress::isAddress(folder))
-    collected = collectFromServer(folder, quiz.quizzes, err);
-  else
+  bool incomplete = false;
+  if (HandInAddress::isAddress(folder)) {
+    collected = collectFromServer(folder, quiz.quizzes, err, incomplete);
+  } else if (const QFileInfo info(folder); !info.isDir() || !info.isReadable()) {
+    // A class list would give a row to every learner: a folder that is not
+    // there must not pass for a class that handed nothing in.
+    err << HandInCheck::shownPlace(folder) << u": папката липсва или не може да се чете"_s << '\n';
+    return 1;
+  } else {
     collected = ClassResults::collect(folder, quiz.quizzes);
+  }
   if (!collected) return 1;
   const ClassResults &results = *collected;
   writeNotes(results, err);
@@ -89,9 +98,12 @@ int collectResults(const CommandLine &command, QTextStream &out, QTextStream &er
   }
   const ClassTable table(results);
   writeTable(table, out);
-  if (command.tableFile.isEmpty()) return 0;
+  // Results the server listed and did not give whole are named above;
+  // the table stands, and the exit says it is not the whole class.
+  const int status = incomplete ? 1 : 0;
+  if (command.tableFile.isEmpty()) return status;
   const WriteOutcome written = ClassTableFile::save(table, QDir::current().absoluteFilePath(command.tableFile));
-  if (written.ok()) return 0;
+  if (written.ok()) return status;
   err << command.tableFile << ": " << written.error << '\n';
   return 1;
 }

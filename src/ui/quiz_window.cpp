@@ -138,7 +138,7 @@ void QuizWindow::handInBegin() {
       BeginRecord::of(m_session->content(), *m_learner, m_exam->attemptNumber(), m_exam->startedAt());
   QString why;
   if (HandInAddress::isAddress(folder)) {
-    if (outboxCourier().handIn(folder, record.fileName(), record.bytes(), why).isEmpty())
+    if (outboxCourier().handIn(folder, record.fileName(), record.bytes(), why, m_learner->shown()).isEmpty())
       statusBar()->showMessage(u"Началото на опита не е предадено: %1"_s.arg(why));
     return;
   }
@@ -236,9 +236,12 @@ void QuizWindow::showNewSession() {
 void QuizWindow::showSession() {
   const bool waiting = m_exam->stage() == ExamRun::Stage::WaitingForName;
   m_statusLabel->setText(m_session->status());
-  const QString information = !waiting             ? m_session->information()
-                              : m_waitingLine.isEmpty() ? kWaitingForName
-                                                        : m_waitingLine;
+  // A hand-in's message longer than the status bar stands whole below
+  // the session's own lines.
+  const QString own = !waiting                 ? m_session->information()
+                      : m_waitingLine.isEmpty() ? kWaitingForName
+                                                : m_waitingLine;
+  const QString information = m_handInLine.isEmpty() ? own : own + u"\r\n\r\n"_s + m_handInLine;
   if (m_infoBox->text() != information) m_infoBox->setText(information);
   // The mark of the chosen pair is set before grading and shown after;
   // under feedback that shows no pair's mark, no widget holds one.
@@ -331,4 +334,9 @@ void QuizWindow::exitProgram() {
 void QuizWindow::closeEvent(QCloseEvent *event) {
   event->ignore();
   exitProgram();
+}
+
+void QuizWindow::setHandInLine(const QString &line) {
+  m_handInLine = line;
+  showSession();
 }

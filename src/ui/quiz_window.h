@@ -140,6 +140,7 @@ class QuizWindow : public QMainWindow {
   void askLearnerAtStart();
   void warnOfUnwritableFolder();
   void setNotHandedIn(bool notHandedIn);
+  void setHandInLine(const QString &line);
   QLabel *statusField(QLabel *&field, const QString &name);
   void startSession(const Content &content, const QString &heard);
   void showNewSession();
@@ -173,8 +174,10 @@ class QuizWindow : public QMainWindow {
   std::unique_ptr<ExamRun> m_exam;
   // What a screen reader hears as the next attempt's session starts.
   QString m_heard;
-  // The information box's line while an exam waits for the name.
+  // The information box's line while an exam waits for the name, and the
+  // hand-in's last message, shown whole below the session's lines.
   QString m_waitingLine;
+  QString m_handInLine;
   // The lists an exam shows before its attempt begins: none.
   ChoiceList m_noPhrases{ChoiceList::Order::Sorted};
   bool m_notHandedIn = false;

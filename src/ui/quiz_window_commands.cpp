@@ -184,7 +184,7 @@ void QuizWindow::handInToServer(const QString &address, const ResultDocument &do
   const AnswerSheet &sheet = document.sheet();
   const QString name = document.fileName(RemoteFileName::tagOf(sheet.run, sheet.result.gradedAt));
   QString why;
-  const QString id = outboxCourier().handIn(address, name, document.pdf(), why);
+  const QString id = outboxCourier().handIn(address, name, document.pdf(), why, sheet.learner.shown());
   if (id.isEmpty()) {
     setNotHandedIn(true);
     offerSavingElsewhere(u"Резултатът не можа да се предаде на %1: %2. Той остава в прозореца."_s.arg(
@@ -202,16 +202,27 @@ OutboxCourier &QuizWindow::outboxCourier() {
   connect(m_courier, &OutboxCourier::sending, this, [this](const QString &id, const QString &server) {
     if (id == m_handingInId || m_handingInId.isEmpty()) statusBar()->showMessage(u"Предава се на %1…"_s.arg(server));
   });
+  // A result kept from before that arrives is said too, unless this
+  // window's own is on its way.
   connect(m_courier, &OutboxCourier::delivered, this, [this](const QString &id, const QString &where) {
-    if (id != m_handingInId) return;
-    m_handingInId.clear();
+    if (id != m_handingInId && !m_handingInId.isEmpty()) return;
+    if (id == m_handingInId) {
+      m_handingInId.clear();
+      m_announcer->sayAfter(u"Предадено."_s);
+    }
+    setHandInLine({});
     tellWhereWritten(u"Предадено: "_s + where);
-    m_announcer->sayAfter(u"Предадено."_s);
   });
   connect(m_courier, &OutboxCourier::notDelivered, this, [this](const QString &id, const QString &why) {
     if (id != m_handingInId) return;
     statusBar()->showMessage(why);
+    setHandInLine(why);
     m_announcer->sayAfter(why);
+  });
+  connect(m_courier, &OutboxCourier::noticed, this, [this](const QString &notice) {
+    statusBar()->showMessage(notice);
+    setHandInLine(notice);
+    m_announcer->say(notice);
   });
   return *m_courier;
 }

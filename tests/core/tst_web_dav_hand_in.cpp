@@ -45,17 +45,21 @@ struct Outcomes {
 
 // Gives `answer` to every request `server` takes, once its head and body
 // are in; no answer at all when it is empty.
-void answerEveryRequest(QTcpServer &server, const QByteArray &answer) {
-  QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, answer] {
+// `requests`, when given, counts the requests answered, by their method.
+void answerEveryRequest(QTcpServer &server, const QByteArray &answer, QStringList *requests = nullptr) {
+  QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, answer, requests] {
     QTcpSocket *socket = server.nextPendingConnection();
-    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, answer] {
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, answer, requests] {
       const QByteArray seen = socket->property("seen").toByteArray() + socket->readAll();
       socket->setProperty("seen", seen);
       const qsizetype head = seen.indexOf("\r\n\r\n");
       if (head < 0 || answer.isEmpty()) return;
       static const QRegularExpression length(u"content-length:\\s*(\\d+)"_s, QRegularExpression::CaseInsensitiveOption);
       const qsizetype body = length.match(QString::fromLatin1(seen.left(head))).captured(1).toLongLong();
-      if (seen.size() - head - 4 >= body) socket->write(answer);
+      if (seen.size() - head - 4 < body) return;
+      if (requests) *requests << QString::fromLatin1(seen.left(seen.indexOf(' ')));
+      socket->setProperty("seen", seen.mid(head + 4 + body));
+      socket->write(answer);
     });
   });
 }
@@ -98,7 +102,7 @@ class TestWebDavHandIn : public QObject {
     QTest::newRow("open folder") << server.address(u"dav"_s) << u"dav"_s << QString();
     QTest::newRow("user and password") << server.address(u"private"_s, user, password) << u"private"_s << QString();
     QTest::newRow("wrong password") << server.address(u"private"_s, user, u"грешна"_s) << QString()
-                                    << u"няма право да се пише в папката на сървъра (отговор 401)"_s;
+                                    << u"паролата не е приета (отговор 401)"_s;
     QTest::newRow("no password") << server.address(u"private"_s) << QString() << u"(отговор 401)"_s;
     QTest::newRow("missing folder") << server.address(u"dav/няма-я"_s) << QString()
                                     << u"папката на сървъра липсва (отговор 409)"_s;
@@ -200,21 +204,33 @@ class TestWebDavHandIn : public QObject {
   }
 
   // A try whose answer was lost left the result on the server: the next
-  // try finds it there under its name and it counts as delivered, once.
+  // try finds it there under its name, the same bytes, and it counts as
+  // delivered, once. Another file of that name is another's: the result
+  // takes the next name.
+  void lostAnswerArrivesOnce_data() {
+    QTest::addColumn<bool>("ours");
+    QTest::newRow("the same bytes there") << true;
+    QTest::newRow("another file of the name") << false;
+  }
   void lostAnswerArrivesOnce() {
+    QFETCH(bool, ours);
     Outbox box(outbox());
     QString why;
     std::optional<OutboxEntry> entry = box.put(server.address(u"dav"_s), u"Тест – Мария.pdf"_s, pdfOf(u"Мария"_s), why);
     QVERIFY(entry);
-    entry->tried = true;
-    QVERIFY(box.update(*entry));
-    QVERIFY(QFile::copy(entry->pdfPath, QDir(server.folder(u"dav"_s)).filePath(u"Тест – Мария.pdf"_s)));
+    QFile there(QDir(server.folder(u"dav"_s)).filePath(u"Тест – Мария.pdf"_s));
+    QVERIFY(there.open(QIODevice::WriteOnly));
+    there.write(ours ? pdfOf(u"Мария"_s) : pdfOf(u"Друга Мария"_s));
+    there.close();
     OutboxCourier courier(nullptr, outbox());
     Outcomes outcomes(courier);
     courier.sendWaiting();
     QTRY_COMPARE(outcomes.count(), 1);
     QCOMPARE(outcomes.delivered.count(), 1);
-    QCOMPARE(server.filesIn(u"dav"_s), QStringList{u"Тест – Мария.pdf"_s});
+    const QStringList expected = ours ? QStringList{u"Тест – Мария.pdf"_s}
+                                      : QStringList{u"Тест – Мария (2).pdf"_s, u"Тест – Мария.pdf"_s};
+    QCOMPARE(server.filesIn(u"dav"_s), expected);
+    QCOMPARE(bytesOf(there.fileName()), ours ? pdfOf(u"Мария"_s) : pdfOf(u"Друга Мария"_s));
     QCOMPARE(courier.waiting(), 0);
   }
 
@@ -275,7 +291,19 @@ class TestWebDavHandIn : public QObject {
                          << u"на сървъра няма място за резултата (отговор 413)"_s;
     QTest::newRow("507") << "HTTP/1.1 507 Insufficient Storage\r\n" + empty
                          << u"на сървъра няма място за резултата (отговор 507)"_s;
-    QTest::newRow("503") << "HTTP/1.1 503 Service Unavailable\r\n" + empty << u"сървърът има грешка (отговор 503)"_s;
+    QTest::newRow("503") << "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 120\r\n" + empty
+                         << u"сървърът е зает (отговор 503)"_s;
+    QTest::newRow("401") << "HTTP/1.1 401 Unauthorized\r\n" + empty << u"паролата не е приета (отговор 401)"_s;
+    // Only 201, or 204 on a name just seen free, says the server keeps it.
+    QTest::newRow("a captive portal's page") << "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n" + empty
+                                             << u"сървърът не потвърди, че пази резултата (отговор 200)"_s;
+    QTest::newRow("202") << "HTTP/1.1 202 Accepted\r\n" + empty
+                         << u"сървърът не потвърди, че пази резултата (отговор 202)"_s;
+    QTest::newRow("412 to everything") << "HTTP/1.1 412 Precondition Failed\r\n" + empty
+                                       << u"имената „Тест (3).pdf“ и следващите са заети"_s;
+    QTest::newRow("an endless body after 500")
+        << "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 33554432\r\n\r\n" + QByteArray(8 * 1024 * 1024, 'x')
+        << u"сървърът има грешка (отговор 500)"_s;
     QTest::newRow("redirect to another server")
         << "HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.1:@OTHER@/dav/x.pdf\r\n" + empty
         << u"сървърът препраща към друг адрес (отговор 307)"_s;
@@ -312,6 +340,46 @@ class TestWebDavHandIn : public QObject {
     QCOMPARE(courier.waiting(), reason.isEmpty() ? 0 : 1);
     QTest::qWait(100);
     QVERIFY(!other.hasPendingConnections());
+  }
+
+  // A server that refuses for good, or asks to wait, is not tried again
+  // by the timer: a refused password waits for "Предай отново", a busy
+  // server for its Retry-After. A server that takes every name for
+  // another's costs a few uploads a try, not hundreds.
+  void triesAreBounded_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("firstTry");  // the requests of the first try
+    const QByteArray empty = "Content-Length: 0\r\n\r\n";
+    QTest::newRow("401") << "HTTP/1.1 401 Unauthorized\r\n" + empty << u"HEAD"_s;
+    QTest::newRow("403") << "HTTP/1.1 403 Forbidden\r\n" + empty << u"HEAD"_s;
+    QTest::newRow("429 with Retry-After") << "HTTP/1.1 429 Too Many Requests\r\nRetry-After: 3600\r\n" + empty
+                                          << u"HEAD"_s;
+    QTest::newRow("412 to every name") << "HTTP/1.1 412 Precondition Failed\r\n" + empty
+                                       << u"HEAD PUT HEAD PUT HEAD PUT"_s;
+  }
+  void triesAreBounded() {
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, firstTry);
+    QTcpServer canned;
+    QVERIFY(canned.listen(QHostAddress::LocalHost));
+    QStringList requests;
+    answerEveryRequest(canned, answer, &requests);
+    OutboxCourier courier(nullptr, outbox());
+    courier.setRetryInterval(100ms);
+    Outcomes outcomes(courier);
+    QString why;
+    courier.handIn(u"http://127.0.0.1:%1/dav/"_s.arg(canned.serverPort()), u"Тест.pdf"_s, pdfOf(u"Ана"_s), why);
+    QTRY_COMPARE(outcomes.count(), 1);
+    QCOMPARE(requests.join(u' '), firstTry);
+    QTest::qWait(600);
+    const bool waitsForTheServer = answer.contains("412");
+    // The timer's rounds went on only where nothing asked to wait.
+    QCOMPARE(outcomes.count() > 1, waitsForTheServer);
+    if (waitsForTheServer) return;
+    QCOMPARE(requests.join(u' '), firstTry);
+    courier.sendWaiting();  // "Предай отново"
+    QTRY_COMPARE(outcomes.count(), 2);
+    QCOMPARE(courier.waiting(), 1);
   }
 
   // A folder's listing that a server gets wrong is refused with its
@@ -437,15 +505,34 @@ class TestWebDavHandIn : public QObject {
     QCOMPARE(arrived, sent);
   }
 
-  // The outbox takes no more than its bound, and says so.
+  // The outbox holds no more than its bound, yet always takes a new
+  // result: the oldest is set apart, and the learner told where.
   void outboxIsBounded() {
     Outbox box(outbox());
     QString why;
     for (int i = 0; i < Outbox::kMaxEntries; ++i)
-      QVERIFY(box.put(u"http://127.0.0.1:1/dav/"_s, u"%1.pdf"_s.arg(i), pdfOf(u"а"_s), why));
-    QVERIFY(!box.put(u"http://127.0.0.1:1/dav/"_s, u"още.pdf"_s, pdfOf(u"а"_s), why));
-    QVERIFY2(why.contains(QString::number(Outbox::kMaxEntries)), qPrintable(why));
+      QVERIFY(box.put(u"http://127.0.0.1:1/dav/"_s, u"%1.pdf"_s.arg(i, 3, 10, QChar(u'0')), pdfOf(u"а"_s), why));
+    QString notice;
+    QVERIFY(box.put(u"http://127.0.0.1:2/dav/"_s, u"нов.pdf"_s, pdfOf(u"а"_s), why, {}, &notice));
+    QVERIFY2(notice.contains(QDir::toNativeSeparators(box.damagedFolder())), qPrintable(notice));
     QCOMPARE(box.count(), Outbox::kMaxEntries);
+    const QList<OutboxEntry> entries = box.entries();
+    QCOMPARE(entries.constLast().name, u"нов.pdf"_s);
+    QVERIFY(std::none_of(entries.cbegin(), entries.cend(), [](const OutboxEntry &e) { return e.name == u"000.pdf"_s; }));
+  }
+
+  // The damaged folder as a link is not followed: records with their
+  // passwords stay in the user's own folder.
+  void damagedFolderIsNoLink() {
+    Outbox box(outbox());
+    QString why;
+    QVERIFY(box.put(u"http://u:secret@127.0.0.1:1/dav/"_s, u"a.pdf"_s, pdfOf(u"а"_s), why));
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::link(elsewhere.path(), box.damagedFolder()));
+    box.setApart(box.entries().constFirst().id, u"проба"_s);
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
+    QVERIFY(!QFileInfo(box.damagedFolder()).isSymLink());
+    QCOMPARE(QDir(box.damagedFolder()).entryList({u"*.json"_s}, QDir::Files).size(), 1);
   }
 };
 

@@ -48,6 +48,10 @@ QString Outbox::damagedFolder() const { return m_folder + u"/damaged"_s; }
 
 // The folder is the user's alone: the records hold passwords.
 bool Outbox::makeFolder(QString &why) const {
+  if (QFileInfo(m_folder).isSymLink()) {
+    why = u"папката за непредадени резултати „%1“ е връзка към друго място"_s.arg(QDir::toNativeSeparators(m_folder));
+    return false;
+  }
   if (!QDir().mkpath(m_folder) ||
       !QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
     qCDebug(handInLog) << "outbox folder" << m_folder << "could not be made";
@@ -59,12 +63,9 @@ bool Outbox::makeFolder(QString &why) const {
 
 // The PDF goes first: a record always has its PDF beside it.
 std::optional<OutboxEntry> Outbox::put(const QString &address, const QString &name, const QByteArray &pdf,
-                                       QString &why) {
+                                       QString &why, const QString &nickname, QString *notice) {
   if (!makeFolder(why)) return std::nullopt;
-  if (count() >= kMaxEntries) {
-    why = u"непредадените резултати са вече %1: свържете се с учителя"_s.arg(kMaxEntries);
-    return std::nullopt;
-  }
+  if (count() >= kMaxEntries) makeRoom(notice);
   if (pdf.size() > kMaxPdfBytes) {
     why = u"резултатът е по-голям от %1 MiB"_s.arg(kMaxPdfBytes / (1024 * 1024));
     return std::nullopt;
@@ -76,15 +77,14 @@ std::optional<OutboxEntry> Outbox::put(const QString &address, const QString &na
   if (BeginRecord::isNamedSo(name)) entry.id += kBeginTag;
   entry.address = address;
   entry.name = name;
+  entry.nickname = nickname;
   const WriteOutcome written = AtomicFileWriter::writeNew(m_folder, entry.id + kPdf, pdf);
   if (!written.ok()) {
     why = u"резултатът не може да се запише в „%1“: %2"_s.arg(QDir::toNativeSeparators(m_folder), written.error);
     return std::nullopt;
   }
   entry.pdfPath = written.path;
-  const QJsonObject record{{u"address"_s, entry.address}, {u"name"_s, entry.name}, {u"tried"_s, false}};
-  const WriteOutcome recorded =
-      AtomicFileWriter::writeNew(m_folder, entry.id + kRecord, QJsonDocument(record).toJson(QJsonDocument::Compact));
+  const WriteOutcome recorded = AtomicFileWriter::writeNew(m_folder, entry.id + kRecord, recordOf(entry));
   if (!recorded.ok()) {
     QFile::remove(entry.pdfPath);
     why = u"резултатът не може да се запише в „%1“: %2"_s.arg(QDir::toNativeSeparators(m_folder), recorded.error);
@@ -130,10 +130,10 @@ std::optional<OutboxEntry> Outbox::readRecord(const QString &id, QString &why) c
   QJsonParseError error;
   const QJsonObject record = QJsonDocument::fromJson(*bytes, &error).object();
   OutboxEntry entry{id, record.value(u"address"_s).toString(), record.value(u"name"_s).toString(),
-                    record.value(u"tried"_s).toBool(), m_folder + u'/' + id + kPdf};
+                    m_folder + u'/' + id + kPdf, record.value(u"nickname"_s).toString().left(200)};
   // A name is a name in the folder, never a path into another.
   const bool nameFits = !entry.name.isEmpty() && !entry.name.contains(u'/') && entry.name != u".."_s &&
-                        entry.name.endsWith(kPdf, Qt::CaseInsensitive);
+                        (entry.name.endsWith(kPdf, Qt::CaseInsensitive) || BeginRecord::isNamedSo(entry.name));
   if (error.error != QJsonParseError::NoError || !HandInAddress(entry.address).isValid() || !nameFits) {
     why = u"записът е повреден"_s;
     return std::nullopt;
@@ -148,18 +148,35 @@ std::optional<OutboxEntry> Outbox::readRecord(const QString &id, QString &why) c
 
 std::optional<QByteArray> Outbox::pdfOf(const OutboxEntry &entry) {
   std::optional<QByteArray> bytes = readAtMost(entry.pdfPath, kMaxPdfBytes);
-  if (!bytes || !bytes->startsWith("%PDF-")) {
+  // A begun attempt's record waits as the results do, its bytes no PDF.
+  const bool expected = bytes && (bytes->startsWith("%PDF-") || BeginRecord::isNamedSo(entry.name));
+  if (!expected) {
     setApart(entry.id, bytes ? u"файлът не е PDF"_s : u"резултатът не може да се прочете или е твърде голям"_s);
     return std::nullopt;
   }
   return bytes;
 }
 
+QByteArray Outbox::recordOf(const OutboxEntry &entry) {
+  QJsonObject record{{u"address"_s, entry.address}, {u"name"_s, entry.name}};
+  if (!entry.nickname.isEmpty()) record.insert(u"nickname"_s, entry.nickname);
+  return QJsonDocument(record).toJson(QJsonDocument::Compact);
+}
+
 bool Outbox::update(const OutboxEntry &entry) {
-  const QJsonObject record{{u"address"_s, entry.address}, {u"name"_s, entry.name}, {u"tried"_s, entry.tried}};
-  const WriteOutcome written = AtomicFileWriter::replace(m_folder + u'/' + entry.id + kRecord,
-                                                         QJsonDocument(record).toJson(QJsonDocument::Compact));
-  return written.ok();
+  return AtomicFileWriter::replace(m_folder + u'/' + entry.id + kRecord, recordOf(entry)).ok();
+}
+
+// The oldest result makes room for the new one: set apart with its
+// reason, where the learner is told it lies.
+void Outbox::makeRoom(QString *notice) {
+  QStringList records = QDir(m_folder).entryList({u"*"_s + kRecord}, QDir::Files, QDir::Name);
+  if (records.isEmpty()) return;
+  const QString oldest = records.constFirst().chopped(kRecord.size());
+  setApart(oldest, u"непредадените резултати бяха %1; този, най-старият, е изместен от нов"_s.arg(kMaxEntries));
+  if (notice)
+    *notice = u"Непредадените резултати бяха %1: най-старият е преместен в „%2“. Кажете на учителя."_s.arg(
+        QString::number(kMaxEntries), QDir::toNativeSeparators(damagedFolder()));
 }
 
 // The record goes first: a PDF without its record is not sent again.
@@ -170,8 +187,11 @@ void Outbox::remove(const OutboxEntry &entry) {
 
 void Outbox::setApart(const QString &id, const QString &reason) {
   qCDebug(handInLog) << "outbox entry" << id << "set apart:" << reason;
+  // A link in the damaged folder's place would carry the records, and
+  // their passwords, wherever it points: it goes, and a folder is made.
+  if (QFileInfo(damagedFolder()).isSymLink()) QFile::remove(damagedFolder());
   const QDir damaged(damagedFolder());
-  if (!damaged.mkpath(u"."_s)) return;
+  if (!damaged.mkpath(u"."_s) || QFileInfo(damagedFolder()).isSymLink()) return;
   for (const QString &ending : {kPdf, kRecord}) {
     const QString from = m_folder + u'/' + id + ending;
     if (QFileInfo::exists(from) && !QFile::rename(from, damaged.filePath(id + ending))) QFile::remove(from);

@@ -17,6 +17,8 @@
 //
 // The outbox is bounded: a file too large, or a record that cannot be
 // read, is set apart in "damaged" with its reason, never tried for ever.
+// Neither folder is followed through a symbolic link: the records hold
+// passwords.
 class Outbox {
  public:
   // The outbox under QStandardPaths::AppLocalDataLocation.
@@ -28,8 +30,11 @@ class Outbox {
   QString damagedFolder() const;
 
   // Puts a result in, before its first try; empty and `why` said when the
-  // outbox cannot take it (full, or not written).
-  std::optional<OutboxEntry> put(const QString &address, const QString &name, const QByteArray &pdf, QString &why);
+  // outbox cannot take it (not written). A new result is always taken:
+  // when the outbox is full, its oldest result is set apart to make room,
+  // and `notice` says so.
+  std::optional<OutboxEntry> put(const QString &address, const QString &name, const QByteArray &pdf, QString &why,
+                                 const QString &nickname = {}, QString *notice = nullptr);
   // Every result waiting, oldest first; a damaged one is set apart on the
   // way.
   QList<OutboxEntry> entries();
@@ -59,6 +64,8 @@ class Outbox {
 
  private:
   bool makeFolder(QString &why) const;
+  void makeRoom(QString *notice);
+  static QByteArray recordOf(const OutboxEntry &entry);
   std::optional<OutboxEntry> readRecord(const QString &id, QString &why) const;
   void setApartOrphans();
 

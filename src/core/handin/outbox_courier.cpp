@@ -7,7 +7,7 @@
 #include <QNetworkProxyFactory>
 
 #include "core/handin/remote_file_name.h"
-#include "core/handin/web_dav_upload.h"
+#include "core/handin/web_dav_delivery.h"
 #include "core/results/hand_in_log.h"
 #include "core/vocabulary/hand_in_address.h"
 
@@ -27,53 +27,83 @@ OutboxCourier::OutboxCourier(QObject *parent, const QString &outboxFolder)
   QNetworkProxyFactory::setUseSystemConfiguration(true);
   m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
   m_retry.setInterval(kRetryInterval);
-  connect(&m_retry, &QTimer::timeout, this, &OutboxCourier::sendWaiting);
+  connect(&m_retry, &QTimer::timeout, this, [this] { sendRound(false); });
 }
 
-OutboxCourier::~OutboxCourier() { delete m_upload; }
+OutboxCourier::~OutboxCourier() { delete m_delivery; }
 
-QString OutboxCourier::handIn(const QString &address, const QString &name, const QByteArray &pdf, QString &why) {
-  const std::optional<OutboxEntry> entry = m_outbox.put(address, name, pdf, why);
+QString OutboxCourier::handIn(const QString &address, const QString &name, const QByteArray &pdf, QString &why,
+                              const QString &nickname) {
+  QString notice;
+  const std::optional<OutboxEntry> entry = m_outbox.put(address, name, pdf, why, nickname, &notice);
+  if (!notice.isEmpty()) emit noticed(notice);
   if (!entry) return {};
   emit waitingChanged(m_outbox.count());
   m_round.prepend(*entry);
-  if (!m_upload) sendNext();
+  if (!m_delivery) sendNext();
   return entry->id;
 }
 
-// A round already under way takes in what waits once it ends.
-void OutboxCourier::sendWaiting() {
-  if (m_upload) {
+// "Предай отново" and the start: everything waiting, the held too.
+void OutboxCourier::sendWaiting() { sendRound(true); }
+
+// A round already under way takes in what waits once it ends. The timer's
+// rounds pass over what is held or not yet due.
+void OutboxCourier::sendRound(bool asked) {
+  if (asked) {
+    m_held.clear();
+    m_notBefore.clear();
+  }
+  if (m_delivery) {
     m_roundAgain = true;
     return;
   }
   m_round = m_outbox.entries();
+  m_round.removeIf([this](const OutboxEntry &entry) { return m_held.contains(entry.id) || !isDue(entry.id); });
   emit waitingChanged(m_outbox.count());
   sendNext();
+}
+
+bool OutboxCourier::isDue(const QString &id) const {
+  const auto due = m_notBefore.constFind(id);
+  return due == m_notBefore.cend() || *due <= QDateTime::currentDateTimeUtc();
+}
+
+// The lock keeps another program of the user off the result; one that
+// cannot be written (a full disk) is said, and the result goes anyway.
+bool OutboxCourier::lock(const QString &id) {
+  auto lock = std::make_unique<QLockFile>(m_outbox.folder() + u'/' + id + u".lock"_s);
+  lock->setStaleLockTime(kStaleLockMs);
+  if (lock->tryLock(0)) {
+    m_lock = std::move(lock);
+    return true;
+  }
+  if (lock->error() == QLockFile::LockFailedError) return false;  // another program sends it
+  emit noticed(u"Бележката, че резултатът се предава, не може да се запише в „%1“; той се предава въпреки това."_s.arg(
+      QDir::toNativeSeparators(m_outbox.folder())));
+  m_lock.reset();
+  return true;
 }
 
 void OutboxCourier::sendNext() {
   while (!m_round.isEmpty()) {
     const QString id = m_round.takeFirst().id;
-    auto lock = std::make_unique<QLockFile>(m_outbox.folder() + u'/' + id + u".lock"_s);
-    lock->setStaleLockTime(kStaleLockMs);
-    if (!lock->tryLock(0)) continue;  // another program of the user sends it
-    // Read again under the lock: another program may have delivered it,
-    // tried it or given it the next name while this one waited.
+    if (!lock(id)) continue;
+    // Read again under the lock: another program may have delivered it or
+    // given it the next name while this one waited.
     const std::optional<OutboxEntry> entry = m_outbox.entry(id);
-    if (!entry) continue;
-    const std::optional<QByteArray> pdf = m_outbox.pdfOf(*entry);
+    const std::optional<QByteArray> pdf = entry ? m_outbox.pdfOf(*entry) : std::nullopt;
     if (!pdf) {
+      finishEntry();
       emit waitingChanged(m_outbox.count());
       continue;
     }
-    m_lock = std::move(lock);
     send(*entry, *pdf);
     return;
   }
   if (m_roundAgain) {
     m_roundAgain = false;
-    sendWaiting();
+    sendRound(false);
     return;
   }
   // Tried again while something waits, and quiet once nothing does.
@@ -83,55 +113,58 @@ void OutboxCourier::sendNext() {
     m_retry.stop();
 }
 
-// The record says the name was tried before the try goes: whatever
-// becomes of its answer, a later try knows the server may hold it.
 void OutboxCourier::send(const OutboxEntry &entry, const QByteArray &pdf) {
   const HandInAddress address(entry.address);
-  OutboxEntry tried = entry;
-  tried.tried = true;
-  if (!entry.tried && !m_outbox.update(tried)) {
-    finishEntry();
-    emit notDelivered(entry.id, u"Записът в „%1“ не може да се обнови."_s.arg(QDir::toNativeSeparators(m_outbox.folder())));
-    sendNext();
-    return;
-  }
   emit sending(entry.id, address.server());
-  m_upload = new WebDavUpload(*m_network, address, entry.name, pdf, m_timeout, this);
-  const bool triedBefore = entry.tried;
-  connect(m_upload, &WebDavUpload::finished, this, [this, tried, triedBefore, pdf](const WebDavAnswer &answer) {
-    m_upload->deleteLater();
-    m_upload = nullptr;
-    // A name taken at the first try is another result's: the next name,
-    // at once.
-    if (answer.outcome == WebDavAnswer::Outcome::NameTaken && !triedBefore &&
-        RemoteFileName::number(tried.name) < RemoteFileName::kMaxNumber) {
-      OutboxEntry renamed = tried;
-      renamed.name = RemoteFileName::next(tried.name);
-      renamed.tried = false;
-      if (m_outbox.update(renamed)) {
-        send(renamed, pdf);
-        return;
-      }
-    }
-    answered(tried, triedBefore, answer);
+  m_delivery = new WebDavDelivery(*m_network, address, entry.name, pdf, entry.nickname, m_timeout, this);
+  // Each new name is recorded as it is taken: a try cut short goes on
+  // under it, never back to a name another result holds.
+  connect(m_delivery, &WebDavDelivery::renamed, this, [this, entry](const QString &name) {
+    OutboxEntry renamed = entry;
+    renamed.name = name;
+    m_outbox.update(renamed);
+  });
+  connect(m_delivery, &WebDavDelivery::finished, this, [this, entry](const WebDavAnswer &answer, const QString &name) {
+    m_delivery->deleteLater();
+    m_delivery = nullptr;
+    OutboxEntry tried = entry;
+    tried.name = name;
+    answered(tried, answer);
     finishEntry();
     sendNext();
   });
 }
 
-void OutboxCourier::answered(const OutboxEntry &entry, bool triedBefore, const WebDavAnswer &answer) {
+void OutboxCourier::answered(const OutboxEntry &entry, const WebDavAnswer &answer) {
   const HandInAddress address(entry.address);
-  const bool there = answer.outcome == WebDavAnswer::Outcome::Delivered ||
-                     (answer.outcome == WebDavAnswer::Outcome::NameTaken && triedBefore);
-  if (there) {
+  if (answer.outcome == WebDavAnswer::Outcome::Delivered) {
+    m_failures.remove(entry.id);
+    m_notBefore.remove(entry.id);
     m_outbox.remove(entry);
     emit waitingChanged(m_outbox.count());
     emit delivered(entry.id, address.fileUrl(entry.name).toDisplayString());
     return;
   }
+  holdBack(entry, answer);
+  const QString when = m_held.contains(entry.id) ? u"след „Предай отново“ или при следващото пускане"_s
+                                                 : u"по-късно, сам"_s;
   // The reason first: a status bar shows the start of a long message.
-  emit notDelivered(entry.id, u"Резултатът не е предаден: %1. Пази се в „%2“ и ще бъде предаден отново на %3."_s.arg(
-                                  answer.reason, QDir::toNativeSeparators(m_outbox.folder()), address.shown()));
+  emit notDelivered(entry.id, u"Резултатът не е предаден: %1. Пази се в „%2“ и ще бъде предаден на %3 %4."_s.arg(
+                                  answer.reason, QDir::toNativeSeparators(m_outbox.folder()), address.shown(), when));
+}
+
+// A refused password or right waits to be asked; a busy server for as
+// long as it says; one away for longer each time, up to kLongestWait.
+void OutboxCourier::holdBack(const OutboxEntry &entry, const WebDavAnswer &answer) {
+  if (answer.outcome == WebDavAnswer::Outcome::NoRight) {
+    m_held.insert(entry.id);
+    return;
+  }
+  const int failures = ++m_failures[entry.id];
+  const qint64 backoff = std::min<qint64>(qint64(std::chrono::seconds(kRetryInterval).count()) << std::min(failures - 1, 8),
+                                          std::chrono::seconds(kLongestWait).count());
+  const qint64 wait = std::max<qint64>(answer.retryAfterSeconds, failures > 1 ? backoff : 0);
+  if (wait > 0) m_notBefore.insert(entry.id, QDateTime::currentDateTimeUtc().addSecs(wait));
 }
 
 void OutboxCourier::finishEntry() {

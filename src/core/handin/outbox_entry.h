@@ -10,11 +10,11 @@ struct OutboxEntry {
   QString id;
   // The hand-in place as the teacher wrote it, credentials and all.
   QString address;
-  // The file's name on the server, the same for every try, so that a try
-  // whose answer was lost is found there and not sent twice.
+  // The file's name on the server, kept from try to try, so that a try
+  // whose answer was lost is found there, compared, and not sent twice.
   QString name;
-  // Whether a try has been sent under `name`: a server that answers "that
-  // name is taken" then holds this very result.
-  bool tried = false;
   QString pdfPath;
+  // The learner's name, which a cloud's file-request share asks of an
+  // upload; empty for none.
+  QString nickname = {};
 };

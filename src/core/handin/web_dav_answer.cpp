@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/handin/web_dav_answer.h"
 
+#include <QDateTime>
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -39,30 +42,50 @@ QString networkReason(QNetworkReply::NetworkError error) {
 
 }  // namespace
 
-WebDavAnswer WebDavAnswer::of(int status, QNetworkReply::NetworkError error, bool timedOut, int timeoutSeconds) {
+WebDavAnswer WebDavAnswer::of(int status, QNetworkReply::NetworkError error, bool timedOut, int timeoutSeconds,
+                              bool seenFree, const QByteArray &retryAfter) {
   if (timedOut) return {Outcome::NotReached, 0, u"сървърът не отговори за %1 секунди"_s.arg(timeoutSeconds)};
   if (status == 0) return {Outcome::NotReached, 0, networkReason(error)};
-  if (status >= 200 && status < 300) return {Outcome::Delivered, status, {}};
+  if (status == 201 || (status == 204 && seenFree)) return {Outcome::Delivered, status, {}};
   const QString code = u" (отговор %1)"_s.arg(status);
   switch (status) {
+    case 204:
+      return {Outcome::NameTaken, status, u"сървърът записа резултата върху файл със същото име"_s + code};
     case 412:
       return {Outcome::NameTaken, status, u"файл с това име вече има"_s + code};
     case 401:
-    case 403:
       return {Outcome::NoRight, status,
-              u"няма право да се пише в папката на сървъра"_s + code +
-                  u": проверете потребителя и паролата в адреса"_s};
+              u"паролата не е приета"_s + code + u": проверете потребителя и паролата в адреса"_s};
+    case 403:
+      return {Outcome::NoRight, status, u"няма право да се пише в папката на сървъра"_s + code};
     case 404:
     case 409:
       return {Outcome::FolderMissing, status, u"папката на сървъра липсва"_s + code + u": проверете адреса"_s};
     case 413:
     case 507:
       return {Outcome::NoRoom, status, u"на сървъра няма място за резултата"_s + code};
+    case 429:
+    case 503:
+      return {Outcome::Busy, status, u"сървърът е зает"_s + code, secondsOf(retryAfter)};
     default:
       break;
   }
+  // A captive portal's page, or a server that took the bytes without
+  // saying it keeps them, is no delivery.
+  if (status >= 200 && status < 300)
+    return {Outcome::NotReached, status, u"сървърът не потвърди, че пази резултата"_s + code +
+                                             u": може би мрежата иска вход през браузър"_s};
   if (status >= 300 && status < 400)
     return {Outcome::NotReached, status, u"сървърът препраща към друг адрес"_s + code + u": проверете адреса"_s};
   if (status >= 500) return {Outcome::NotReached, status, u"сървърът има грешка"_s + code};
   return {Outcome::NotReached, status, u"сървърът не прие резултата"_s + code};
+}
+
+int WebDavAnswer::secondsOf(const QByteArray &retryAfter) {
+  constexpr int kDay = 24 * 60 * 60;
+  bool isNumber = false;
+  const int seconds = retryAfter.trimmed().toInt(&isNumber);
+  if (isNumber) return std::clamp(seconds, 0, kDay);
+  const QDateTime at = QDateTime::fromString(QString::fromLatin1(retryAfter.trimmed()), Qt::RFC2822Date);
+  return at.isValid() ? int(std::clamp<qint64>(QDateTime::currentDateTimeUtc().secsTo(at), 0, kDay)) : 0;
 }

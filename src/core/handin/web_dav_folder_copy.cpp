@@ -92,6 +92,10 @@ void WebDavFolderCopy::listed() {
   if (status == 401 || status == 403)
     return fail(u"няма право да се чете (отговор %1): проверете потребителя и паролата в адреса или в ~/.netrc"_s.arg(status));
   if (status == 404) return fail(u"папката липсва (отговор 404): проверете адреса"_s);
+  // A cloud's upload-only share link takes hand-ins and shows nothing.
+  if (status == 405)
+    return fail(u"този адрес само приема предадени резултати (връзка за качване, отговор 405): отворете адреса "
+                "на собствения си профил, …/remote.php/dav/files/ПОТРЕБИТЕЛ/…, с парола за приложение"_s);
   if (status != 207) {
     const WebDavAnswer answer = WebDavAnswer::of(status, reply->error(), m_timedOut, int(m_timer.interval() / 1000));
     return fail(status >= 200 && status < 300 ? u"сървърът не е WebDAV (отговор %1)"_s.arg(status) : answer.reason);
@@ -179,7 +183,15 @@ void WebDavFolderCopy::fetched() {
   m_file->close();
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const bool tooLarge = m_file->size() > ResultFileReader::kMaxBytes;
-  if (status != 200 && !tooLarge) {
+  // A download cut after its 200 is no damaged result: it is named, and
+  // the read counts as incomplete.
+  if (status == 200 && !tooLarge && reply->error() != QNetworkReply::NoError) {
+    m_file->remove();
+    m_incomplete = true;
+    m_setApart << SetApartFile{m_address.fileUrl(name).toDisplayString(),
+                               u"изтеглянето прекъсна: %1"_s.arg(reply->errorString())};
+  } else if (status != 200 && !tooLarge) {
+    m_incomplete = true;
     m_file->remove();
     const WebDavAnswer answer = WebDavAnswer::of(status, reply->error(), m_timedOut, int(m_timer.interval() / 1000));
     m_setApart << SetApartFile{m_address.fileUrl(name).toDisplayString(),

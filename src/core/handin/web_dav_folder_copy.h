@@ -43,6 +43,8 @@ class WebDavFolderCopy : public QObject {
   const QString &problem() const { return m_problem; }
   // What was on the server and not copied, and why, by the file's address.
   const QList<SetApartFile> &setApart() const { return m_setApart; }
+  // Whether a result listed could not be fetched whole.
+  bool isIncomplete() const { return m_incomplete; }
   // The file's address on the server, without password, for a path in
   // the copy.
   QString addressOf(const QString &copied) const;
@@ -75,6 +77,7 @@ class WebDavFolderCopy : public QObject {
   std::unique_ptr<QFile> m_file;
   qint64 m_bytes = 0;
   bool m_timedOut = false;
+  bool m_incomplete = false;
   QString m_problem;
   QList<SetApartFile> m_setApart;
 };
