@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "core/vocabulary/hand_in_address.h"
 #include "core/vocabulary/quiz_file_formats.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -14,11 +15,15 @@ CommandLine usageError(const QString &what, const QCommandLineParser &parser) {
   return {CommandLine::Mode::UsageError, {}, {}, {}, {}, what + u"\n\n"_s + parser.helpText()};
 }
 
-}  // namespace
-
-namespace {
-
 const QString kHandIn = u"hand-in"_s;
+
+// A password in an address on the command line shows in the process list
+// to every user of the computer.
+QString passwordWarning(const QString &address) {
+  if (!HandInAddress::isAddress(address) || HandInAddress(address).password().isEmpty()) return {};
+  return u"Внимание: паролата в адреса се вижда от всеки потребител на този компютър в списъка на процесите "
+         "(ps). Сложете я в ~/.netrc (machine СЪРВЪР login ПОТРЕБИТЕЛ password ПАРОЛА) и махнете я от адреса.\n"_s;
+}
 
 }  // namespace
 
@@ -63,7 +68,8 @@ CommandLine parseCommandLine(const QStringList &arguments) {
   if (parser.isSet(results)) {
     if (!files.isEmpty() || parser.isSet(check) || parser.isSet(handIn))
       return usageError(u"--results takes only --test and -o beside its FOLDER."_s, parser);
-    return {CommandLine::Mode::Results, {parser.value(results)}, {}, parser.value(test), parser.value(output), {}};
+    return {CommandLine::Mode::Results, {parser.value(results)}, {}, parser.value(test), parser.value(output), {},
+            passwordWarning(parser.value(results))};
   }
   if (parser.isSet(test) || parser.isSet(output)) return usageError(u"--test and -o go with --results."_s, parser);
   if (parser.isSet(check)) {
@@ -71,5 +77,5 @@ CommandLine parseCommandLine(const QStringList &arguments) {
     return {CommandLine::Mode::Check, files, {}, {}, {}, {}};
   }
   if (files.size() > 1) return usageError(u"Only one test FILE can be run at a time."_s, parser);
-  return {CommandLine::Mode::Run, files, parser.value(handIn), {}, {}, {}};
+  return {CommandLine::Mode::Run, files, parser.value(handIn), {}, {}, {}, passwordWarning(parser.value(handIn))};
 }

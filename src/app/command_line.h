@@ -20,6 +20,9 @@ struct CommandLine {
   QString tableFile;
   // Help: the help text; UsageError: what is wrong, then the help text.
   QString message;
+  // Run and Results: what the user should know before it runs, such as a
+  // password on the command line; empty for nothing.
+  QString warning = {};
 };
 
 // Reads the arguments, the program's name first. Needs no application

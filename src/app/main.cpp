@@ -45,6 +45,7 @@ int answerOption(const CommandLine &command) {
     case CommandLine::Mode::Check:
       return checkFiles(command.files, out);
     case CommandLine::Mode::Results:
+      err << command.warning;
       return collectResults(command, out, err);
     case CommandLine::Mode::UsageError:
     case CommandLine::Mode::Run:
@@ -71,5 +72,6 @@ int main(int argc, char *argv[]) {
   installQtTranslations(app);
   const CommandLine command = parseCommandLine(app.arguments());
   if (command.mode != CommandLine::Mode::Run) return answerOption(command);
+  QTextStream(stderr) << command.warning;
   return runQuiz(command.files.value(0), command.handInFolder);
 }

@@ -79,6 +79,23 @@ class TestCommandLine : public QObject {
     if (mode == Mode::Results) QCOMPARE(command.quizFile + command.tableFile, u"t.odsk.csv"_s);
   }
 
+  // A password in an address on the command line is warned of: every
+  // user of the computer reads it in the process list.
+  void passwordOnTheCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("hand-in with a password") << QStringList{u"--hand-in"_s, u"https://u:p@cloud.school.bg/dav/"_s} << true;
+    QTest::newRow("results with a password") << QStringList{u"--results"_s, u"https://u:p@cloud.school.bg/dav/"_s} << true;
+    QTest::newRow("an address without one") << QStringList{u"--hand-in"_s, u"https://u@cloud.school.bg/dav/"_s} << false;
+    QTest::newRow("a folder") << QStringList{u"--hand-in"_s, u"папка"_s} << false;
+  }
+  void passwordOnTheCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, warned);
+    const QString warning = parseCommandLine(QStringList{u"zorva"_s} + arguments).warning;
+    QCOMPARE(warning.contains(u"~/.netrc"_s), warned);
+  }
+
   // The help names the options and the file; a usage error says what is
   // wrong before it.
   void messages() {

@@ -93,6 +93,9 @@ class TestResultsFromServer : public QObject {
         << u"(отговор 401)"_s;
     QTest::newRow("missing folder") << server.address(u"private/няма/"_s, user, password) << QByteArray()
                                     << u"папката липсва (отговор 404)"_s;
+    // A missing folder of this computer is no class that handed nothing in.
+    QTest::newRow("missing local folder") << local.filePath(u"няма"_s) << QByteArray()
+                                          << u"папката липсва или не може да се чете"_s;
   }
   void readsTheFolder() {
     QFETCH(QString, address);
