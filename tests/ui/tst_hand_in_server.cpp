@@ -83,8 +83,10 @@ class TestHandInServer : public QObject {
     clickPairsAndGrade(*window, u"0:0 1:1 2:4"_s);
     QVERIFY2(window->statusBar()->currentMessage().startsWith(u"Предава се на 127.0.0.1:"_s),
              qPrintable(window->statusBar()->currentMessage()));
-    QTRY_COMPARE(server.filesIn(u"private"_s).size(), 1);
-    const QString name = server.filesIn(u"private"_s).constFirst();
+    // The attempt's start went first, at the name; then the result.
+    QTRY_COMPARE(server.filesIn(u"private"_s).filter(u".pdf"_s).size(), 1);
+    QCOMPARE(server.filesIn(u"private"_s).filter(u"начат опит.json"_s).size(), 1);
+    const QString name = server.filesIn(u"private"_s).filter(u".pdf"_s).constFirst();
     QTRY_VERIFY(window->statusBar()->currentMessage().startsWith(u"Предадено: "_s));
     const QString message = window->statusBar()->currentMessage();
     QVERIFY2(message.endsWith(name), qPrintable(message));
@@ -117,7 +119,7 @@ class TestHandInServer : public QObject {
     window->handInAgain();
     QTRY_COMPARE(waitingShown(), QString());
     QTRY_VERIFY(window->statusBar()->currentMessage().startsWith(u"Предадено: "_s));
-    QCOMPARE(server.filesIn(u"private"_s).size(), 1);
+    QCOMPARE(server.filesIn(u"private"_s).filter(u".pdf"_s).size(), 1);
     QVERIFY(!mayHandInAgain());
   }
 
