@@ -6,7 +6,7 @@
 #include <QImage>
 #include <functional>
 
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 #include "fixtures/document_parts.h"
 #include "fixtures/spreadsheet_parts.h"
 

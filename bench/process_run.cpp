@@ -21,11 +21,11 @@
 #include <cstring>
 
 #include "core/readers/read_quiz_file.h"
-#include "core/vocabulary/embedded_content.h"
+#include "core/model/embedded_content.h"
 #include "hostile_inputs.h"
-#include "ui/class_results_window.h"
-#include "ui/learner_name_dialog.h"
-#include "ui/quiz_window.h"
+#include "ui/classwindow/class_results_window.h"
+#include "ui/quiz/learner_name_dialog.h"
+#include "ui/quiz/quiz_window.h"
 #include "whole_quiz.h"
 
 // One process of the benchmarks, from nothing to a window shown and painted

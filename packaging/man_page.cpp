@@ -4,7 +4,7 @@
 // and open dialog take them from.
 #include <QFile>
 
-#include "core/vocabulary/quiz_file_formats.h"
+#include "core/model/quiz_file_formats.h"
 
 int main(int argc, char *argv[]) {
   if (argc != 3)

@@ -8,10 +8,10 @@
 
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
-#include "core/results/hand_in_check.h"
-#include "core/vocabulary/counted_noun.h"
-#include "core/vocabulary/hand_in_address.h"
-#include "core/vocabulary/quiz_file_formats.h"
+#include "core/handin/hand_in_check.h"
+#include "core/model/counted_noun.h"
+#include "core/model/hand_in_address.h"
+#include "core/model/quiz_file_formats.h"
 
 using namespace Qt::Literals::StringLiterals;
 

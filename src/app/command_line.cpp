@@ -4,8 +4,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include "core/vocabulary/hand_in_address.h"
-#include "core/vocabulary/quiz_file_formats.h"
+#include "core/model/hand_in_address.h"
+#include "core/model/quiz_file_formats.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -7,12 +7,12 @@
 
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
-#include "core/results/hand_in_check.h"
-#include "core/vocabulary/embedded_content.h"
-#include "core/vocabulary/hand_in_address.h"
-#include "ui/error_window.h"
-#include "ui/question_chooser.h"
-#include "ui/quiz_window.h"
+#include "core/handin/hand_in_check.h"
+#include "core/model/embedded_content.h"
+#include "core/model/hand_in_address.h"
+#include "ui/quiz/error_window.h"
+#include "ui/quiz/question_chooser.h"
+#include "ui/quiz/quiz_window.h"
 
 namespace {
 

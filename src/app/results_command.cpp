@@ -7,14 +7,14 @@
 #include <QTextStream>
 
 #include "app/command_line.h"
-#include "core/handin/web_dav_folder_copy.h"
+#include "core/classwork/web_dav_folder_copy.h"
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
-#include "core/results/class_results.h"
-#include "core/results/hand_in_check.h"
-#include "core/vocabulary/hand_in_address.h"
-#include "core/results/class_table.h"
-#include "core/results/class_table_file.h"
+#include "core/classwork/class_results.h"
+#include "core/handin/hand_in_check.h"
+#include "core/model/hand_in_address.h"
+#include "core/export/class_table.h"
+#include "core/export/class_table_file.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -8,7 +8,7 @@
 
 #include "core/session/appearance.h"
 #include "core/session/choice_list.h"
-#include "core/vocabulary/numbers.h"
+#include "core/model/numbers.h"
 #include "widgets/palette_colours.h"
 #include "widgets/text_box.h"
 

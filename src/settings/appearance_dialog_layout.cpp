@@ -10,7 +10,7 @@
 
 #include "core/session/appearance.h"
 #include "core/session/choice_list.h"
-#include "core/vocabulary/numbers.h"
+#include "core/model/numbers.h"
 #include "settings/appearance_dialog.h"
 #include "widgets/choice_list_view.h"
 #include "widgets/palette_colours.h"

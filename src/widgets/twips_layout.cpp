@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QWidget>
 
-#include "core/vocabulary/numbers.h"
+#include "core/model/numbers.h"
 #include "widgets/palette_colours.h"
 
 void placeInTwips(QWidget &widget, int left, int top, int width, int height) {

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "app/command_line.h"
-#include "core/vocabulary/quiz_file_formats.h"
+#include "core/model/quiz_file_formats.h"
 
 using namespace Qt::Literals::StringLiterals;
 

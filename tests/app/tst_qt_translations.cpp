@@ -23,7 +23,7 @@
 
 #include "app/bulgarian_system_locale.h"
 #include "app/qt_translations.h"
-#include "ui/quiz_dialogs.h"
+#include "ui/quiz/quiz_dialogs.h"
 
 using namespace Qt::Literals::StringLiterals;
 

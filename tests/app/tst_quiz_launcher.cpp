@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "app/quiz_launcher.h"
-#include "ui/error_window.h"
-#include "ui/question_chooser.h"
-#include "ui/quiz_window.h"
+#include "ui/quiz/error_window.h"
+#include "ui/quiz/question_chooser.h"
+#include "ui/quiz/quiz_window.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -7,13 +7,13 @@
 
 #include "app/command_line.h"
 #include "app/results_command.h"
-#include "core/results/answer_sheet.h"
-#include "core/results/result_file_reader.h"
+#include "core/sheet/answer_sheet.h"
+#include "core/sheet/result_file_reader.h"
 #include "core/session/matching_session.h"
 #include "fixtures/contents.h"
 #include "fixtures/session_steps.h"
 #include "fixtures/web_dav_server.h"
-#include "ui/result_document.h"
+#include "core/export/result_document.h"
 
 using namespace Qt::Literals::StringLiterals;
 

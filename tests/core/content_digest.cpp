@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content_digest.h"
-#include "core/vocabulary/embedded_content.h"
+#include "core/model/embedded_content.h"
 
 #include <QFileInfo>
 #include <algorithm>

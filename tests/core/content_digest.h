@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "core/readers/text/quiz_file.h"
-#include "core/vocabulary/content.h"
+#include "core/model/content.h"
 
 // A test as lines that a table of cases can spell out: "Заглавие: T",
 // "Указания: line⏎line⏎" (CR LF shown as ⏎; "Указания: вградените" for the

@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/results/atomic_file_writer.h"
-#include "core/results/file_system_calls.h"
+#include "core/storage/atomic_file_writer.h"
+#include "core/storage/file_system_calls.h"
 
 using namespace Qt::Literals::StringLiterals;
 

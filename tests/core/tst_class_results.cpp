@@ -13,12 +13,12 @@
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
 
-#include "core/results/answer_sheet_xmp.h"
-#include "core/results/atomic_file_writer.h"
-#include "core/results/class_results.h"
-#include "core/results/class_table.h"
-#include "core/results/class_table_file.h"
-#include "core/vocabulary/quiz_fingerprint.h"
+#include "core/sheet/answer_sheet_xmp.h"
+#include "core/storage/atomic_file_writer.h"
+#include "core/classwork/class_results.h"
+#include "core/export/class_table.h"
+#include "core/export/class_table_file.h"
+#include "core/model/quiz_fingerprint.h"
 #include "fixtures/contents.h"
 #include "fixtures/outside_program.h"
 

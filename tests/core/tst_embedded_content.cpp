@@ -2,7 +2,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "core/vocabulary/embedded_content.h"
+#include "core/model/embedded_content.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -78,5 +78,5 @@ class TestEmbeddedContent : public QObject {
 };
 
 QTEST_GUILESS_MAIN(TestEmbeddedContent)
-#include "core/vocabulary/embedded_content.h"
+#include "core/model/embedded_content.h"
 #include "tst_embedded_content.moc"

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "core/session/matching_session.h"
-#include "core/vocabulary/embedded_content.h"
+#include "core/model/embedded_content.h"
 #include "fixtures/contents.h"
 #include "fixtures/session_steps.h"
 

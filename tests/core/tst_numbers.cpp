@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "core/vocabulary/counted_noun.h"
-#include "core/vocabulary/numbers.h"
+#include "core/model/counted_noun.h"
+#include "core/model/numbers.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "core/readers/read_quiz_file.h"
-#include "core/vocabulary/mark_scale.h"
+#include "core/model/mark_scale.h"
 #include "fixtures/document_parts.h"
 #include "fixtures/spreadsheet_parts.h"
 

@@ -18,7 +18,7 @@
 #include "core/handin/outbox.h"
 #include "core/handin/outbox_courier.h"
 #include "core/handin/remote_file_name.h"
-#include "core/handin/web_dav_folder_copy.h"
+#include "core/classwork/web_dav_folder_copy.h"
 #include "fixtures/web_dav_server.h"
 
 using namespace Qt::Literals::StringLiterals;

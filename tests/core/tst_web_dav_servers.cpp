@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "core/handin/outbox_courier.h"
-#include "core/handin/web_dav_folder_copy.h"
+#include "core/classwork/web_dav_folder_copy.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;

@@ -11,9 +11,9 @@
 #include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
-#include "ui/picture_viewer.h"
-#include "ui/quiz_window.h"
-#include "ui/result_window.h"
+#include "ui/pictures/picture_viewer.h"
+#include "ui/quiz/quiz_window.h"
+#include "ui/quiz/result_window.h"
 #include "widgets/announcer.h"
 
 using namespace Qt::Literals::StringLiterals;

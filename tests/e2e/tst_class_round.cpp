@@ -23,9 +23,9 @@
 #include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
 #include "fixtures/outside_program.h"
-#include "ui/class_results_window.h"
-#include "ui/learner_name_dialog.h"
-#include "ui/quiz_window.h"
+#include "ui/classwindow/class_results_window.h"
+#include "ui/quiz/learner_name_dialog.h"
+#include "ui/quiz/quiz_window.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace learner;

@@ -13,8 +13,8 @@
 #include "fixtures/learner.h"
 #include "fixtures/session_steps.h"
 #include "settings/appearance_dialog.h"
-#include "ui/quiz_window.h"
-#include "ui/result_window.h"
+#include "ui/quiz/quiz_window.h"
+#include "ui/quiz/result_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -6,8 +6,8 @@
 
 #include "fixtures/contents.h"
 #include "fixtures/learner.h"
-#include "ui/picture_box.h"
-#include "ui/quiz_window.h"
+#include "ui/pictures/picture_box.h"
+#include "ui/quiz/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -11,12 +11,12 @@
 #include <cstdlib>
 #include <thread>
 
-#include "core/vocabulary/numbers.h"
+#include "core/model/numbers.h"
 #include "fixtures/contents.h"
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
-#include "ui/picture_viewer.h"
-#include "ui/quiz_window.h"
+#include "ui/pictures/picture_viewer.h"
+#include "ui/quiz/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;

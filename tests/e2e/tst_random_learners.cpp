@@ -11,12 +11,12 @@
 #include <cstdio>
 
 #include "fixtures/contents.h"
-#include "core/vocabulary/embedded_content.h"
+#include "core/model/embedded_content.h"
 #include "fixtures/learner.h"
 #include "fixtures/session_steps.h"
 #include "settings/appearance_dialog.h"
-#include "ui/picture_box.h"
-#include "ui/quiz_window.h"
+#include "ui/pictures/picture_box.h"
+#include "ui/quiz/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -13,7 +13,7 @@
 #include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
-#include "ui/quiz_window.h"
+#include "ui/quiz/quiz_window.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace learner;

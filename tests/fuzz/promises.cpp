@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "core/readers/text/table_reader.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 #include "environment.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "core/session/appearance.h"
-#include "core/vocabulary/numbers.h"
+#include "core/model/numbers.h"
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
 #include "widgets/text_box.h"

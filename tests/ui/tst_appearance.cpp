@@ -8,7 +8,7 @@
 
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
-#include "ui/quiz_window.h"
+#include "ui/quiz/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -10,13 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/results/result_file_reader.h"
+#include "core/sheet/result_file_reader.h"
 #include "core/session/learner_order.h"
 #include "fixtures/contents.h"
 #include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
-#include "ui/quiz_window.h"
-#include "ui/result_window.h"
+#include "ui/quiz/quiz_window.h"
+#include "ui/quiz/result_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "fixtures/contents.h"
-#include "core/vocabulary/embedded_content.h"
+#include "core/model/embedded_content.h"
 #include "fixtures/learner.h"
-#include "ui/quiz_window.h"
+#include "ui/quiz/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;

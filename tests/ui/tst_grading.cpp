@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "fixtures/learner.h"
-#include "ui/quiz_window.h"
+#include "ui/quiz/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;

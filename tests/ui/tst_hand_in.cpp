@@ -13,16 +13,16 @@
 #include <QTest>
 
 #include "core/readers/read_quiz_file.h"
-#include "core/results/atomic_file_writer.h"
-#include "core/results/class_results.h"
-#include "core/results/result_file_reader.h"
+#include "core/storage/atomic_file_writer.h"
+#include "core/classwork/class_results.h"
+#include "core/sheet/result_file_reader.h"
 #include "fixtures/contents.h"
 #include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
 #include "fixtures/session_steps.h"
-#include "ui/class_results_window.h"
-#include "ui/quiz_window.h"
-#include "ui/result_document.h"
+#include "ui/classwindow/class_results_window.h"
+#include "ui/quiz/quiz_window.h"
+#include "core/export/result_document.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;

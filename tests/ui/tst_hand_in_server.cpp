@@ -16,11 +16,11 @@
 #include "fixtures/learner.h"
 #include "fixtures/outside_program.h"
 #include "fixtures/web_dav_server.h"
-#include "core/results/answer_sheet.h"
+#include "core/sheet/answer_sheet.h"
 #include "fixtures/session_steps.h"
-#include "ui/class_results_window.h"
-#include "ui/quiz_window.h"
-#include "ui/result_document.h"
+#include "ui/classwindow/class_results_window.h"
+#include "ui/quiz/quiz_window.h"
+#include "core/export/result_document.h"
 #include "widgets/announcer.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/vocabulary/numbers.h"
+#include "core/model/numbers.h"
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
-#include "ui/quiz_window.h"
+#include "ui/quiz/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -13,9 +13,9 @@
 #include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
 #include "settings/appearance_dialog.h"
-#include "ui/picture_box.h"
-#include "ui/picture_viewer.h"
-#include "ui/quiz_window.h"
+#include "ui/pictures/picture_box.h"
+#include "ui/pictures/picture_viewer.h"
+#include "ui/quiz/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;

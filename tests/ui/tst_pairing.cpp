@@ -6,7 +6,7 @@
 
 #include "fixtures/contents.h"
 #include "fixtures/learner.h"
-#include "ui/quiz_window.h"
+#include "ui/quiz/quiz_window.h"
 #include "widgets/text_box.h"
 
 using namespace Qt::Literals::StringLiterals;

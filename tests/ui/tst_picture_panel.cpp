@@ -6,11 +6,11 @@
 #include <QTest>
 
 #include "fixtures/contents.h"
-#include "core/vocabulary/embedded_content.h"
+#include "core/model/embedded_content.h"
 #include "fixtures/learner.h"
-#include "ui/picture_box.h"
-#include "ui/picture_viewer.h"
-#include "ui/quiz_window.h"
+#include "ui/pictures/picture_box.h"
+#include "ui/pictures/picture_viewer.h"
+#include "ui/quiz/quiz_window.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace learner;

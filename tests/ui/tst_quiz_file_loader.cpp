@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "core/readers/text/read_cancellation.h"
-#include "ui/quiz_file_loader.h"
+#include "ui/quiz/quiz_file_loader.h"
 
 using namespace Qt::Literals::StringLiterals;
 

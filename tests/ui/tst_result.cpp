@@ -12,18 +12,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/vocabulary/quiz_fingerprint.h"
-#include "core/results/result_file_reader.h"
+#include "core/model/quiz_fingerprint.h"
+#include "core/sheet/result_file_reader.h"
 #include "core/session/quiz_result.h"
 #include "fixtures/contents.h"
 #include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
 #include "fixtures/outside_program.h"
 #include "fixtures/session_steps.h"
-#include "ui/learner_name_dialog.h"
-#include "ui/quiz_window.h"
-#include "ui/result_document.h"
-#include "ui/result_window.h"
+#include "ui/quiz/learner_name_dialog.h"
+#include "ui/quiz/quiz_window.h"
+#include "core/export/result_document.h"
+#include "ui/quiz/result_window.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace learner;

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/vocabulary/numbers.h"
-#include "core/vocabulary/embedded_content.h"
+#include "core/model/numbers.h"
+#include "core/model/embedded_content.h"
 #include "fixtures/learner.h"
-#include "ui/picture_box.h"
-#include "ui/quiz_window.h"
+#include "ui/pictures/picture_box.h"
+#include "ui/quiz/quiz_window.h"
 #include "widgets/text_box.h"
 
 Q_DECLARE_METATYPE(WindowLayout)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/exam/exam_run.h"
 
-#include "core/vocabulary/quiz_fingerprint.h"
+#include "core/model/quiz_fingerprint.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -10,10 +10,10 @@
 #include <QStandardPaths>
 #include <QUuid>
 
-#include "core/results/atomic_file_writer.h"
-#include "core/results/begin_record.h"
-#include "core/results/hand_in_log.h"
-#include "core/vocabulary/hand_in_address.h"
+#include "core/storage/atomic_file_writer.h"
+#include "core/sheet/begin_record.h"
+#include "core/storage/hand_in_log.h"
+#include "core/model/hand_in_address.h"
 
 using namespace Qt::Literals::StringLiterals;
 

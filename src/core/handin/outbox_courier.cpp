@@ -8,8 +8,8 @@
 
 #include "core/handin/remote_file_name.h"
 #include "core/handin/web_dav_delivery.h"
-#include "core/results/hand_in_log.h"
-#include "core/vocabulary/hand_in_address.h"
+#include "core/storage/hand_in_log.h"
+#include "core/model/hand_in_address.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -9,7 +9,7 @@
 
 #include "core/handin/web_dav_answer.h"
 #include "core/handin/web_dav_exchange.h"
-#include "core/vocabulary/hand_in_address.h"
+#include "core/model/hand_in_address.h"
 
 class QNetworkAccessManager;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/handin/web_dav_exchange.h"
 
-#include "core/results/hand_in_log.h"
+#include "core/storage/hand_in_log.h"
 
 WebDavExchange::WebDavExchange(QNetworkReply *reply, std::chrono::milliseconds deadline, qint64 keepBytes,
                                QObject *parent)

@@ -2,7 +2,7 @@
 #include "core/handin/web_dav_request.h"
 
 #include "core/handin/netrc_credentials.h"
-#include "core/vocabulary/hand_in_address.h"
+#include "core/model/hand_in_address.h"
 
 using namespace Qt::Literals::StringLiterals;
 

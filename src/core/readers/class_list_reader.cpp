@@ -11,7 +11,7 @@
 #include "core/readers/text/table_rows.h"
 #include "core/readers/text/table_words.h"
 #include "core/readers/text/text_rules.h"
-#include "core/vocabulary/problem_list.h"
+#include "core/model/problem_list.h"
 
 using namespace Qt::Literals::StringLiterals;
 

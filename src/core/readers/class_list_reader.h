@@ -4,8 +4,8 @@
 #include <QList>
 #include <QString>
 
-#include "core/vocabulary/class_list.h"
-#include "core/vocabulary/problem.h"
+#include "core/model/class_list.h"
+#include "core/model/problem.h"
 
 // What a class list's file gave: its learners, or the problems that keep
 // it from being used, each on the list's own file and line (line 0 for

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/problem_lines.h"
 
-#include "core/vocabulary/problem.h"
+#include "core/model/problem.h"
 
 using namespace Qt::Literals::StringLiterals;
 

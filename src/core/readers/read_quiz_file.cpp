@@ -14,9 +14,9 @@
 #include "core/readers/office/sheets/spreadsheet_reader.h"
 #include "core/readers/text/table_reader.h"
 #include "core/readers/text/quiz_text.h"
-#include "core/vocabulary/hand_in_address.h"
-#include "core/vocabulary/problem_list.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/hand_in_address.h"
+#include "core/model/problem_list.h"
+#include "core/model/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 

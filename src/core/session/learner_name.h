@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "core/vocabulary/class_list.h"
+#include "core/model/class_list.h"
 
 // Who took the quiz, as the learner typed it before saving or printing the
 // result, or picked it from the class list: a name, and a class that may

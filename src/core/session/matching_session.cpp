@@ -5,9 +5,9 @@
 
 #include "core/session/learner_order.h"
 #include "core/session/spoken_text.h"
-#include "core/vocabulary/checked_at.h"
-#include "core/vocabulary/counted_noun.h"
-#include "core/vocabulary/numbers.h"
+#include "core/model/checked_at.h"
+#include "core/model/counted_noun.h"
+#include "core/model/numbers.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/session/choice_list.h"
-#include "core/vocabulary/content.h"
+#include "core/model/content.h"
 
 // The four buttons of the quiz window.
 enum class Button { Record, TakeBack, Grade, Explain };

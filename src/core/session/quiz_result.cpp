@@ -3,7 +3,7 @@
 
 #include "core/session/matching_session.h"
 #include "core/session/spoken_text.h"
-#include "core/vocabulary/mark_scale.h"
+#include "core/model/mark_scale.h"
 
 using namespace Qt::Literals::StringLiterals;
 

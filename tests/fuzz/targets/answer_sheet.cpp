@@ -2,8 +2,8 @@
 // A result's metadata packet, as a learner could forge it: a sheet or a
 // reason, never both nor neither; a sheet within the limits, whose answers
 // are whole; and a sheet written again reads back the same.
-#include "core/results/answer_sheet_xmp.h"
-#include "core/vocabulary/limits.h"
+#include "core/sheet/answer_sheet_xmp.h"
+#include "core/model/limits.h"
 #include "fuzz/promises.h"
 
 using namespace Qt::Literals::StringLiterals;

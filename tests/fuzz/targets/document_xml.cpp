@@ -6,7 +6,7 @@
 #include "core/readers/office/documents/word_document.h"
 #include "core/readers/office/documents/word_styles.h"
 #include "core/readers/office/documents/writer_document.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 #include "fuzz/promises.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/readers/read_quiz_file.h"
 #include "core/readers/office/documents/document_reader.h"
 #include "core/readers/office/sheets/spreadsheet_reader.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 #include "fuzz/environment.h"
 #include "fuzz/promises.h"
 

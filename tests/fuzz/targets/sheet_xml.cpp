@@ -5,7 +5,7 @@
 // rows then go through the table reader, whose problems lie on them.
 #include "core/readers/office/sheets/ods_sheet.h"
 #include "core/readers/office/sheets/xlsx_sheet.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 #include "fuzz/promises.h"
 
 namespace {

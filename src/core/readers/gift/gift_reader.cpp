@@ -10,7 +10,7 @@
 #include "core/readers/text/read_cancellation.h"
 #include "core/readers/gift/question_names.h"
 #include "core/readers/text/quiz_text.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 

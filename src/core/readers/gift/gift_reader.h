@@ -9,7 +9,7 @@
 #include "core/readers/text/quiz_settings_reader.h"
 #include "core/readers/text/quiz_file.h"
 #include "core/readers/text/text_rules.h"
-#include "core/vocabulary/problem_list.h"
+#include "core/model/problem_list.h"
 
 class ContentBuilder;
 

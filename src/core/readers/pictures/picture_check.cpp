@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "core/readers/pictures/picture_header.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 #include "core/readers/text/text_rules.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -4,7 +4,7 @@
 #include <QImageReader>
 
 #include "core/readers/pictures/picture_check.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // The text room: quiz text decoded (UTF-8, UTF-16, Windows-1251), table rows, the table reader with its field rules and content builder, and the request to stop a read.
 #include "core/readers/text/content_builder.h"
 
-#include "core/vocabulary/counted_noun.h"
-#include "core/vocabulary/embedded_content.h"
-#include "core/vocabulary/limits.h"
-#include "core/vocabulary/problem_list.h"
+#include "core/model/counted_noun.h"
+#include "core/model/embedded_content.h"
+#include "core/model/limits.h"
+#include "core/model/problem_list.h"
 #include "core/readers/text/text_rules.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QStringList>
 
-#include "core/vocabulary/content.h"
+#include "core/model/content.h"
 
 class ProblemList;
 

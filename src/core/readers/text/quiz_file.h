@@ -4,8 +4,8 @@
 #include <QList>
 #include <QStringList>
 
-#include "core/vocabulary/content.h"
-#include "core/vocabulary/problem.h"
+#include "core/model/content.h"
+#include "core/model/problem.h"
 
 // What a quiz file gave. A usable file has no problems and one quiz or more
 // (a table gives one, a GIFT file one per matching question), with a

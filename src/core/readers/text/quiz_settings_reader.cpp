@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 
 #include "core/readers/text/text_rules.h"
-#include "core/vocabulary/problem_list.h"
+#include "core/model/problem_list.h"
 
 using namespace Qt::Literals::StringLiterals;
 

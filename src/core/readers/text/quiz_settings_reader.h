@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QString>
 
-#include "core/vocabulary/quiz_settings.h"
+#include "core/model/quiz_settings.h"
 
 class ProblemList;
 

@@ -3,8 +3,8 @@
 
 #include <QStringDecoder>
 
-#include "core/vocabulary/limits.h"
-#include "core/vocabulary/problem_list.h"
+#include "core/model/limits.h"
+#include "core/model/problem_list.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/readers/text/table_words.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 

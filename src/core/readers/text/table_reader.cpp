@@ -5,7 +5,7 @@
 
 #include "core/readers/pictures/picture_check.h"
 #include "core/readers/text/read_cancellation.h"
-#include "core/vocabulary/problem_list.h"
+#include "core/model/problem_list.h"
 #include "core/readers/text/table_layout.h"
 #include "core/readers/text/table_rows.h"
 #include "core/readers/text/table_words.h"

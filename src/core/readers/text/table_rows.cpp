@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/text/table_rows.h"
 
-#include "core/vocabulary/problem_list.h"
+#include "core/model/problem_list.h"
 
 using namespace Qt::Literals::StringLiterals;
 

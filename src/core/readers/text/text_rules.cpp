@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/text/text_rules.h"
 
-#include "core/vocabulary/counted_noun.h"
-#include "core/vocabulary/limits.h"
-#include "core/vocabulary/problem_list.h"
+#include "core/model/counted_noun.h"
+#include "core/model/limits.h"
+#include "core/model/problem_list.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include "core/readers/office/package/xml_markup_check.h"
 #include "core/readers/office/package/zip_archive.h"
 #include "core/readers/text/table_reader.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 
 #include "core/readers/text/table_words.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 

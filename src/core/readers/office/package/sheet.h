@@ -7,7 +7,7 @@
 #include "core/readers/office/package/xml_walker.h"
 #include "core/readers/office/package/zip_archive.h"
 #include "core/readers/text/table_rows.h"
-#include "core/vocabulary/problem.h"
+#include "core/model/problem.h"
 
 // The sheet of a spreadsheet that holds the quiz, as the table reader
 // reads it, or what kept it from being read: its rows, the name on its

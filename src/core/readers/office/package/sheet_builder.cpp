@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/readers/office/package/sheet.h"
 #include "core/readers/text/table_rows.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 
 // Gathers the filled rows of a spreadsheet's sheet as the table reader reads
 // them: each row with its number in the sheet as its line, its first

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/readers/reader_log.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/readers/reader_log.h"
 #include "core/readers/text/read_cancellation.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -7,7 +7,7 @@
 
 #include "core/readers/reader_log.h"
 #include "core/readers/text/read_cancellation.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 
 ZipArchive::ZipArchive(const QByteArray &bytes) : m_bytes(bytes) {
   zip_error_t error;

@@ -6,7 +6,7 @@
 
 #include "core/readers/office/package/sheet_builder.h"
 #include "core/readers/office/package/xml_walker.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 

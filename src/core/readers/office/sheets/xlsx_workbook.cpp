@@ -9,7 +9,7 @@
 #include "core/readers/office/sheets/xlsx_sheet.h"
 #include "core/readers/office/package/xml_walker.h"
 #include "core/readers/office/package/zip_archive.h"
-#include "core/vocabulary/limits.h"
+#include "core/model/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QRectF>
+#include <functional>
+
+#include "core/classwork/class_summary.h"
+#include "core/export/class_table.h"
+#include "core/classwork/item_analysis.h"
+
+class QPagedPaintDevice;
+class QPainter;
+class ClassResults;
+
+// The class's results laid out for paper, landscape A4, painted rather
+// than typeset so that nothing breaks inside a word: a first page with
+// the test, the class, who handed in, the averages, a bar chart of the
+// marks (of percent bands without marks) and a bar per phrase of the
+// class's share right, those to go over again marked; then the table,
+// its headings on every page and its items in bands that fit the width,
+// ДА and НЕ told apart by colour and by pattern; then the item analysis.
+// Every page ends with "стр. N от M".
+class ClassReport {
+ public:
+  // `table` is the results' table in the order the teacher sorted it.
+  ClassReport(const ClassResults &results, ClassTable table);
+
+  // Paints the report on `device`, a printer or a PDF writer set to
+  // landscape A4; the number of pages.
+  int paint(QPagedPaintDevice &device) const;
+  // The report as a PDF file's bytes.
+  QByteArray pdf() const;
+
+  // A band of bars in the chart of marks or percents: its label and how
+  // many learners stand in it.
+  struct Bar {
+    QString label;
+    int learners = 0;
+  };
+  // The marks 2 to 6 when the quiz has a scale, else five percent bands.
+  QList<Bar> distribution() const;
+
+ private:
+  class Painter;
+  using Page = std::function<void(Painter &)>;
+  // The pages, measured as `painter` will draw them.
+  QList<Page> pages(const Painter &painter) const;
+  void addOverview(QList<Page> &pages) const;
+  void addTable(QList<Page> &pages, const Painter &painter) const;
+  void addAnalysis(QList<Page> &pages, const Painter &painter) const;
+  struct Band;
+  void drawTableRows(Painter &painter, const Band &band, qsizetype from, qsizetype to, double top,
+                     double headingHeight) const;
+  // ДА on green, НЕ bold on red over a dotted ground a black-and-white
+  // printer keeps grey, — plain.
+  static void drawMark(Painter &painter, const QRectF &box, const QString &mark, const QFont &font, const QFont &bold);
+  static void drawDistribution(Painter &painter, const QList<Bar> &bars, const QRectF &box, bool marks);
+
+  ClassTable m_table;
+  ClassSummary m_summary;
+  QList<ItemFindings> m_findings;
+  QList<int> m_percents;  // each learner's latest percent
+  QString m_classes;
+  QString m_dates;
+};

@@ -1,5 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/results/hand_in_log.h"
-
-// Debug messages alone, and those only when the rules ask for them.
-Q_LOGGING_CATEGORY(handInLog, "zorva.handin", QtInfoMsg)

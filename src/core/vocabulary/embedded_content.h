@@ -1,7 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#pragma once
-
-#include "core/vocabulary/content.h"
-
-// The quiz that ships with the program: 25 Bulgarian idioms and meanings.
-const Content &embeddedContent();
