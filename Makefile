@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Zorva: `make run` builds and starts the program, `make test` builds and runs
 # every test. Both first install what is missing on a Debian machine.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds in release mode and prints every figure of the program beside its
 # floor, measured in the same run.

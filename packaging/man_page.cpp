@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the manual page: its source with the line @QUIZ_FILE_FORMATS@
 // replaced by the kinds of quiz file, described where the program's help

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Zorva needs on a Debian machine,
 # only when something is missing.

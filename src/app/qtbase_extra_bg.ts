@@ -1,4 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example> -->
 <!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <!-- What Qt's own translation (qtbase_bg) leaves in English in the file and
      print dialogs a learner or a teacher opens; installed after Qt's, so

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the appearance dialog is built: its controls, their places in twips,
 // tooltips, names, the menu and the tab order.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QStringEncoder>

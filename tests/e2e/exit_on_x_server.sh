@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a real X server, waits for its window, ends it
 # with the "Exit" menu command through its keyboard accelerator, and checks

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Bulgarian quotation marks below are what the program says.
 # shellcheck disable=SC1111

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run a command under a display server of its
 # own. Every wait is bounded and says what it waited for when it gives up.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command as a Wayland client of its own headless Weston compositor:
 #

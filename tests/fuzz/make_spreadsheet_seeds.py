@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the hostile spreadsheets among the fuzz seeds of read_quiz_file:
 zips that a spreadsheet program never writes but a hostile file may hold.

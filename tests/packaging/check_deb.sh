@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build tree and checks it as a desktop
 # would take it: its fields and files, lintian, the AppStream metadata, the

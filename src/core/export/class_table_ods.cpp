@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class table as an OpenDocument spreadsheet: content.xml written with
 // Qt's XML writer, packed by libzip with the "mimetype" entry first and

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz window's menu "Тест": opening another quiz, starting again, and
 // the result shown, saved and printed; a quiz file dropped on the window.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A result's metadata packet, as a learner could forge it: a sheet or a
 // reason, never both nor neither; a sheet within the limits, whose answers

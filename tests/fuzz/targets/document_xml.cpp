@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The XML of a word processor's document, as the zip would hold it: the
 // input's first byte picks Writer's content.xml, Word's document.xml, or

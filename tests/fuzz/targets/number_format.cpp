@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An Excel number format, as a workbook's styles keep its code: the input
 // is the code in UTF-8 and, in its last eight bytes, the number shown. Its

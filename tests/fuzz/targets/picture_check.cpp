@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture check: the input is the picture file, under a name whose
 // ending the input's first byte picks. A picture is either usable, with its

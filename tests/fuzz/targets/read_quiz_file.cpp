@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading any quiz file from disk: the input is written beside the pictures
 // under a name whose ending the input's first byte picks, then read as a

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures room: checking the pictures a quiz names, their header sizes, and loading them within limits.
 #include "core/readers/pictures/picture_check.h"

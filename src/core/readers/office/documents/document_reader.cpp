@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The office room's documents: the quiz tables of Writer (.odt) and Word (.docx) documents, read into table rows through the package's zip and bounded XML.
 #include "core/readers/office/documents/document_reader.h"
