@@ -7,12 +7,12 @@
 #include <QTextStream>
 #include <algorithm>
 
-#include "core/readers/problem_lines.h"
-#include "core/readers/read_quiz_file.h"
 #include "core/handin/hand_in_check.h"
 #include "core/model/counted_noun.h"
 #include "core/model/hand_in_address.h"
 #include "core/model/quiz_file_formats.h"
+#include "core/readers/problem_lines.h"
+#include "core/readers/read_quiz_file.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,7 +32,7 @@ QString summary(const Content &quiz) {
                                                   QDir::toNativeSeparators(list.file));
   if (!HandInAddress::isAddress(quiz.handInFolder)) return counts;
   return u"%1; резултатите се предават на сървъра %2 в „%3“"_s.arg(counts, HandInAddress(quiz.handInFolder).server(),
-                                                                 HandInCheck::shownPlace(quiz.handInFolder));
+                                                                   HandInCheck::shownPlace(quiz.handInFolder));
 }
 
 // A file with several quizzes names each, so the teacher sees which is
@@ -65,11 +65,10 @@ QList<Problem> handInProblems(const QuizFile &read) {
 bool checkFile(const QString &file, QTextStream &out) {
   const QuizFile read = readQuizFile(file);
   const QList<Problem> handIn = read.isUsable() ? handInProblems(read) : QList<Problem>();
-  const QStringList lines = !read.isUsable() ? problemLines(file, read.problems)
+  const QStringList lines = !read.isUsable()   ? problemLines(file, read.problems)
                             : handIn.isEmpty() ? usableLines(file, read)
                                                : problemLines(file, handIn);
-  for (const QString &line : lines)
-    out << line << u'\n';
+  for (const QString &line : lines) out << line << u'\n';
   return read.isUsable() && handIn.isEmpty();
 }
 
@@ -84,8 +83,7 @@ bool checkFolder(const QString &folder, QTextStream &out) {
   if (names.isEmpty())
     out << folder << u": няма файлове с тестове (%1)\n"_s.arg(QString(patterns.join(u", "_s)).remove(u'*'));
   bool usable = true;
-  for (const QString &name : names)
-    usable = checkFile(dir.filePath(name), out) && usable;
+  for (const QString &name : names) usable = checkFile(dir.filePath(name), out) && usable;
   return usable;
 }
 

@@ -32,8 +32,10 @@ bool wantsWindow(const QStringList &arguments) {
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString &argument = arguments.at(i);
     if (argument == u"--") return true;
-    if (argument == u"--"_s + kHandIn) ++i;  // its folder follows
-    else if (argument.startsWith(u'-') && !argument.startsWith(u"--"_s + kHandIn + u'=')) return false;
+    if (argument == u"--"_s + kHandIn)
+      ++i;  // its folder follows
+    else if (argument.startsWith(u'-') && !argument.startsWith(u"--"_s + kHandIn + u'='))
+      return false;
   }
   return true;
 }
@@ -46,19 +48,20 @@ CommandLine parseCommandLine(const QStringList &arguments) {
   const QCommandLineOption check(u"check"_s,
                                  u"Check the test files FILE... and report every problem, "
                                  "without opening a window."_s);
-  const QCommandLineOption handIn(kHandIn, u"Hand each result in to FOLDER as a PDF once graded, "
-                                           "over any folder the test names. FOLDER may be the http:// or "
-                                           "https:// address of a WebDAV folder, user and password in it."_s,
+  const QCommandLineOption handIn(kHandIn,
+                                  u"Hand each result in to FOLDER as a PDF once graded, "
+                                  "over any folder the test names. FOLDER may be the http:// or "
+                                  "https:// address of a WebDAV folder, user and password in it."_s,
                                   u"FOLDER"_s);
-  const QCommandLineOption results(u"results"_s, u"Collect the results in FOLDER into the class's table, "
-                                                 "without opening a window."_s,
+  const QCommandLineOption results(u"results"_s,
+                                   u"Collect the results in FOLDER into the class's table, "
+                                   "without opening a window."_s,
                                    u"FOLDER"_s);
   const QCommandLineOption test(u"test"_s, u"With --results: grade every result again against FILE."_s, u"FILE"_s);
   const QCommandLineOption output(u"o"_s, u"With --results: save the table as TABLE (.ods, .xlsx or .csv)."_s,
                                   u"TABLE"_s);
   parser.addOptions({check, handIn, results, test, output});
-  parser.addPositionalArgument(u"FILE"_s, u"A test file to run, or with --check to check."_s,
-                               u"[FILE...]"_s);
+  parser.addPositionalArgument(u"FILE"_s, u"A test file to run, or with --check to check."_s, u"[FILE...]"_s);
   if (!parser.parse(arguments)) return usageError(parser.errorText(), parser);
   // --help-all, which Qt adds beside --help, shows the same: the program
   // reads no Qt options from its command line when it answers one.
@@ -69,7 +72,12 @@ CommandLine parseCommandLine(const QStringList &arguments) {
   if (parser.isSet(results)) {
     if (!files.isEmpty() || parser.isSet(check) || parser.isSet(handIn))
       return usageError(u"--results takes only --test and -o beside its FOLDER."_s, parser);
-    return {CommandLine::Mode::Results, {parser.value(results)}, {}, parser.value(test), parser.value(output), {},
+    return {CommandLine::Mode::Results,
+            {parser.value(results)},
+            {},
+            parser.value(test),
+            parser.value(output),
+            {},
             passwordWarning(parser.value(results))};
   }
   if (parser.isSet(test) || parser.isSet(output)) return usageError(u"--test and -o go with --results."_s, parser);

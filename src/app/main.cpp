@@ -40,8 +40,7 @@ int answerOption(const CommandLine &command) {
       out << command.message;
       return 0;
     case CommandLine::Mode::Version:
-      out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
-          << '\n';
+      out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
       return 0;
     case CommandLine::Mode::Check:
       return checkFiles(command.files, out);

@@ -14,8 +14,7 @@ namespace {
 // Installs the translation `file` of `folder`; false when it is not there.
 bool install(QCoreApplication &application, const QString &file, const QString &folder) {
   auto *translator = new QTranslator(&application);
-  if (translator->load(file, folder) && QCoreApplication::installTranslator(translator))
-    return true;
+  if (translator->load(file, folder) && QCoreApplication::installTranslator(translator)) return true;
   delete translator;
   return false;
 }

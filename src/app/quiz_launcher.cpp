@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QTextStream>
 
-#include "core/readers/problem_lines.h"
-#include "core/readers/read_quiz_file.h"
 #include "core/handin/hand_in_check.h"
 #include "core/model/embedded_content.h"
 #include "core/model/hand_in_address.h"
+#include "core/readers/problem_lines.h"
+#include "core/readers/read_quiz_file.h"
 #include "ui/quiz/error_window.h"
 #include "ui/quiz/question_chooser.h"
 #include "ui/quiz/quiz_window.h"
@@ -23,8 +23,10 @@ int runWindow(const QString &file, const Content &content, const QString &handIn
   if (const std::optional<Problem> problem = HandInCheck::nowhereToGo(content, handInFolder))
     return showProblems(file, {*problem});
   QuizWindow window(content);
-  if (HandInAddress::isAddress(handInFolder)) window.setLabHandInFolder(handInFolder.trimmed());
-  else if (!handInFolder.isEmpty()) window.setLabHandInFolder(QDir::current().absoluteFilePath(handInFolder));
+  if (HandInAddress::isAddress(handInFolder))
+    window.setLabHandInFolder(handInFolder.trimmed());
+  else if (!handInFolder.isEmpty())
+    window.setLabHandInFolder(QDir::current().absoluteFilePath(handInFolder));
   window.show();
   return QApplication::exec();
 }

@@ -3,19 +3,19 @@
 #include "app/results_command.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include "app/command_line.h"
-#include "core/classwork/web_dav_folder_copy.h"
-#include "core/readers/problem_lines.h"
-#include "core/readers/read_quiz_file.h"
 #include "core/classwork/class_results.h"
-#include "core/handin/hand_in_check.h"
-#include "core/model/hand_in_address.h"
+#include "core/classwork/web_dav_folder_copy.h"
 #include "core/export/class_table.h"
 #include "core/export/class_table_file.h"
+#include "core/handin/hand_in_check.h"
+#include "core/model/hand_in_address.h"
+#include "core/readers/problem_lines.h"
+#include "core/readers/read_quiz_file.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,8 +47,8 @@ void writeNotes(const ClassResults &results, QTextStream &err) {
 
 // The results of a WebDAV folder, read from a copy of it as from any
 // folder; every file is named by its address on the server.
-std::optional<ClassResults> collectFromServer(const QString &address, const QList<Content> &quizzes,
-                                              QTextStream &err, bool &incomplete) {
+std::optional<ClassResults> collectFromServer(const QString &address, const QList<Content> &quizzes, QTextStream &err,
+                                              bool &incomplete) {
   WebDavFolderCopy copy(address, nullptr);
   QEventLoop loop;
   QObject::connect(&copy, &WebDavFolderCopy::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);

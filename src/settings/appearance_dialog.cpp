@@ -7,9 +7,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "core/model/numbers.h"
 #include "core/session/appearance.h"
 #include "core/session/choice_list.h"
-#include "core/model/numbers.h"
 #include "widgets/palette_colours.h"
 #include "widgets/text_box.h"
 
@@ -18,9 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Colours are shown as one number, red in the low byte.
-qint32 colourNumber(const QColor &colour) {
-  return colour.red() + 256 * colour.green() + 65536 * colour.blue();
-}
+qint32 colourNumber(const QColor &colour) { return colour.red() + 256 * colour.green() + 65536 * colour.blue(); }
 
 }  // namespace
 
@@ -94,8 +92,7 @@ void AppearanceDialog::showMixedColour() {
   setBackground(*m_options[m_group], colour);
   setBackground(*m_swatch, colour);
   const qint32 number = colourNumber(colour);
-  m_colourLabel->setText(u"Цвят в 10/16-тичен код = %1 /H%2"_s.arg(number).arg(
-      QString::number(number, 16).toUpper()));
+  m_colourLabel->setText(u"Цвят в 10/16-тичен код = %1 /H%2"_s.arg(number).arg(QString::number(number, 16).toUpper()));
 }
 
 // The learner chose a group: its colour goes onto the sliders; the

@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "core/model/numbers.h"
 #include "core/session/appearance.h"
 #include "core/session/choice_list.h"
-#include "core/model/numbers.h"
 #include "settings/appearance_dialog.h"
 #include "widgets/choice_list_view.h"
 #include "widgets/palette_colours.h"
@@ -41,15 +41,11 @@ const LabelDesign kLabels[] = {
     {u"Ч", 120, kRowTop[0], 320, 315, u""},
     {u"З", 120, kRowTop[1], 320, 315, u""},
     {u"С", 120, kRowTop[2], 320, 315, u""},
-    {u"Цвят", 795, 1150, 4020, 255,
-     u"Показва цифровата стойност на формирания цвят в 16-ична бройна система "},
-    {u"Размер  шрифт", 3860, 3450, 1490, 285,
-     u"Показва размера на буквите във формирания текст "},
+    {u"Цвят", 795, 1150, 4020, 255, u"Показва цифровата стойност на формирания цвят в 16-ична бройна система "},
+    {u"Размер  шрифт", 3860, 3450, 1490, 285, u"Показва размера на буквите във формирания текст "},
     {u"Цвят форма", 4200, kRowTop[0], 1155, 285, u"За настройване цвета на фона на формата "},
-    {u"Фон текст", 4200, kRowTop[1], 1155, 285,
-     u"За настройване цвета на фона в текстовите полета "},
-    {u"Цвят текст", 4200, kRowTop[2], 1155, 285,
-     u" За настройване цвета на текста в текстовите полета "},
+    {u"Фон текст", 4200, kRowTop[1], 1155, 285, u"За настройване цвета на фона в текстовите полета "},
+    {u"Цвят текст", 4200, kRowTop[2], 1155, 285, u" За настройване цвета на текста в текстовите полета "},
 };
 constexpr int kColourLabel = 3;
 
@@ -74,8 +70,7 @@ const char16_t *const kOptionNames[] = {u"windowOption", u"fieldOption", u"textO
 // What a screen reader calls each option button: the colour it chooses to
 // mix. Their tooltips say it at length, and Qt would speak a name taken
 // from the tooltip twice, as name and as description.
-const char16_t *const kOptionSpokenNames[] = {u"Цвят на формата", u"Фон на текстовите полета",
-                                              u"Цвят на текста"};
+const char16_t *const kOptionSpokenNames[] = {u"Цвят на формата", u"Фон на текстовите полета", u"Цвят на текста"};
 const char16_t *const kOptionTooltips[] = {
     u" За настройване цвета на фона на формата ",
     u" За настройване цвета на фона в текстовите полета ",
@@ -192,9 +187,8 @@ void AppearanceDialog::buildMenu() {
 }
 
 void AppearanceDialog::chainTabOrder() {
-  QWidget *const chain[] = {m_swatch,     m_sliders[0], m_sliders[1], m_sliders[2],
-                            m_sizeList,   m_sample,     m_options[0], m_options[1],
-                            m_options[2]};
+  QWidget *const chain[] = {m_swatch, m_sliders[0], m_sliders[1], m_sliders[2], m_sizeList,
+                            m_sample, m_options[0], m_options[1], m_options[2]};
   for (size_t i = 1; i < std::size(chain); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
   m_swatch->setFocus();
 }

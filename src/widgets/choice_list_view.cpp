@@ -10,8 +10,7 @@
 #include "core/session/choice_list.h"
 #include "widgets/focus_outline.h"
 
-ChoiceListView::ChoiceListView(const ChoiceList &list, std::function<void(int)> choose,
-                               QWidget *parent)
+ChoiceListView::ChoiceListView(const ChoiceList &list, std::function<void(int)> choose, QWidget *parent)
     : QListView(parent), m_choose(std::move(choose)) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -32,14 +31,14 @@ void ChoiceListView::setList(const ChoiceList &list) {
   // it could change, so the list's constness is set aside here alone.
   setModel(const_cast<ChoiceList *>(&list));
   delete previous;
-  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &ChoiceListView::takeLearnerChoice);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ChoiceListView::takeLearnerChoice);
   m_followsList = connect(&list, &ChoiceList::chosenRowChanged, this, &ChoiceListView::showChosenRow);
   showChosenRow(list.chosenRow());
 }
 
 ChoiceListView::ChoiceListView(ChoiceList &list, QWidget *parent)
-    : ChoiceListView(list, [&list](int row) { list.chooseFromView(row); }, parent) {}
+    : ChoiceListView(
+          list, [&list](int row) { list.chooseFromView(row); }, parent) {}
 
 // A learner can move the choice but, as in any single-choice list box,
 // cannot take it away: a view left without selection shows the list's again.
@@ -118,8 +117,7 @@ void ChoiceListView::tellCurrentRow() {
 // Without a current row Qt moves every key to the first row; End goes to
 // the last.
 QModelIndex ChoiceListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-  if (action == MoveEnd && !currentIndex().isValid() && m_list->count() > 0)
-    return m_list->index(m_list->count() - 1);
+  if (action == MoveEnd && !currentIndex().isValid() && m_list->count() > 0) return m_list->index(m_list->count() - 1);
   return QListView::moveCursor(action, modifiers);
 }
 

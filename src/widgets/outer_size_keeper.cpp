@@ -10,9 +10,7 @@ OuterSizeKeeper::OuterSizeKeeper(QWidget &window, std::function<void(QSize)> app
   window.installEventFilter(this);
 }
 
-QSize OuterSizeKeeper::frame() const {
-  return m_window.frameGeometry().size() - m_window.geometry().size();
-}
+QSize OuterSizeKeeper::frame() const { return m_window.frameGeometry().size() - m_window.geometry().size(); }
 
 void OuterSizeKeeper::apply() {
   m_applied = frame();

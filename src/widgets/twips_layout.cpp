@@ -18,8 +18,7 @@ void describe(QWidget &widget, const QString &name, const QString &tooltip) {
   widget.setAccessibleName(name);
 }
 
-QWidget *makeClientArea(QMainWindow &window, int width, int height, const QColor &background,
-                        const QFont &font) {
+QWidget *makeClientArea(QMainWindow &window, int width, int height, const QColor &background, const QFont &font) {
   auto *client = new QWidget(&window);
   client->setFixedSize(twipsToPixels(width), twipsToPixels(height));
   window.setCentralWidget(client);

@@ -17,5 +17,4 @@ void describe(QWidget &widget, const QString &name, const QString &tooltip = {})
 
 // The client area of a window of fixed size: width and height in twips, its
 // background colour, and the font its controls take.
-QWidget *makeClientArea(QMainWindow &window, int width, int height, const QColor &background,
-                        const QFont &font);
+QWidget *makeClientArea(QMainWindow &window, int width, int height, const QColor &background, const QFont &font);

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QSet>
 
-#include "core/sheet/begin_record.h"
 #include "core/classwork/class_results.h"
+#include "core/sheet/begin_record.h"
 #include "core/sheet/result_file_reader.h"
 
 // A result handed in with no begin record before it (one taken while the

@@ -10,9 +10,9 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 
-#include "core/storage/atomic_file_writer.h"
 #include "core/model/quiz_fingerprint.h"
 #include "core/sheet/result_log.h"
+#include "core/storage/atomic_file_writer.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -139,7 +139,8 @@ void noteNameClashes(QList<ClassRow> &rows, bool onClassList) {
   for (ClassRow &row : rows) {
     if (computers.value(whose(row)).size() < 2) continue;
     const QString computer = row.sheet.computer.isEmpty() ? u"неизвестен"_s : row.sheet.computer;
-    const QString clash = u"Същото име и клас има и на друг компютър; този резултат е от компютър „%1“."_s.arg(computer);
+    const QString clash =
+        u"Същото име и клас има и на друг компютър; този резултат е от компютър „%1“."_s.arg(computer);
     row.gradeNote = row.gradeNote.isEmpty() ? clash : row.gradeNote + u' ' + clash;
     row.flags << u"от два компютъра (този: „%1“)"_s.arg(computer);
   }
@@ -166,7 +167,7 @@ const Content *quizOfMostResults(const QList<Content> &quizzes, const QList<Resu
 }  // namespace
 
 QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApartFile> &problems,
-                                          const std::atomic_bool *stop) {
+                                           const std::atomic_bool *stop) {
   const QDir dir(folder);
   if (!dir.exists()) {
     problems << apart(folder, u"папката липсва"_s);
@@ -190,20 +191,20 @@ QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApart
   }
   // The files are read side by side: on a network folder most of a read
   // is waiting for the server.
-  const QList<ResultFile> files = QtConcurrent::blockingMapped(entries.mid(0, kMaxFiles), [stop](const QFileInfo &entry) {
-    if (stop && *stop) return ResultFile{entry.filePath(), std::nullopt, u"не е прочетен: четенето е спряно"_s};
-    if (entry.fileName().startsWith(AtomicFileWriter::kTemporaryPrefix))
-      return ResultFile{entry.filePath(), std::nullopt,
-                        u"незавършено предаване: файлът още се записва или записът му е прекъснат"_s};
-    ResultFile file = ResultFileReader::read(entry.filePath());
-    file.savedAt = entry.lastModified();
-    return file;
-  });
+  const QList<ResultFile> files =
+      QtConcurrent::blockingMapped(entries.mid(0, kMaxFiles), [stop](const QFileInfo &entry) {
+        if (stop && *stop) return ResultFile{entry.filePath(), std::nullopt, u"не е прочетен: четенето е спряно"_s};
+        if (entry.fileName().startsWith(AtomicFileWriter::kTemporaryPrefix))
+          return ResultFile{entry.filePath(), std::nullopt,
+                            u"незавършено предаване: файлът още се записва или записът му е прекъснат"_s};
+        ResultFile file = ResultFileReader::read(entry.filePath());
+        file.savedAt = entry.lastModified();
+        return file;
+      });
   return files;
 }
 
-ClassResults ClassResults::collect(const QString &folder, const QList<Content> &quizzes,
-                                   const std::atomic_bool *stop) {
+ClassResults ClassResults::collect(const QString &folder, const QList<Content> &quizzes, const std::atomic_bool *stop) {
   QList<SetApartFile> problems;
   const QList<ResultFile> files = readFolder(folder, problems, stop);
   ClassResults results = of(files, quizzes);
@@ -245,8 +246,8 @@ void ClassResults::take(const ResultFile &file, const QString &fingerprint, cons
     if (file.begin->fingerprint == fingerprint) {
       m_begins << *file.begin;
       m_savedAt.insert(attemptId(file.begin->run, file.begin->attempt, {}), file.savedAt);
-    }
-    else setApart << apart(file.path, u"начало на опит на друг тест: „%1“"_s.arg(file.begin->title));
+    } else
+      setApart << apart(file.path, u"начало на опит на друг тест: „%1“"_s.arg(file.begin->title));
     return;
   }
   if (!file.sheet) {
@@ -283,8 +284,9 @@ void ClassResults::take(const ResultFile &file, const QString &fingerprint, cons
 // a learner made, or a file copied twice) is not a second attempt.
 bool ClassResults::setApartAsCopy(const ResultFile &file) {
   const AnswerSheet &sheet = *file.sheet;
-  const QString identity = QStringList{sheet.run, sheet.computer, nameKey(sheet.learner),
-                                       sheet.result.gradedAt.toString(Qt::ISODateWithMs)}.join(u'\n');
+  const QString identity =
+      QStringList{sheet.run, sheet.computer, nameKey(sheet.learner), sheet.result.gradedAt.toString(Qt::ISODateWithMs)}
+          .join(u'\n');
   const auto taken = m_takenResults.constFind(identity);
   if (taken == m_takenResults.cend()) {
     m_takenResults.insert(identity, file.path);
@@ -302,7 +304,8 @@ void ClassResults::sortByName() {
     // A learner who typed the name in other capitals is the same learner.
     if (const int byName = collator.compare(x.name.simplified().toLower(), y.name.simplified().toLower()))
       return byName < 0;
-    if (const int byClass = collator.compare(x.schoolClass.simplified().toLower(), y.schoolClass.simplified().toLower()))
+    if (const int byClass =
+            collator.compare(x.schoolClass.simplified().toLower(), y.schoolClass.simplified().toLower()))
       return byClass < 0;
     // Names the collator holds equal may still be two learners' keys: the
     // key itself keeps each learner's attempts together.
@@ -409,9 +412,8 @@ void ClassResults::flagEvasions(const Content *quiz) {
   QHash<QString, QList<const BeginRecord *>> begins;
   for (const BeginRecord &record : std::as_const(m_begins)) begins[keyOfBegin(record)] << &record;
   for (auto found = begins.cbegin(); found != begins.cend(); ++found) {
-    const bool hasRow = std::any_of(rows.cbegin(), rows.cend(), [&](const ClassRow &row) {
-      return row.learnerKey == found.key();
-    });
+    const bool hasRow =
+        std::any_of(rows.cbegin(), rows.cend(), [&](const ClassRow &row) { return row.learnerKey == found.key(); });
     if (hasRow || found.key().isEmpty()) continue;
     // A learner who began and handed nothing in, on no class list.
     ClassRow missing;
@@ -443,8 +445,8 @@ void ClassResults::flagLearner(QList<ClassRow>::iterator from, QList<ClassRow>::
     const QString id = attemptId(sheet.run, sheet.attempt, sheet.result.gradedAt);
     unmatched.removeAll(id);
     if (!started.contains(id))
-      started.insert(id, {sheet.result.startedAt.isValid() ? sheet.result.startedAt : sheet.result.gradedAt,
-                          sheet.attempt});
+      started.insert(
+          id, {sheet.result.startedAt.isValid() ? sheet.result.startedAt : sheet.result.gradedAt, sheet.attempt});
     flagAttempt(*row, started.value(id).startedAt, m_savedAt.value(id), settings, quiz);
   }
   QList<BegunAttempt> order = started.values();
@@ -460,8 +462,7 @@ void ClassResults::flagLearner(QList<ClassRow>::iterator from, QList<ClassRow>::
     counted = counted || row->counts;
     if (limit > 0 && ordinal > limit) row->flags << u"опит %1 при разрешени %2: не се брои"_s.arg(ordinal).arg(limit);
   }
-  if (!unmatched.isEmpty())
-    from->flags << u"започнати опити без резултат: %1"_s.arg(unmatched.size());
+  if (!unmatched.isEmpty()) from->flags << u"започнати опити без резултат: %1"_s.arg(unmatched.size());
 }
 
 // What one attempt's own files tell: how it ended, how long it took

@@ -9,9 +9,9 @@
 #include <atomic>
 #include <optional>
 
+#include "core/model/content.h"
 #include "core/sheet/answer_sheet.h"
 #include "core/sheet/result_file_reader.h"
-#include "core/model/content.h"
 
 // How a learner answered one item.
 enum class Mark { Right, Wrong, Unanswered };
@@ -114,7 +114,7 @@ class ClassResults {
                           const QuizSettings &settings, const Content *quiz);
   QString keyOfBegin(const BeginRecord &record) const;
 
-  QList<BeginRecord> m_begins;  // of the class's quiz
+  QList<BeginRecord> m_begins;          // of the class's quiz
   QHash<QString, QDateTime> m_savedAt;  // of each begin record's file, by attempt
   void learnMeanings(const Content *quiz);
 };

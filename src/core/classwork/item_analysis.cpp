@@ -50,8 +50,7 @@ QList<ItemFindings> ItemAnalysis::of(const ClassResults &results) {
       ++wrong.counts[i][answer.pairedMeaning];
       // A swap: this item took the other's meaning, and the other this one's.
       const qsizetype other = itemOfMeaning.value(answer.pairedMeaning, -1);
-      if (other >= 0 && meaningGivenTo(other) == results.meanings.at(i))
-        ++swaps[i][results.phrases.at(other)];
+      if (other >= 0 && meaningGivenTo(other) == results.meanings.at(i)) ++swaps[i][results.phrases.at(other)];
     }
   }
   QList<ItemFindings> findings;

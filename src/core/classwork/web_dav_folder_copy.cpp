@@ -11,8 +11,8 @@
 
 #include "core/handin/web_dav_answer.h"
 #include "core/handin/web_dav_request.h"
-#include "core/storage/hand_in_log.h"
 #include "core/sheet/result_file_reader.h"
+#include "core/storage/hand_in_log.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -91,18 +91,21 @@ void WebDavFolderCopy::listed() {
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   qCDebug(handInLog) << "PROPFIND" << reply->url().toDisplayString() << "status" << status << reply->errorString();
   if (status == 401 || status == 403)
-    return fail(u"няма право да се чете (отговор %1): проверете потребителя и паролата в адреса или в ~/.netrc"_s.arg(status));
+    return fail(
+        u"няма право да се чете (отговор %1): проверете потребителя и паролата в адреса или в ~/.netrc"_s.arg(status));
   if (status == 404) return fail(u"папката липсва (отговор 404): проверете адреса"_s);
   // A cloud's upload-only share link takes hand-ins and shows nothing.
   if (status == 405)
-    return fail(u"този адрес само приема предадени резултати (връзка за качване, отговор 405): отворете адреса "
-                "на собствения си профил, …/remote.php/dav/files/ПОТРЕБИТЕЛ/…, с парола за приложение"_s);
+    return fail(
+        u"този адрес само приема предадени резултати (връзка за качване, отговор 405): отворете адреса "
+        "на собствения си профил, …/remote.php/dav/files/ПОТРЕБИТЕЛ/…, с парола за приложение"_s);
   if (status != 207) {
     const WebDavAnswer answer = WebDavAnswer::of(status, reply->error(), m_timedOut, int(m_timer.interval() / 1000));
     return fail(status >= 200 && status < 300 ? u"сървърът не е WebDAV (отговор %1)"_s.arg(status) : answer.reason);
   }
   const QByteArray xml = reply->read(kMaxListingBytes + 1);
-  if (xml.size() > kMaxListingBytes || !readListing(xml)) return fail(u"сървърът върна неразбираем списък на папката"_s);
+  if (xml.size() > kMaxListingBytes || !readListing(xml))
+    return fail(u"сървърът върна неразбираем списък на папката"_s);
   emit progress(0, m_total);
   fetchNext();
 }
@@ -195,8 +198,9 @@ void WebDavFolderCopy::fetched() {
     m_incomplete = true;
     m_file->remove();
     const WebDavAnswer answer = WebDavAnswer::of(status, reply->error(), m_timedOut, int(m_timer.interval() / 1000));
-    m_setApart << SetApartFile{m_address.fileUrl(name).toDisplayString(),
-                               u"не може да се изтегли: %1"_s.arg(status == 0 ? answer.reason : u"отговор %1"_s.arg(status))};
+    m_setApart << SetApartFile{
+        m_address.fileUrl(name).toDisplayString(),
+        u"не може да се изтегли: %1"_s.arg(status == 0 ? answer.reason : u"отговор %1"_s.arg(status))};
   }
   m_file.reset();
   emit progress(++m_done, m_total);

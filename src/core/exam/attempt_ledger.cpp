@@ -46,8 +46,8 @@ bool AttemptLedger::noteBegun(const QString &quizKey, const QString &learnerKey,
   if (lines.size() + 64 > kMaxLedgerBytes) return true;  // far past any limit already
   lines += at.toString(Qt::ISODateWithMs).toLatin1() + '\n';
   QSaveFile file(path);
-  const bool written = QDir().mkpath(m_folder) && file.open(QIODevice::WriteOnly) &&
-                       file.write(lines) == lines.size() && file.commit();
+  const bool written =
+      QDir().mkpath(m_folder) && file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size() && file.commit();
   if (!written && why) *why = file.errorString();
   return written;
 }

@@ -47,7 +47,8 @@ QPageLayout landscapeA4() {
 class ClassReport::Painter {
  public:
   explicit Painter(QPagedPaintDevice &device)
-      : m_device(device), m_unit(device.logicalDpiX() / 25.4),
+      : m_device(device),
+        m_unit(device.logicalDpiX() / 25.4),
         m_area(device.pageLayout().paintRect(QPageLayout::Millimeter)) {}
 
   bool begin() { return m_painter.begin(&m_device); }
@@ -126,8 +127,10 @@ class ClassReport::Painter {
   // The lines between and around cells at `xs` across and `ys` down.
   void grid(const QList<double> &xs, const QList<double> &ys) {
     m_painter.setPen(QPen(Qt::black, 0.1 * m_unit));
-    for (double x : xs) m_painter.drawLine(QPointF(x * m_unit, ys.first() * m_unit), QPointF(x * m_unit, ys.last() * m_unit));
-    for (double y : ys) m_painter.drawLine(QPointF(xs.first() * m_unit, y * m_unit), QPointF(xs.last() * m_unit, y * m_unit));
+    for (double x : xs)
+      m_painter.drawLine(QPointF(x * m_unit, ys.first() * m_unit), QPointF(x * m_unit, ys.last() * m_unit));
+    for (double y : ys)
+      m_painter.drawLine(QPointF(xs.first() * m_unit, y * m_unit), QPointF(xs.last() * m_unit, y * m_unit));
   }
   void rule(double y, double x0, double x1) {
     m_painter.setPen(QPen(Qt::gray, 0.15 * m_unit));
@@ -270,7 +273,8 @@ void ClassReport::addOverview(QList<Page> &pages) const {
         if (!m_dates.isEmpty()) about << u"Дата: "_s + m_dates;
         painter.line({0, 10, painter.width(), 6}, about.join(u"    "_s), painter.font(10));
         painter.line({0, 16, painter.width(), 6}, m_summary.line(), painter.font(10, true));
-        if (m_summary.hasMarks()) painter.line({0, 22, painter.width(), 6}, m_summary.markCountsLine(), painter.font(9));
+        if (m_summary.hasMarks())
+          painter.line({0, 22, painter.width(), 6}, m_summary.markCountsLine(), painter.font(9));
         drawDistribution(painter, bars, {0, 30, 100, 70}, m_summary.hasMarks());
       }
       const QFont font = painter.font(kBodyPoints);
@@ -285,7 +289,7 @@ void ClassReport::addOverview(QList<Page> &pages) const {
           const double label = column.width * 0.55;
           painter.line({column.x, y, label, kBarRow}, finding.phrase, font, Qt::AlignRight | Qt::AlignVCenter);
           painter.bar({column.x + label + 1, y + 1, column.width - label - 33, kBarRow - 2}, finding.share / 100.0,
-                       finding.forReview());
+                      finding.forReview());
           painter.line({column.x + column.width - 31, y, 31, kBarRow},
                        finding.forReview() ? u"%1 % за преговор"_s.arg(finding.share) : u"%1 %"_s.arg(finding.share),
                        finding.forReview() ? painter.font(kBodyPoints, true) : font);
@@ -331,7 +335,8 @@ void ClassReport::addTable(QList<Page> &pages, const Painter &painter) const {
   // Each column as wide as its widest text; the name's within a bound.
   const auto widthOf = [&](int column) {
     double widest = painter.textWidth(m_table.headings.at(column), bold);
-    for (const QList<ClassCell> &row : m_table.rows) widest = std::max(widest, painter.textWidth(row.at(column).shown(), font));
+    for (const QList<ClassCell> &row : m_table.rows)
+      widest = std::max(widest, painter.textWidth(row.at(column).shown(), font));
     return std::min(widest + 2 * kPad + 0.5, column == m_table.nameColumn ? kNameCap : 45.0);
   };
   // The first band has every column of the learner; the others the № and
@@ -360,10 +365,10 @@ void ClassReport::addTable(QList<Page> &pages, const Painter &painter) const {
   for (const Band &band : bands)
     for (qsizetype from = 0; from < m_table.rows.size(); from += rowsPerPage)
       pages << [this, band, from, rowsPerPage, headingHeight, itemColumns](Painter &painter) {
-        const QString items = band.items ? u", изрази %1–%2 от %3"_s.arg(band.itemFrom + 1)
-                                               .arg(band.itemFrom + band.items)
-                                               .arg(itemColumns)
-                                         : QString();
+        const QString items =
+            band.items
+                ? u", изрази %1–%2 от %3"_s.arg(band.itemFrom + 1).arg(band.itemFrom + band.items).arg(itemColumns)
+                : QString();
         painter.line({0, 0, painter.width(), 7}, u"Таблица на класа"_s + items, painter.font(10, true));
         drawTableRows(painter, band, from, std::min(from + rowsPerPage, m_table.rows.size()), 8, headingHeight);
       };
@@ -380,8 +385,10 @@ void ClassReport::drawTableRows(Painter &painter, const Band &band, qsizetype fr
   for (qsizetype c = 0; c < band.columns.size(); ++c) {
     const QRectF box(x, top, band.widths.at(c), headingHeight);
     const QString heading = m_table.headings.at(band.columns.at(c));
-    if (c >= band.firstItem) painter.upright(box, heading, font);
-    else painter.text(box, heading, bold, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap);
+    if (c >= band.firstItem)
+      painter.upright(box, heading, font);
+    else
+      painter.text(box, heading, bold, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap);
     painter.frame(box, 0.1);
     x += band.widths.at(c);
   }

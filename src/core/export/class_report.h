@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "core/classwork/class_summary.h"
-#include "core/export/class_table.h"
 #include "core/classwork/item_analysis.h"
+#include "core/export/class_table.h"
 
 class QPagedPaintDevice;
 class QPainter;

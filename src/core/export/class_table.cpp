@@ -20,9 +20,12 @@ ClassCell empty() { return text({}); }
 
 QString markText(Mark mark) {
   switch (mark) {
-    case Mark::Right: return u"ДА"_s;
-    case Mark::Wrong: return u"НЕ"_s;
-    case Mark::Unanswered: break;
+    case Mark::Right:
+      return u"ДА"_s;
+    case Mark::Wrong:
+      return u"НЕ"_s;
+    case Mark::Unanswered:
+      break;
   }
   return u"—"_s;
 }
@@ -57,9 +60,9 @@ QList<ClassCell> learnerRow(const ClassRow &row, Columns columns) {
 }
 
 CellTable analysisOf(const ClassResults &results) {
-  CellTable table{{u"Израз"_s, u"Верни"_s, u"Най-честа грешка"_s, u"Избрали я"_s, u"Подсказки"_s,
-                   u"Разменян с"_s, u"Бележка"_s},
-                  {}};
+  CellTable table{
+      {u"Израз"_s, u"Верни"_s, u"Най-честа грешка"_s, u"Избрали я"_s, u"Подсказки"_s, u"Разменян с"_s, u"Бележка"_s},
+      {}};
   for (const ItemFindings &item : ItemAnalysis::of(results))
     table.rows << QList<ClassCell>{text(item.phrase),
                                    item.learners ? percent(item.share) : empty(),
@@ -75,10 +78,14 @@ CellTable analysisOf(const ClassResults &results) {
 
 QString ClassCell::shown() const {
   switch (kind) {
-    case Kind::Number: return QString::number(value.toInt());
-    case Kind::Percent: return u"%1 %"_s.arg(value.toInt());
-    case Kind::DateTime: return value.toDateTime().toString(u"dd.MM.yyyy HH:mm"_s);
-    case Kind::Text: break;
+    case Kind::Number:
+      return QString::number(value.toInt());
+    case Kind::Percent:
+      return u"%1 %"_s.arg(value.toInt());
+    case Kind::DateTime:
+      return value.toDateTime().toString(u"dd.MM.yyyy HH:mm"_s);
+    case Kind::Text:
+      break;
   }
   return value.toString();
 }
@@ -106,8 +113,8 @@ ClassTable::ClassTable(const ClassResults &results) : title(results.title) {
   shares[nameColumn] = text(u"Верни в класа"_s);
   if (hasMarks) shares[firstItemColumn - 2] = text(ClassSummary::of(results).averageMarkText());
   // A class that handed nothing in has no share to show.
-  const bool anyHandedIn = std::any_of(results.rows.cbegin(), results.rows.cend(),
-                                       [](const ClassRow &row) { return row.handedIn; });
+  const bool anyHandedIn =
+      std::any_of(results.rows.cbegin(), results.rows.cend(), [](const ClassRow &row) { return row.handedIn; });
   for (int share : results.rightShares()) shares << (anyHandedIn ? percent(share) : empty());
   shares << empty();
   rows << shares;
@@ -125,7 +132,8 @@ CellTable ClassTable::gradeList(const ClassResults &results) {
     qsizetype end = first + 1;
     while (end < results.rows.size() && results.rows.at(end).learnerKey == results.rows.at(first).learnerKey) ++end;
     const auto own = results.rows.cbegin() + first;
-    const auto counting = std::find_if(own, results.rows.cbegin() + end, [](const ClassRow &row) { return row.isLatest(); });
+    const auto counting =
+        std::find_if(own, results.rows.cbegin() + end, [](const ClassRow &row) { return row.isLatest(); });
     const bool counts = counting != results.rows.cbegin() + end;
     const LearnerName &name = own->sheet.learner;
     const int mark = counts ? counting->sheet.result.mark : 0;

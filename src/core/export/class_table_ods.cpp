@@ -3,10 +3,10 @@
 // The class table as an OpenDocument spreadsheet: content.xml written with
 // Qt's XML writer, packed by libzip with the "mimetype" entry first and
 // stored, as the format asks.
+#include <zip.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
-#include <zip.h>
 
 #include "core/export/class_table.h"
 #include "core/export/class_table_file.h"
@@ -35,8 +35,12 @@ class ContentWriter {
                               {u"Анализ"_s, table.analysis, table.analysis.headings.size()},
                               {u"Отделени"_s, table.setApartTable(), table.setApartHeadings.size()}};
     m_xml.writeStartDocument();
-    for (const auto &[ns, prefix] : {std::pair{kOffice, u"office"_s}, {kTable, u"table"_s}, {kText, u"text"_s},
-                                     {kStyle, u"style"_s}, {kNumber, u"number"_s}, {kFo, u"fo"_s}})
+    for (const auto &[ns, prefix] : {std::pair{kOffice, u"office"_s},
+                                     {kTable, u"table"_s},
+                                     {kText, u"text"_s},
+                                     {kStyle, u"style"_s},
+                                     {kNumber, u"number"_s},
+                                     {kFo, u"fo"_s}})
       m_xml.writeNamespace(ns, prefix);
     m_xml.writeStartElement(kOffice, u"document-content"_s);
     m_xml.writeAttribute(kOffice, u"version"_s, u"1.2"_s);
@@ -93,8 +97,11 @@ class ContentWriter {
     m_xml.writeEndElement();
     m_xml.writeStartElement(kNumber, u"date-style"_s);
     m_xml.writeAttribute(kStyle, u"name"_s, u"N2"_s);
-    for (const auto &[part, after] : {std::pair{u"day"_s, u"."_s}, {u"month"_s, u"."_s}, {u"year"_s, u" "_s},
-                                      {u"hours"_s, u":"_s}, {u"minutes"_s, QString()}}) {
+    for (const auto &[part, after] : {std::pair{u"day"_s, u"."_s},
+                                      {u"month"_s, u"."_s},
+                                      {u"year"_s, u" "_s},
+                                      {u"hours"_s, u":"_s},
+                                      {u"minutes"_s, QString()}}) {
       m_xml.writeEmptyElement(kNumber, part);
       m_xml.writeAttribute(kNumber, u"style"_s, u"long"_s);
       if (!after.isEmpty()) m_xml.writeTextElement(kNumber, u"text"_s, after);
@@ -192,8 +199,10 @@ QByteArray manifest() {
   xml.writeNamespace(kManifest, u"manifest"_s);
   xml.writeStartElement(kManifest, u"manifest"_s);
   xml.writeAttribute(kManifest, u"version"_s, u"1.2"_s);
-  for (const auto &[path, type] : {std::pair{u"/"_s, QString::fromLatin1(kMimeType)}, {u"content.xml"_s, u"text/xml"_s},
-                                   {u"styles.xml"_s, u"text/xml"_s}, {u"settings.xml"_s, u"text/xml"_s}}) {
+  for (const auto &[path, type] : {std::pair{u"/"_s, QString::fromLatin1(kMimeType)},
+                                   {u"content.xml"_s, u"text/xml"_s},
+                                   {u"styles.xml"_s, u"text/xml"_s},
+                                   {u"settings.xml"_s, u"text/xml"_s}}) {
     xml.writeEmptyElement(kManifest, u"file-entry"_s);
     xml.writeAttribute(kManifest, u"full-path"_s, path);
     xml.writeAttribute(kManifest, u"media-type"_s, type);
@@ -209,7 +218,8 @@ QByteArray styles() {
   QByteArray bytes;
   QXmlStreamWriter xml(&bytes);
   xml.writeStartDocument();
-  for (const auto &[ns, prefix] : {std::pair{kOffice, u"office"_s}, {kStyle, u"style"_s}, {kFo, u"fo"_s}, {kLoext, u"loext"_s}})
+  for (const auto &[ns, prefix] :
+       {std::pair{kOffice, u"office"_s}, {kStyle, u"style"_s}, {kFo, u"fo"_s}, {kLoext, u"loext"_s}})
     xml.writeNamespace(ns, prefix);
   xml.writeStartElement(kOffice, u"document-styles"_s);
   xml.writeAttribute(kOffice, u"version"_s, u"1.3"_s);
@@ -258,7 +268,8 @@ QByteArray settings(int frozenColumns) {
   item(u"ViewId"_s, u"string"_s, u"view1"_s);
   xml.writeStartElement(kConfig, u"config-item-map-named"_s);
   xml.writeAttribute(kConfig, u"name"_s, u"Tables"_s);
-  for (const auto &[sheet, columns] : {std::pair{u"Резултати"_s, frozenColumns}, {u"Анализ"_s, 1}, {u"Отделени"_s, 0}}) {
+  for (const auto &[sheet, columns] :
+       {std::pair{u"Резултати"_s, frozenColumns}, {u"Анализ"_s, 1}, {u"Отделени"_s, 0}}) {
     xml.writeStartElement(kConfig, u"config-item-map-entry"_s);
     xml.writeAttribute(kConfig, u"name"_s, sheet);
     item(u"HorizontalSplitMode"_s, u"short"_s, columns ? u"2"_s : u"0"_s);
@@ -303,10 +314,10 @@ QByteArray ClassTableFile::ods(const ClassTable &table) {
   int error = 0;
   zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   if (!archive) return {};
-  const bool added = addEntry(archive, "mimetype", kMimeType, true) && addEntry(archive, "content.xml", content, false) &&
-                     addEntry(archive, "styles.xml", stylesBytes, false) &&
-                     addEntry(archive, "settings.xml", settingsBytes, false) &&
-                     addEntry(archive, "META-INF/manifest.xml", manifestBytes, false);
+  const bool added =
+      addEntry(archive, "mimetype", kMimeType, true) && addEntry(archive, "content.xml", content, false) &&
+      addEntry(archive, "styles.xml", stylesBytes, false) && addEntry(archive, "settings.xml", settingsBytes, false) &&
+      addEntry(archive, "META-INF/manifest.xml", manifestBytes, false);
   if (!added) {
     zip_discard(archive);
     return {};

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class table as an .xlsx workbook, made by libxlsxwriter.
+#include <xlsxwriter.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <xlsxwriter.h>
 
 #include "core/export/class_table.h"
 #include "core/export/class_table_file.h"
@@ -47,15 +47,14 @@ void writeCell(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column, const Clas
 // `frozenColumns` columns frozen, set to print landscape, one page wide,
 // the heading row on every page. Columns from `wrapFrom` on are the
 // items': narrow, under wrapped headings.
-void writeSheet(lxw_workbook *book, const char *name, const CellTable &table, const Formats &formats,
-                int frozenColumns, qsizetype wrapFrom) {
+void writeSheet(lxw_workbook *book, const char *name, const CellTable &table, const Formats &formats, int frozenColumns,
+                qsizetype wrapFrom) {
   lxw_worksheet *sheet = workbook_add_worksheet(book, name);
   for (qsizetype c = 0; c < table.headings.size(); ++c) {
     const bool item = c >= wrapFrom;
     worksheet_write_string(sheet, 0, lxw_col_t(c), table.headings.at(c).toUtf8().constData(),
                            item ? formats.wrappedHeading : formats.heading);
-    worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), item ? 14 : table.widthInCharacters(c),
-                         nullptr);
+    worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), item ? 14 : table.widthInCharacters(c), nullptr);
   }
   if (wrapFrom < table.headings.size()) worksheet_set_row(sheet, 0, 64, nullptr);
   for (qsizetype r = 0; r < table.rows.size(); ++r)

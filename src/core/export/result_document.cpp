@@ -30,8 +30,7 @@ constexpr qsizetype kMaxFileNameBytes = 255;
 // The columns' shares of the page width: phrase, paired meaning, mark,
 // right meaning.
 constexpr std::array<qreal, 4> kColumnShares{0.3, 0.3, 0.1, 0.3};
-const std::array<QString, 4> kColumnHeads{u"Израз"_s, u"Избрано значение"_s, u"Оценка"_s,
-                                          u"Вярно значение"_s};
+const std::array<QString, 4> kColumnHeads{u"Израз"_s, u"Избрано значение"_s, u"Оценка"_s, u"Вярно значение"_s};
 
 // Lays `text` out in lines no wider than `width`; returns the height. The
 // layout keeps its glyphs for drawing, which would otherwise shape the text
@@ -68,7 +67,8 @@ class TableLayout {
   TableLayout(const QuizResult &result, const QFont &font, qreal width, qreal gap) : m_width(width), m_gap(gap) {
     // Without the answers the mark and right meaning columns stay blank.
     const bool answers = result.withAnswers;
-    add({kColumnHeads[0], kColumnHeads[1], answers ? kColumnHeads[2] : QString(), answers ? kColumnHeads[3] : QString()},
+    add({kColumnHeads[0], kColumnHeads[1], answers ? kColumnHeads[2] : QString(),
+         answers ? kColumnHeads[3] : QString()},
         Qt::black, font);
     for (const ResultRow &row : result.rows)
       add({row.phrase, row.pairedMeaning, answers ? (row.right ? u"ДА"_s : u"НЕ"_s) : QString(),
@@ -124,8 +124,13 @@ class TableLayout {
 class PageWriter {
  public:
   PageWriter(QPagedPaintDevice &device, QPainter *painter, const QFont &font, QString footer, int pages)
-      : m_device(device), m_painter(painter), m_font(font), m_footer(std::move(footer)), m_pages(pages),
-        m_width(device.width()), m_gap(device.logicalDpiY() / 20.0),
+      : m_device(device),
+        m_painter(painter),
+        m_font(font),
+        m_footer(std::move(footer)),
+        m_pages(pages),
+        m_width(device.width()),
+        m_gap(device.logicalDpiY() / 20.0),
         m_bottom(device.height() - QFontMetricsF(font, &device).height() - m_gap) {}
 
   int pages() const { return m_page; }
@@ -209,7 +214,7 @@ QString ResultDocument::fileName(const QString &tag) const {
   title.remove(QRegularExpression(u"^\\S+://\\S+\\s+"_s));
   const QString tagged = tag.isEmpty() ? QString() : u" – "_s + clean(tag);
   const QString rest = u" – %1 – %2%3.pdf"_s.arg(clean(m_sheet.learner.shown()),
-                                                m_sheet.result.gradedAt.toString(u"yyyy-MM-dd"_s), tagged);
+                                                 m_sheet.result.gradedAt.toString(u"yyyy-MM-dd"_s), tagged);
   // Room for " (999)", which a name taken in a shared folder may get.
   const qsizetype room = kMaxFileNameBytes - rest.toUtf8().size() - 6;
   return cutToBytes(clean(title), std::max<qsizetype>(room, 0)).trimmed() + rest;

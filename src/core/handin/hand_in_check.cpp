@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/handin/hand_in_check.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
-#include "core/storage/hand_in_log.h"
 #include "core/model/hand_in_address.h"
+#include "core/storage/hand_in_log.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,8 +54,9 @@ QList<Problem> problemsOf(const Content &quiz, const QString &labFolder) {
       problems << Problem{quiz.handInLine,
                           u"Адресът за предаване „%1“ не става: %2. Поправете реда „Предаване“."_s.arg(place, problem)};
     } else {
-      problems << Problem{quiz.handInLine, u"Папката за предаване „%1“ не става: %2. Създайте я или поправете реда "
-                                           "„Предаване“."_s.arg(place, problem)};
+      problems << Problem{quiz.handInLine,
+                          u"Папката за предаване „%1“ не става: %2. Създайте я или поправете реда "
+                          "„Предаване“."_s.arg(place, problem)};
     }
   }
   if (const std::optional<Problem> problem = nowhereToGo(quiz, labFolder)) problems << *problem;
@@ -66,8 +67,9 @@ QList<Problem> notesOf(const Content &quiz) {
   if (!HandInAddress::isAddress(quiz.handInFolder)) return {};
   const HandInAddress address(quiz.handInFolder);
   if (!address.isValid() || !address.sendsPasswordInClear()) return {};
-  return {Problem{quiz.handInLine, u"Паролата в адреса за предаване „%1“ ще минава по мрежата некриптирана (http://): "
-                                   "всеки по пътя може да я прочете. Използвайте адрес с https://."_s.arg(address.shown())}};
+  return {Problem{quiz.handInLine,
+                  u"Паролата в адреса за предаване „%1“ ще минава по мрежата некриптирана (http://): "
+                  "всеки по пътя може да я прочете. Използвайте адрес с https://."_s.arg(address.shown())}};
 }
 
 std::optional<Problem> nowhereToGo(const Content &quiz, const QString &labFolder) {

@@ -11,10 +11,10 @@
 #include <QStandardPaths>
 #include <QUuid>
 
-#include "core/storage/atomic_file_writer.h"
-#include "core/sheet/begin_record.h"
-#include "core/storage/hand_in_log.h"
 #include "core/model/hand_in_address.h"
+#include "core/sheet/begin_record.h"
+#include "core/storage/atomic_file_writer.h"
+#include "core/storage/hand_in_log.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -63,8 +63,8 @@ bool Outbox::makeFolder(QString &why) const {
 }
 
 // The PDF goes first: a record always has its PDF beside it.
-std::optional<OutboxEntry> Outbox::put(const QString &address, const QString &name, const QByteArray &pdf,
-                                       QString &why, const QString &nickname, QString *notice) {
+std::optional<OutboxEntry> Outbox::put(const QString &address, const QString &name, const QByteArray &pdf, QString &why,
+                                       const QString &nickname, QString *notice) {
   if (!makeFolder(why)) return std::nullopt;
   if (count() >= kMaxEntries) makeRoom(notice);
   if (pdf.size() > kMaxPdfBytes) {

@@ -9,8 +9,8 @@
 
 #include "core/handin/remote_file_name.h"
 #include "core/handin/web_dav_delivery.h"
-#include "core/storage/hand_in_log.h"
 #include "core/model/hand_in_address.h"
+#include "core/storage/hand_in_log.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -147,8 +147,8 @@ void OutboxCourier::answered(const OutboxEntry &entry, const WebDavAnswer &answe
     return;
   }
   holdBack(entry, answer);
-  const QString when = m_held.contains(entry.id) ? u"след „Предай отново“ или при следващото пускане"_s
-                                                 : u"по-късно, сам"_s;
+  const QString when =
+      m_held.contains(entry.id) ? u"след „Предай отново“ или при следващото пускане"_s : u"по-късно, сам"_s;
   // The reason first: a status bar shows the start of a long message.
   emit notDelivered(entry.id, u"Резултатът не е предаден: %1. Пази се в „%2“ и ще бъде предаден на %3 %4."_s.arg(
                                   answer.reason, QDir::toNativeSeparators(m_outbox.folder()), address.shown(), when));
@@ -162,8 +162,9 @@ void OutboxCourier::holdBack(const OutboxEntry &entry, const WebDavAnswer &answe
     return;
   }
   const int failures = ++m_failures[entry.id];
-  const qint64 backoff = std::min<qint64>(qint64(std::chrono::seconds(kRetryInterval).count()) << std::min(failures - 1, 8),
-                                          std::chrono::seconds(kLongestWait).count());
+  const qint64 backoff =
+      std::min<qint64>(qint64(std::chrono::seconds(kRetryInterval).count()) << std::min(failures - 1, 8),
+                       std::chrono::seconds(kLongestWait).count());
   const qint64 wait = std::max<qint64>(answer.retryAfterSeconds, failures > 1 ? backoff : 0);
   if (wait > 0) m_notBefore.insert(entry.id, QDateTime::currentDateTimeUtc().addSecs(wait));
 }

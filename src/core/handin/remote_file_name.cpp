@@ -25,7 +25,8 @@ int number(const QString &name) {
 
 QString next(const QString &name) {
   const QRegularExpressionMatch match = kNumbered.match(name);
-  if (match.hasMatch()) return u"%1 (%2)%3"_s.arg(match.captured(1)).arg(match.captured(2).toInt() + 1).arg(match.captured(3));
+  if (match.hasMatch())
+    return u"%1 (%2)%3"_s.arg(match.captured(1)).arg(match.captured(2).toInt() + 1).arg(match.captured(3));
   const qsizetype dot = name.lastIndexOf(u'.');
   return dot > 0 ? name.left(dot) + u" (2)"_s + name.mid(dot) : name + u" (2)"_s;
 }

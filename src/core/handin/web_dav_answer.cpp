@@ -74,8 +74,8 @@ WebDavAnswer WebDavAnswer::of(int status, QNetworkReply::NetworkError error, boo
   // A captive portal's page, or a server that took the bytes without
   // saying it keeps them, is no delivery.
   if (status >= 200 && status < 300)
-    return {Outcome::NotReached, status, u"сървърът не потвърди, че пази резултата"_s + code +
-                                             u": може би мрежата иска вход през браузър"_s};
+    return {Outcome::NotReached, status,
+            u"сървърът не потвърди, че пази резултата"_s + code + u": може би мрежата иска вход през браузър"_s};
   if (status >= 300 && status < 400)
     return {Outcome::NotReached, status, u"сървърът препраща към друг адрес"_s + code + u": проверете адреса"_s};
   if (status >= 500) return {Outcome::NotReached, status, u"сървърът има грешка"_s + code};

@@ -23,7 +23,12 @@ constexpr qint64 kSlowestBytesPerSecond = 16 * 1024;
 WebDavDelivery::WebDavDelivery(QNetworkAccessManager &network, const HandInAddress &address, const QString &name,
                                const QByteArray &bytes, const QString &nickname, std::chrono::milliseconds timeout,
                                QObject *parent)
-    : QObject(parent), m_network(network), m_address(address), m_name(name), m_bytes(bytes), m_nickname(nickname),
+    : QObject(parent),
+      m_network(network),
+      m_address(address),
+      m_name(name),
+      m_bytes(bytes),
+      m_nickname(nickname),
       m_timeout(timeout) {
   look();
 }

@@ -49,8 +49,8 @@ void WebDavExchange::end() {
   m_outcome.contentType = reply->rawHeader("Content-Type").left(128).toLower();
   // The system's words stay in the maintainer's log; the address there has
   // no password, as the request's never has.
-  qCDebug(handInLog) << reply->operation() << reply->url().toDisplayString() << "status" << m_outcome.status
-                     << "error" << reply->error() << reply->errorString();
+  qCDebug(handInLog) << reply->operation() << reply->url().toDisplayString() << "status" << m_outcome.status << "error"
+                     << reply->error() << reply->errorString();
   reply->deleteLater();
   emit finished(m_outcome);
 }

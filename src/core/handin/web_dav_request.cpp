@@ -30,7 +30,8 @@ QByteArray authorization(const HandInAddress &address) {
 
 QNetworkRequest to(const QUrl &url, const HandInAddress &address) {
   QNetworkRequest request(url);
-  if (const QByteArray header = authorization(address); !header.isEmpty()) request.setRawHeader("Authorization", header);
+  if (const QByteArray header = authorization(address); !header.isEmpty())
+    request.setRawHeader("Authorization", header);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);

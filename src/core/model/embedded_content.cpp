@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/model/content.h"
 #include "core/model/embedded_content.h"
+#include "core/model/content.h"
 
 using namespace Qt::Literals::StringLiterals;
-
 
 namespace {
 
@@ -67,7 +66,8 @@ const QStringList kMeanings = {
 
 const QString kTitle = u"http://www.zorva.example Zorva по БЕЛ - идиоми - 01"_s;
 
-const QString kInstructions = u"Това е релационен тест.\r\n"
+const QString kInstructions =
+    u"Това е релационен тест.\r\n"
     "Трябва да се подберат всички правилни комбинация от двойки изрази от лявото и \r\n"
     "дясното списъчно поле.\r\n"
     "Не е задължително броят фрази в лявата част да е непременно равен на тези в \r\n"

@@ -16,6 +16,5 @@ qint16 toInt16(double value) {
 int twipsToPixels(double twips) { return int(std::lround(twips / kTwipsPerPixel)); }
 
 QRect twipsRect(int left, int top, int width, int height) {
-  return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-               twipsToPixels(height));
+  return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }

@@ -29,13 +29,11 @@ void ProblemList::add(int line, const QString &message) {
   auto last = std::max_element(m_kept.begin(), m_kept.end(), [](const Entry &a, const Entry &b) {
     return comesBefore(a.problem.line, a.order, b.problem.line, b.order);
   });
-  if (comesBefore(line, order, last->problem.line, last->order))
-    *last = {{line, message}, order};
+  if (comesBefore(line, order, last->problem.line, last->order)) *last = {{line, message}, order};
 }
 
 void ProblemList::add(const ProblemList &other) {
-  for (const Entry &entry : other.m_kept)
-    add(entry.problem.line, entry.problem.message);
+  for (const Entry &entry : other.m_kept) add(entry.problem.line, entry.problem.message);
   m_found += other.m_found - other.m_kept.size();
 }
 
@@ -45,9 +43,7 @@ QList<Problem> ProblemList::sorted() const {
     return comesBefore(a.problem.line, a.order, b.problem.line, b.order);
   });
   QList<Problem> problems;
-  for (const Entry &entry : entries)
-    problems.append(entry.problem);
-  if (isFull())
-    problems.append({0, m_moreMessage});
+  for (const Entry &entry : entries) problems.append(entry.problem);
+  if (isFull()) problems.append({0, m_moreMessage});
   return problems;
 }

@@ -8,16 +8,14 @@ namespace {
 
 QStringList patternsOf(const QStringList &suffixes) {
   QStringList patterns;
-  for (const QString &suffix : suffixes)
-    patterns << u"*."_s + suffix;
+  for (const QString &suffix : suffixes) patterns << u"*."_s + suffix;
   return patterns;
 }
 
 // "a, b or c", in roff with each name in italics.
 QString manPageNames(const QStringList &suffixes) {
   QStringList names;
-  for (const QString &suffix : suffixes)
-    names << u"\\fI*."_s + suffix + u"\\fP"_s;
+  for (const QString &suffix : suffixes) names << u"\\fI*."_s + suffix + u"\\fP"_s;
   const QString last = names.takeLast();
   return names.isEmpty() ? last : names.join(u", "_s) + u" or "_s + last;
 }
@@ -69,14 +67,11 @@ const QList<QuizFileFormat> &all() {
   return formats;
 }
 
-QString textFileNote() {
-  return u"A .txt file is read as a table when its rows are one, and as GIFT otherwise."_s;
-}
+QString textFileNote() { return u"A .txt file is read as a table when its rows are one, and as GIFT otherwise."_s; }
 
 QStringList patterns() {
   QStringList all;
-  for (const QuizFileFormat &format : QuizFileFormats::all())
-    all << patternsOf(format.suffixes);
+  for (const QuizFileFormat &format : QuizFileFormats::all()) all << patternsOf(format.suffixes);
   return all;
 }
 
@@ -89,9 +84,10 @@ QString dialogFilter() {
 }
 
 QString helpDescription() {
-  QString text = u"Matching test: pair phrases with their meanings.\n"
-                 "Without FILE, runs the built-in test of 25 Bulgarian idioms; with FILE, the test\n"
-                 "in that file, which is one of:\n"_s;
+  QString text =
+      u"Matching test: pair phrases with their meanings.\n"
+      "Without FILE, runs the built-in test of 25 Bulgarian idioms; with FILE, the test\n"
+      "in that file, which is one of:\n"_s;
   for (const QuizFileFormat &format : all())
     text += wrapped(u"%1 (.%2): %3"_s.arg(format.name, format.suffixes.join(u", ."_s), format.detail), 2);
   return (text + wrapped(textFileNote(), 0)).chopped(1);

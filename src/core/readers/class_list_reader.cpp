@@ -6,13 +6,13 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include "core/model/problem_list.h"
 #include "core/readers/bounded_file.h"
 #include "core/readers/office/sheets/spreadsheet_reader.h"
 #include "core/readers/text/quiz_text.h"
 #include "core/readers/text/table_rows.h"
 #include "core/readers/text/table_words.h"
 #include "core/readers/text/text_rules.h"
-#include "core/model/problem_list.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,9 +34,12 @@ std::optional<Columns> headingColumns(const TableRow &row) {
   Columns columns{-1, -1, -1};
   for (qsizetype c = 0; c < row.cells.size(); ++c) {
     const QString word = TableWords::keyWord(row.cells.at(c));
-    if (kNumberWords.contains(word)) columns.number = c;
-    else if (kNameWords.contains(word)) columns.name = c;
-    else if (kIdWords.contains(word)) columns.id = c;
+    if (kNumberWords.contains(word))
+      columns.number = c;
+    else if (kNameWords.contains(word))
+      columns.name = c;
+    else if (kIdWords.contains(word))
+      columns.id = c;
   }
   if (columns.name < 0) return std::nullopt;
   return columns;
@@ -73,14 +76,14 @@ class ListRows {
 
  private:
   void readMember(const TableRow &row) {
-    const Columns columns = m_columns.value_or(
-        numberIn(cellText(row, 0)) > 0 ? Columns{0, 1, 2} : Columns{-1, 0, 1});
+    const Columns columns = m_columns.value_or(numberIn(cellText(row, 0)) > 0 ? Columns{0, 1, 2} : Columns{-1, 0, 1});
     ClassMember member{numberIn(cellText(row, columns.number)), cellText(row, columns.name).simplified(),
                        cellText(row, columns.id).simplified()};
     if (!isGood(row.line, member, cellText(row, columns.number))) return;
     if (m_members.size() == ClassList::kMaxMembers) {
-      m_problems.add(row.line, u"Списъкът има повече от %1 ученици: оставете в него само учениците на "
-                               "класа."_s.arg(ClassList::kMaxMembers));
+      m_problems.add(row.line,
+                     u"Списъкът има повече от %1 ученици: оставете в него само учениците на "
+                     "класа."_s.arg(ClassList::kMaxMembers));
       return;
     }
     m_members << member;
@@ -106,8 +109,8 @@ class ListRows {
       return false;
     }
     if (const int first = member.id.isEmpty() ? 0 : firstLineOf(member.id.toCaseFolded(), line, m_idLines)) {
-      m_problems.add(line, u"ИД %1 вече е на ред %2: всеки ученик има свой."_s.arg(quoted(member.id),
-                                                                                   QString::number(first)));
+      m_problems.add(
+          line, u"ИД %1 вече е на ред %2: всеки ученик има свой."_s.arg(quoted(member.id), QString::number(first)));
       return false;
     }
     return true;

@@ -29,10 +29,8 @@ QString zipMessage(const QString &suffix) {
            "архив. Отворете документа в програмата му и го запишете отново като .odt или .docx."_s.arg(suffix);
   if (suffix == u"ods"_s || suffix == u"xlsx"_s)
     return u"Файлът е наречен като таблица (.%1), но не е таблица на LibreOffice Calc или Excel: повреден е "
-           "или е друг архив. Отворете таблицата в програмата ѝ и я запишете отново като .ods или .xlsx."_s.arg(
-               suffix);
-  if (suffix == u"pptx"_s || suffix == u"odp"_s)
-    return refusal(u"презентация"_s, kCopyIntoATable);
+           "или е друг архив. Отворете таблицата в програмата ѝ и я запишете отново като .ods или .xlsx."_s.arg(suffix);
+  if (suffix == u"pptx"_s || suffix == u"odp"_s) return refusal(u"презентация"_s, kCopyIntoATable);
   return refusal(u"архив (ZIP)"_s, kCopyIntoATable);
 }
 
@@ -44,8 +42,7 @@ bool holdsStream(QByteArrayView bytes, QStringView name) {
   const QByteArray entry = QByteArray(reinterpret_cast<const char *>(name.utf16()), name.size() * 2) + '\0' + '\0';
   const char size[2] = {char(entry.size()), 0};
   for (qsizetype at = 512; at + 66 <= bytes.size(); at += 128) {
-    if (bytes.sliced(at).startsWith(entry) && bytes.sliced(at + 64, 2) == QByteArrayView(size, 2))
-      return true;
+    if (bytes.sliced(at).startsWith(entry) && bytes.sliced(at + 64, 2) == QByteArrayView(size, 2)) return true;
   }
   return false;
 }
@@ -82,19 +79,15 @@ bool isBinary(QByteArrayView bytes) {
 
 QString foreignFileMessage(QByteArrayView bytes, const QString &suffix) {
   const QString ending = suffix.toLower();
-  if (bytes.startsWith("PK\x03\x04"))
-    return zipMessage(ending);
-  if (bytes.startsWith("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1"))
-    return compoundFileMessage(bytes, ending);
+  if (bytes.startsWith("PK\x03\x04")) return zipMessage(ending);
+  if (bytes.startsWith("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1")) return compoundFileMessage(bytes, ending);
   if (bytes.startsWith("{\\rtf"))
     return refusal(u"документ във формат RTF"_s,
                    u"отворете го в LibreOffice Writer или Word и го запишете като .odt или .docx, с теста в таблица"_s);
-  if (bytes.startsWith("%PDF"))
-    return refusal(u"документ PDF"_s, kCopyIntoATable);
+  if (bytes.startsWith("%PDF")) return refusal(u"документ PDF"_s, kCopyIntoATable);
   if (isPicture(bytes))
     return u"Файлът е картинка, а не тест: сложете я в папката на теста и напишете името ѝ в четвъртата "
            "клетка на реда на израза."_s;
-  if (isBinary(bytes))
-    return refusal(u"двоичен файл, не текст"_s, kCopyIntoATable);
+  if (isBinary(bytes)) return refusal(u"двоичен файл, не текст"_s, kCopyIntoATable);
   return {};
 }

@@ -6,18 +6,18 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "core/model/hand_in_address.h"
+#include "core/model/limits.h"
+#include "core/model/problem_list.h"
 #include "core/readers/bounded_file.h"
 #include "core/readers/class_list_reader.h"
 #include "core/readers/foreign_file.h"
 #include "core/readers/gift/gift_reader.h"
-#include "core/readers/text/read_cancellation.h"
 #include "core/readers/office/documents/document_reader.h"
 #include "core/readers/office/sheets/spreadsheet_reader.h"
-#include "core/readers/text/table_reader.h"
 #include "core/readers/text/quiz_text.h"
-#include "core/model/hand_in_address.h"
-#include "core/model/problem_list.h"
-#include "core/model/limits.h"
+#include "core/readers/text/read_cancellation.h"
+#include "core/readers/text/table_reader.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -68,8 +68,7 @@ QuizFile readBytes(const QFileInfo &info, const QByteArray &bytes) {
     if (std::optional<QuizFile> sheet = SpreadsheetReader::read(bytes, info.absolutePath(), titleOf(info)))
       return *sheet;
   }
-  if (const QString foreign = foreignFileMessage(bytes, info.suffix()); !foreign.isEmpty())
-    return failed(foreign);
+  if (const QString foreign = foreignFileMessage(bytes, info.suffix()); !foreign.isEmpty()) return failed(foreign);
   switch (kindOf(info, bytes)) {
     case Kind::Gift:
       return GiftReader::read(bytes, titleOf(info));
@@ -130,7 +129,6 @@ QuizFile readQuizFile(const QString &path) {
   const QuizFile read =
       withClassListsRead(withHandInResolved(readQuizBytes(path), info.absolutePath()), info.absolutePath());
   // What a read that was asked to stop gave is not the file's.
-  if (ReadCancellation::requested())
-    return failed(u"Четенето на файла е спряно."_s);
+  if (ReadCancellation::requested()) return failed(u"Четенето на файла е спряно."_s);
   return read;
 }

@@ -15,16 +15,11 @@ const QCollator &bulgarianCollator() {
   return collator;
 }
 
-ChoiceList::ChoiceList(Order order, QObject *parent)
-    : QAbstractListModel(parent), m_sorted(order == Order::Sorted) {}
+ChoiceList::ChoiceList(Order order, QObject *parent) : QAbstractListModel(parent), m_sorted(order == Order::Sorted) {}
 
-QString ChoiceList::text(int row) const {
-  return row >= 0 && row < count() ? m_rows.at(row).text : QString();
-}
+QString ChoiceList::text(int row) const { return row >= 0 && row < count() ? m_rows.at(row).text : QString(); }
 
-int ChoiceList::key(int row) const {
-  return row >= 0 && row < count() ? m_rows.at(row).key : -1;
-}
+int ChoiceList::key(int row) const { return row >= 0 && row < count() ? m_rows.at(row).key : -1; }
 
 int ChoiceList::rowOfKey(int key) const {
   for (int row = 0; row < count(); ++row)
@@ -112,9 +107,7 @@ void ChoiceList::setChosen(int row) {
   emit chosenRowChanged(row);
 }
 
-int ChoiceList::rowCount(const QModelIndex &parent) const {
-  return parent.isValid() ? 0 : count();
-}
+int ChoiceList::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
 
 QVariant ChoiceList::data(const QModelIndex &index, int role) const {
   if (!index.isValid() || index.row() >= count()) return {};

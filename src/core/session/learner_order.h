@@ -5,8 +5,8 @@
 #include <QList>
 #include <QtGlobal>
 
-#include "core/session/learner_name.h"
 #include "core/model/content.h"
+#include "core/session/learner_name.h"
 
 // The order of a learner's own in which a shuffled quiz's lists stand. The
 // same learner on the same quiz gets the same order on any computer, so a

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "core/session/learner_order.h"
-#include "core/session/spoken_text.h"
 #include "core/model/checked_at.h"
 #include "core/model/counted_noun.h"
 #include "core/model/numbers.h"
+#include "core/session/learner_order.h"
+#include "core/session/spoken_text.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -178,8 +178,7 @@ QString MatchingSession::gradedPair(int row) const {
 }
 
 int MatchingSession::rightPairs() const {
-  return int(std::count_if(m_recorded.cbegin(), m_recorded.cend(),
-                           [](const Pair &pair) { return pair.isRight(); }));
+  return int(std::count_if(m_recorded.cbegin(), m_recorded.cend(), [](const Pair &pair) { return pair.isRight(); }));
 }
 
 std::optional<int> MatchingSession::mark() const {
@@ -220,8 +219,7 @@ QString MatchingSession::giveHint() {
 // The relation line, then the item's further lines; the item's picture.
 void MatchingSession::explainItem(int item) {
   const QuizItem &explained = checkedAt(m_content.items, item);
-  m_information = u"\r\n\""_s + explained.phrase + u"\" е във връзка с \""_s +
-                  explained.meaning + u'"';
+  m_information = u"\r\n\""_s + explained.phrase + u"\" е във връзка с \""_s + explained.meaning + u'"';
   for (const QString &line : explained.explanation) m_information += u"\r\n"_s + line;
   showPicture(item);
 }

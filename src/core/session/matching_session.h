@@ -8,8 +8,8 @@
 #include <QString>
 #include <optional>
 
-#include "core/session/choice_list.h"
 #include "core/model/content.h"
+#include "core/session/choice_list.h"
 
 // The four buttons of the quiz window.
 enum class Button { Record, TakeBack, Grade, Explain };

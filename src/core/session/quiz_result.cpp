@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/session/quiz_result.h"
 
+#include "core/model/mark_scale.h"
 #include "core/session/matching_session.h"
 #include "core/session/spoken_text.h"
-#include "core/model/mark_scale.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -10,9 +10,7 @@ QString gradeLine(int rightPairs, int items, int percent) {
   return u"Верни: %1 от %2 (%3 %)"_s.arg(rightPairs).arg(items).arg(percent);
 }
 
-QString spokenPair(const QString &phrase, const QString &meaning) {
-  return phrase + u" — "_s + meaning;
-}
+QString spokenPair(const QString &phrase, const QString &meaning) { return phrase + u" — "_s + meaning; }
 
 QString spokenRemaining(int remaining) {
   if (remaining == 0) return u"Всички изрази са записани."_s;

@@ -6,9 +6,9 @@
 #include <QUuid>
 #include <algorithm>
 
+#include "core/model/numbers.h"
 #include "core/model/quiz_fingerprint.h"
 #include "core/session/matching_session.h"
-#include "core/model/numbers.h"
 
 AnswerSheet AnswerSheet::of(const MatchingSession &session, const LearnerName &learner) {
   AnswerSheet sheet{learner, QuizResult::of(session), contentFingerprint(session.content()),
@@ -29,8 +29,8 @@ QString AnswerSheet::documentTitle() const {
 }
 
 bool AnswerSheet::gradeAgreesWithAnswers() const {
-  const auto marked = std::count_if(result.rows.cbegin(), result.rows.cend(),
-                                    [](const ResultRow &row) { return row.right; });
+  const auto marked =
+      std::count_if(result.rows.cbegin(), result.rows.cend(), [](const ResultRow &row) { return row.right; });
   return result.items == result.rows.size() && result.rightPairs == marked &&
          result.percent == percentOf(result.rightPairs, result.items);
 }

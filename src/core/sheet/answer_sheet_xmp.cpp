@@ -83,7 +83,8 @@ class PacketWriter {
     if (!sheet.settings.isEmpty()) zorva(u"settings"_s, sheet.settings);
     if (sheet.attempt) zorva(u"attempt"_s, QString::number(sheet.attempt));
     if (result.startedAt.isValid())
-      zorva(u"startedAt"_s, result.startedAt.toOffsetFromUtc(result.startedAt.offsetFromUtc()).toString(Qt::ISODateWithMs));
+      zorva(u"startedAt"_s,
+            result.startedAt.toOffsetFromUtc(result.startedAt.offsetFromUtc()).toString(Qt::ISODateWithMs));
     zorva(u"gradedAt"_s, isoDate(result.gradedAt));
     if (result.ending != AttemptEnding::Graded) zorva(u"ending"_s, endingName(result.ending));
     zorva(u"hintUsed"_s, yesNo(result.hintUsed));
@@ -145,10 +146,14 @@ class PacketReader {
       m_xml.readNext();
       // Ours never declare one; a declared entity named many times costs
       // gigabytes when expanded.
-      if (m_xml.isDTD()) fail(u"метаданните обявяват DTD"_s);
-      else if (m_xml.isStartElement() && m_xml.namespaceUri() == kZorva) readField();
-      else if (m_xml.isStartElement() && m_inAnswers && m_xml.name() == u"li") readAnswer();
-      else if (m_xml.isEndElement() && m_xml.namespaceUri() == kZorva && m_xml.name() == u"answers") m_inAnswers = false;
+      if (m_xml.isDTD())
+        fail(u"метаданните обявяват DTD"_s);
+      else if (m_xml.isStartElement() && m_xml.namespaceUri() == kZorva)
+        readField();
+      else if (m_xml.isStartElement() && m_inAnswers && m_xml.name() == u"li")
+        readAnswer();
+      else if (m_xml.isEndElement() && m_xml.namespaceUri() == kZorva && m_xml.name() == u"answers")
+        m_inAnswers = false;
     }
     if (m_error.isEmpty() && m_xml.hasError()) m_error = u"повредени метаданни"_s;
     if (m_error.isEmpty() && !m_seenSheet) m_error = u"не е резултат от Zorva"_s;
@@ -169,25 +174,44 @@ class PacketReader {
     const QString text = m_xml.readElementText(QXmlStreamReader::SkipChildElements);
     if (text.size() > kMaxText) return fail(u"твърде дълъг текст"_s);
     QuizResult &result = m_sheet.result;
-    if (name == u"learner") m_sheet.learner.name = text;
-    else if (name == u"class") m_sheet.learner.schoolClass = text;
-    else if (name == u"number") m_sheet.learner.number = number(text);
-    else if (name == u"learnerId") m_sheet.learner.id = text;
-    else if (name == u"quiz") result.title = text;
-    else if (name == u"fingerprint") m_sheet.fingerprint = text;
-    else if (name == u"gradedAt") result.gradedAt = QDateTime::fromString(text, Qt::ISODate);
-    else if (name == u"startedAt") result.startedAt = QDateTime::fromString(text, Qt::ISODate);
-    else if (name == u"settings") m_sheet.settings = text;
-    else if (name == u"attempt") m_sheet.attempt = number(text);
-    else if (name == u"ending") result.ending = AttemptEnding(std::max(0, int(kEndingNames.indexOf(text))));
-    else if (name == u"hintUsed") result.hintUsed = text == u"True";
-    else if (name == u"hintPhrase") result.hintPhrase = text;
-    else if (name == u"rightPairs") result.rightPairs = number(text);
-    else if (name == u"items") result.items = number(text);
-    else if (name == u"percent") result.percent = number(text);
-    else if (name == u"mark") result.mark = markOf(text);
-    else if (name == u"computer") m_sheet.computer = text;
-    else if (name == u"run") m_sheet.run = text;
+    if (name == u"learner")
+      m_sheet.learner.name = text;
+    else if (name == u"class")
+      m_sheet.learner.schoolClass = text;
+    else if (name == u"number")
+      m_sheet.learner.number = number(text);
+    else if (name == u"learnerId")
+      m_sheet.learner.id = text;
+    else if (name == u"quiz")
+      result.title = text;
+    else if (name == u"fingerprint")
+      m_sheet.fingerprint = text;
+    else if (name == u"gradedAt")
+      result.gradedAt = QDateTime::fromString(text, Qt::ISODate);
+    else if (name == u"startedAt")
+      result.startedAt = QDateTime::fromString(text, Qt::ISODate);
+    else if (name == u"settings")
+      m_sheet.settings = text;
+    else if (name == u"attempt")
+      m_sheet.attempt = number(text);
+    else if (name == u"ending")
+      result.ending = AttemptEnding(std::max(0, int(kEndingNames.indexOf(text))));
+    else if (name == u"hintUsed")
+      result.hintUsed = text == u"True";
+    else if (name == u"hintPhrase")
+      result.hintPhrase = text;
+    else if (name == u"rightPairs")
+      result.rightPairs = number(text);
+    else if (name == u"items")
+      result.items = number(text);
+    else if (name == u"percent")
+      result.percent = number(text);
+    else if (name == u"mark")
+      result.mark = markOf(text);
+    else if (name == u"computer")
+      m_sheet.computer = text;
+    else if (name == u"run")
+      m_sheet.run = text;
   }
 
   void readAnswer() {
@@ -196,8 +220,7 @@ class PacketReader {
     const QString phrase = attributes.value(kZorva, u"phrase"_s).toString();
     const QString chosen = attributes.value(kZorva, u"chosen"_s).toString();
     if (phrase.size() > kMaxText || chosen.size() > kMaxText) return fail(u"твърде дълъг текст"_s);
-    m_sheet.result.rows.append(
-        ResultRow{phrase, chosen, attributes.value(kZorva, u"correct"_s) == u"True", {}, false});
+    m_sheet.result.rows.append(ResultRow{phrase, chosen, attributes.value(kZorva, u"correct"_s) == u"True", {}, false});
   }
 
   int number(const QString &text) {

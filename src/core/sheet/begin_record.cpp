@@ -7,9 +7,9 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
-#include "core/sheet/answer_sheet.h"
 #include "core/model/content.h"
 #include "core/model/quiz_fingerprint.h"
+#include "core/sheet/answer_sheet.h"
 
 #include "core/model/limits.h"
 
@@ -42,25 +42,26 @@ BeginRecord BeginRecord::of(const Content &quiz, const LearnerName &learner, int
 
 QString BeginRecord::fileName() const {
   return u"%1 – %2 – %3%4"_s.arg(safeForFileName(title), safeForFileName(learner.shown()),
-                                   startedAt.toString(u"yyyy-MM-dd HH.mm.ss"_s), kSuffix);
+                                 startedAt.toString(u"yyyy-MM-dd HH.mm.ss"_s), kSuffix);
 }
 
 bool BeginRecord::isNamedSo(const QString &fileName) { return fileName.endsWith(kSuffix); }
 
 QByteArray BeginRecord::bytes() const {
-  const QJsonObject record{{u"kind"_s, kKind},
-                           {u"quiz"_s, title},
-                           {u"fingerprint"_s, fingerprint},
-                           {u"settings"_s, settings},
-                           {u"learner"_s, learner.name.trimmed()},
-                           {u"class"_s, learner.schoolClass.trimmed()},
-                           {u"number"_s, learner.number},
-                           {u"learnerId"_s, learner.id},
-                           {u"computer"_s, computer},
-                           {u"run"_s, run},
-                           {u"attempt"_s, attempt},
-                           {u"minutes"_s, minutes},
-                           {u"startedAt"_s, startedAt.toOffsetFromUtc(startedAt.offsetFromUtc()).toString(Qt::ISODateWithMs)}};
+  const QJsonObject record{
+      {u"kind"_s, kKind},
+      {u"quiz"_s, title},
+      {u"fingerprint"_s, fingerprint},
+      {u"settings"_s, settings},
+      {u"learner"_s, learner.name.trimmed()},
+      {u"class"_s, learner.schoolClass.trimmed()},
+      {u"number"_s, learner.number},
+      {u"learnerId"_s, learner.id},
+      {u"computer"_s, computer},
+      {u"run"_s, run},
+      {u"attempt"_s, attempt},
+      {u"minutes"_s, minutes},
+      {u"startedAt"_s, startedAt.toOffsetFromUtc(startedAt.offsetFromUtc()).toString(Qt::ISODateWithMs)}};
   return QJsonDocument(record).toJson();
 }
 
@@ -79,7 +80,8 @@ std::optional<BeginRecord> BeginRecord::read(const QByteArray &bytes, QString *w
   record.title = text(u"quiz");
   record.fingerprint = text(u"fingerprint");
   record.settings = text(u"settings");
-  record.learner = {text(u"learner"), text(u"class"), std::clamp(json.value(u"number"_s).toInt(), 0, 9999), text(u"learnerId")};
+  record.learner = {text(u"learner"), text(u"class"), std::clamp(json.value(u"number"_s).toInt(), 0, 9999),
+                    text(u"learnerId")};
   record.computer = text(u"computer");
   record.run = text(u"run");
   record.attempt = std::clamp(json.value(u"attempt"_s).toInt(), 0, 9999);

@@ -6,8 +6,22 @@ namespace {
 
 bool isDelimiter(char c) {
   switch (c) {
-    case '(': case ')': case '<': case '>': case '[': case ']': case '{': case '}': case '/': case '%':
-    case ' ': case '\t': case '\n': case '\r': case '\f': case '\0':
+    case '(':
+    case ')':
+    case '<':
+    case '>':
+    case '[':
+    case ']':
+    case '{':
+    case '}':
+    case '/':
+    case '%':
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
+    case '\f':
+    case '\0':
       return true;
     default:
       return false;

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/sheet/result_file_reader.h"
 
-#include <QFile>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
+#include <cerrno>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -97,10 +97,14 @@ std::optional<QByteArray> regularFileBytes(const QString &path, QString &whyNot)
     return std::nullopt;
   }
   std::optional<QByteArray> bytes;
-  if (::fstat(fd, &status) != 0) whyNot = u"файлът не може да се прочете"_s;
-  else if (!notRegular(status.st_mode).isEmpty()) whyNot = notRegular(status.st_mode);
-  else if (status.st_size > ResultFileReader::kMaxBytes) whyNot = u"файлът е твърде голям за резултат (над 16 MiB)"_s;
-  else bytes = readAll(fd, whyNot);
+  if (::fstat(fd, &status) != 0)
+    whyNot = u"файлът не може да се прочете"_s;
+  else if (!notRegular(status.st_mode).isEmpty())
+    whyNot = notRegular(status.st_mode);
+  else if (status.st_size > ResultFileReader::kMaxBytes)
+    whyNot = u"файлът е твърде голям за резултат (над 16 MiB)"_s;
+  else
+    bytes = readAll(fd, whyNot);
   ::close(fd);
   return bytes;
 }

@@ -11,22 +11,22 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QStandardItemModel>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
-#include "core/classwork/web_dav_folder_copy.h"
-#include "core/readers/problem_lines.h"
-#include "core/readers/read_quiz_file.h"
-#include "core/export/class_report.h"
 #include "core/classwork/class_summary.h"
+#include "core/classwork/web_dav_folder_copy.h"
+#include "core/export/class_report.h"
 #include "core/export/class_table.h"
 #include "core/export/class_table_file.h"
 #include "core/handin/hand_in_check.h"
 #include "core/model/hand_in_address.h"
+#include "core/readers/problem_lines.h"
+#include "core/readers/read_quiz_file.h"
 #include "ui/classwindow/class_table_sort_model.h"
 #include "ui/classwindow/distribution_chart.h"
 #include "ui/quiz/quiz_dialogs.h"
@@ -247,9 +247,8 @@ void ClassResultsWindow::readCopy(const QList<Content> &quizzes) {
   m_cancel->show();
   connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { showCollected(watcher); });
   const QString folder = m_copy ? m_copy->folder() : m_folder;
-  watcher->setFuture(QtConcurrent::run([folder, quizzes, stop = m_stop] {
-    return ClassResults::collect(folder, quizzes, stop.get());
-  }));
+  watcher->setFuture(QtConcurrent::run(
+      [folder, quizzes, stop = m_stop] { return ClassResults::collect(folder, quizzes, stop.get()); }));
 }
 
 QString ClassResultsWindow::shownFolder() const { return HandInCheck::shownPlace(m_folder); }
@@ -288,10 +287,11 @@ void ClassResultsWindow::showCollected(QFutureWatcher<ClassResults> *watcher) {
 void ClassResultsWindow::showResults() {
   const ClassTable table(m_results);
   setWindowTitle(u"Резултати на класа – "_s + (table.title.isEmpty() ? shownFolder() : table.title));
-  const qsizetype handedIn = std::count_if(m_results.rows.cbegin(), m_results.rows.cend(),
-                                           [](const ClassRow &row) { return row.handedIn; });
+  const qsizetype handedIn =
+      std::count_if(m_results.rows.cbegin(), m_results.rows.cend(), [](const ClassRow &row) { return row.handedIn; });
   m_summary->setText(u"%1: %2\nРезултати: %3; отделени файлове: %4%5"_s.arg(
-      m_copy ? u"Адрес"_s : u"Папка"_s, shownFolder(), QString::number(handedIn), QString::number(m_results.setApart.size()),
+      m_copy ? u"Адрес"_s : u"Папка"_s, shownFolder(), QString::number(handedIn),
+      QString::number(m_results.setApart.size()),
       m_results.checkedAgainstQuiz ? u"; оценките са проверени спрямо теста"_s : QString()));
   const ClassSummary summary = ClassSummary::of(m_results);
   m_classSummary->setText(summary.hasMarks() ? summary.line() + u'\n' + summary.markCountsLine() : summary.line());
@@ -395,13 +395,15 @@ void ClassResultsWindow::saveTable() {
 
 void ClassResultsWindow::saveGrades() {
   const CellTable grades = ClassTable::gradeList(m_results);
-  saveAs(u"Запази оценките"_s, ClassTableFile::proposedName(m_results.title, u"csv"_s).replace(u"Резултати"_s, u"Оценки"_s),
+  saveAs(u"Запази оценките"_s,
+         ClassTableFile::proposedName(m_results.title, u"csv"_s).replace(u"Резултати"_s, u"Оценки"_s),
          {u"CSV (*.csv)"_s}, [&grades](const QString &path) { return ClassTableFile::saveGradeList(grades, path); });
 }
 
 void ClassResultsWindow::saveReport() {
   const ClassReport report(m_results, tableAsShown());
-  saveAs(u"Запази отчета"_s, ClassTableFile::proposedName(m_results.title, u"pdf"_s).replace(u"Резултати"_s, u"Отчет"_s),
+  saveAs(u"Запази отчета"_s,
+         ClassTableFile::proposedName(m_results.title, u"pdf"_s).replace(u"Резултати"_s, u"Отчет"_s),
          {u"PDF (*.pdf)"_s}, [&report](const QString &path) {
            const QByteArray pdf = report.pdf();
            if (pdf.isEmpty()) return WriteOutcome{{}, u"отчетът не можа да се състави"_s};

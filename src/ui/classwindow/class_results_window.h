@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/storage/atomic_file_writer.h"
 #include "core/classwork/class_results.h"
+#include "core/storage/atomic_file_writer.h"
 
 class ClassTable;
 class DistributionChart;

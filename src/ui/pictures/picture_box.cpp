@@ -15,8 +15,7 @@ PictureBox::PictureBox(QWidget *parent) : QLabel(parent) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    emit clicked();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
 void PictureBox::keyPressEvent(QKeyEvent *event) {

@@ -19,8 +19,7 @@ constexpr QSize kMarginTwips(100, 250);
 }  // namespace
 
 PictureViewer::PictureViewer()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint) {
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   m_display = new PictureBox(this);
   m_display->setObjectName(u"enlargedPicture"_s);
   m_display->setAccessibleName(u"Картина"_s);
@@ -60,6 +59,4 @@ void PictureViewer::showPicture(const QImage &picture) {
   show();
 }
 
-QSize PictureViewer::outerSizeInTwips() const {
-  return frameGeometry().size() * kTwipsPerPixel;
-}
+QSize PictureViewer::outerSizeInTwips() const { return frameGeometry().size() * kTwipsPerPixel; }

@@ -12,8 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 ErrorWindow::ErrorWindow(const QStringList &problems, QWidget *parent) : QDialog(parent) {
   setWindowTitle(u"Zorva - тестът не може да се отвори"_s);
-  auto *heading = new QLabel(
-      u"Тестовият файл има грешки. Поправете ги и отворете файла отново:"_s, this);
+  auto *heading = new QLabel(u"Тестовият файл има грешки. Поправете ги и отворете файла отново:"_s, this);
   heading->setWordWrap(true);
 
   auto *list = new QPlainTextEdit(problems.join(u'\n'), this);

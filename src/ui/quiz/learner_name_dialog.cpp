@@ -132,10 +132,9 @@ const ClassMember *LearnerNameDialog::chosenMember() {
   if (m_names->currentItem()) return memberOf(m_names->currentItem());
   if (const ClassMember *typed = m_classList.memberNamed(m_name->text())) return typed;
   if (m_names->count() == 1 && !m_name->text().trimmed().isEmpty()) return memberOf(m_names->item(0));
-  m_why->setText(m_names->count() == 0
-                     ? u"Името „%1“ не е в списъка на класа: изберете своето име от списъка."_s.arg(
-                           m_name->text().simplified())
-                     : u"Изберете своето име от списъка: със стрелка надолу и Enter."_s);
+  m_why->setText(m_names->count() == 0 ? u"Името „%1“ не е в списъка на класа: изберете своето име от списъка."_s.arg(
+                                             m_name->text().simplified())
+                                       : u"Изберете своето име от списъка: със стрелка надолу и Enter."_s);
   m_why->show();
   m_announcer->say(m_why->text());
   return nullptr;

@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-#include "core/session/learner_name.h"
 #include "core/model/class_list.h"
+#include "core/session/learner_name.h"
 
 class Announcer;
 class QLabel;

@@ -41,8 +41,8 @@ void showFileProblems(QWidget *parent, const QStringList &problems) {
 
 bool askDroppingPairs(QWidget *parent) {
   QMessageBox box(QMessageBox::Question, u"Zorva"_s,
-                  u"Записаните двойки още не са оценени и ще се загубят. Да продължа ли?"_s,
-                  QMessageBox::NoButton, parent);
+                  u"Записаните двойки още не са оценени и ще се загубят. Да продължа ли?"_s, QMessageBox::NoButton,
+                  parent);
   QAbstractButton *yes = box.addButton(u"Да"_s, QMessageBox::YesRole);
   box.setDefaultButton(box.addButton(u"Не"_s, QMessageBox::NoRole));
   box.exec();
@@ -66,9 +66,7 @@ bool askPrinter(QWidget *parent, QPrinter &printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-void showWarning(QWidget *parent, const QString &message) {
-  QMessageBox::warning(parent, u"Zorva"_s, message);
-}
+void showWarning(QWidget *parent, const QString &message) { QMessageBox::warning(parent, u"Zorva"_s, message); }
 
 QString askResultsFolder(QWidget *parent) {
   return QFileDialog::getExistingDirectory(parent, u"Папка с резултати на класа"_s, QString(),
@@ -108,8 +106,8 @@ bool askSavingElsewhere(QWidget *parent, const QString &message) {
 }
 
 bool askExitWithoutHandIn(QWidget *parent) {
-  QMessageBox box(QMessageBox::Warning, u"Zorva"_s,
-                  u"Резултатът не е предаден и ще се загуби. Да изляза ли все пак?"_s, QMessageBox::NoButton, parent);
+  QMessageBox box(QMessageBox::Warning, u"Zorva"_s, u"Резултатът не е предаден и ще се загуби. Да изляза ли все пак?"_s,
+                  QMessageBox::NoButton, parent);
   QAbstractButton *yes = box.addButton(u"Изход"_s, QMessageBox::DestructiveRole);
   box.setDefaultButton(box.addButton(u"Остани"_s, QMessageBox::RejectRole));
   box.exec();
@@ -119,10 +117,9 @@ bool askExitWithoutHandIn(QWidget *parent) {
 }  // namespace
 
 QuizDialogs QuizDialogs::standard() {
-  return QuizDialogs{askQuizFilePath, askQuestion, showFileProblems, askDroppingPairs,
-                     askLearnerName,  askSavePath, askPrinter,       showWarning,
-                     askResultsFolder, askTableSavePath, askSavingElsewhere, askExitWithoutHandIn,
-                     askResultsAddress};
+  return QuizDialogs{askQuizFilePath,    askQuestion,          showFileProblems, askDroppingPairs, askLearnerName,
+                     askSavePath,        askPrinter,           showWarning,      askResultsFolder, askTableSavePath,
+                     askSavingElsewhere, askExitWithoutHandIn, askResultsAddress};
 }
 
 QString QuizDialogs::suffixOf(const QString &format) {

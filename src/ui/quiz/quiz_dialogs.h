@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/session/learner_name.h"
 #include "core/model/class_list.h"
+#include "core/session/learner_name.h"
 
 class QPrinter;
 class QWidget;

@@ -16,8 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 QuizFileLoader::QuizFileLoader(QWidget *window, Reader read) : m_window(window), m_read(std::move(read)) {}
 
 std::optional<QuizFile> QuizFileLoader::read(const QString &path) {
-  if (m_reading)
-    return std::nullopt;
+  if (m_reading) return std::nullopt;
   m_reading = true;
   m_stop = false;
   QuizFile file;
@@ -46,7 +45,6 @@ std::optional<QuizFile> QuizFileLoader::read(const QString &path) {
   thread->wait();
   QGuiApplication::restoreOverrideCursor();
   m_reading = false;
-  if (m_stop)
-    return std::nullopt;
+  if (m_stop) return std::nullopt;
   return file;
 }

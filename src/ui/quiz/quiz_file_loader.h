@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/readers/text/quiz_file.h"
 #include "core/readers/read_quiz_file.h"
+#include "core/readers/text/quiz_file.h"
 
 class QWidget;
 

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "core/readers/pictures/picture_loader.h"
-#include "core/handin/outbox_courier.h"
-#include "core/sheet/begin_record.h"
 #include "core/classwork/begun_attempts.h"
+#include "core/handin/outbox_courier.h"
 #include "core/model/hand_in_address.h"
 #include "core/model/quiz_fingerprint.h"
+#include "core/readers/pictures/picture_loader.h"
 #include "core/session/learner_order.h"
+#include "core/sheet/begin_record.h"
 #include "settings/appearance_dialog.h"
 #include "ui/pictures/picture_box.h"
 #include "ui/pictures/picture_viewer.h"
@@ -239,9 +239,7 @@ void QuizWindow::showSession() {
   m_statusLabel->setText(m_session->status());
   // A hand-in's message longer than the status bar stands whole below
   // the session's own lines.
-  const QString own = !waiting                 ? m_session->information()
-                      : m_waitingLine.isEmpty() ? kWaitingForName
-                                                : m_waitingLine;
+  const QString own = !waiting ? m_session->information() : m_waitingLine.isEmpty() ? kWaitingForName : m_waitingLine;
   const QString information = m_handInLine.isEmpty() ? own : own + u"\r\n\r\n"_s + m_handInLine;
   if (m_infoBox->text() != information) m_infoBox->setText(information);
   // The mark of the chosen pair is set before grading and shown after;

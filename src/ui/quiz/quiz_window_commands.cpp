@@ -3,26 +3,26 @@
 // The quiz window's menu "Тест": opening another quiz, starting again, and
 // the result shown, saved and printed; a quiz file dropped on the window.
 #include <QDir>
-#include <QFileInfo>
-#include <QLabel>
-#include <QStatusBar>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMimeData>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QStatusBar>
 
-#include "core/readers/problem_lines.h"
-#include "core/storage/atomic_file_writer.h"
+#include "core/export/result_document.h"
+#include "core/handin/hand_in_check.h"
 #include "core/handin/outbox.h"
 #include "core/handin/outbox_courier.h"
 #include "core/handin/remote_file_name.h"
-#include "core/handin/hand_in_check.h"
 #include "core/model/hand_in_address.h"
+#include "core/readers/problem_lines.h"
 #include "core/session/quiz_result.h"
+#include "core/storage/atomic_file_writer.h"
 #include "ui/classwindow/class_results_window.h"
 #include "ui/quiz/quiz_window.h"
-#include "core/export/result_document.h"
 #include "ui/quiz/result_window.h"
 #include "widgets/announcer.h"
 
@@ -154,8 +154,9 @@ void QuizWindow::askLearnerAtStart() {
 void QuizWindow::warnOfUnwritableFolder() {
   const QString problem = HandInCheck::folderProblem(handInFolder());
   if (problem.isEmpty()) return;
-  m_dialogs.warn(this, u"Резултатът няма да може да се предаде в „%1“: %2. Кажете на учителя. В края ще можете "
-                       "да запазите резултата другаде."_s.arg(HandInCheck::shownPlace(handInFolder()), problem));
+  m_dialogs.warn(this,
+                 u"Резултатът няма да може да се предаде в „%1“: %2. Кажете на учителя. В края ще можете "
+                 "да запазите резултата другаде."_s.arg(HandInCheck::shownPlace(handInFolder()), problem));
 }
 
 // The result goes into the hand-in folder under a name of its own; the
@@ -233,7 +234,8 @@ OutboxCourier &QuizWindow::outboxCourier() {
 // are none.
 void QuizWindow::sendWaitingResults() {
   if (Outbox().count() == 0) return;
-  QMetaObject::invokeMethod(this, [this] { outboxCourier().sendWaiting(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { outboxCourier().sendWaiting(); }, Qt::QueuedConnection);
 }
 
 // The status bar counts what waits for its server while anything does.
@@ -257,8 +259,9 @@ bool QuizWindow::mayExit() {
   if (m_notHandedIn) return m_dialogs.confirmExitWithoutHandIn(this);
   const int waiting = m_courier ? m_courier->waiting() : 0;
   if (waiting > 0)
-    m_dialogs.warn(this, u"Непредадени резултати: %1. Те са запазени на този компютър и ще бъдат предадени, "
-                         "когато програмата се пусне отново."_s.arg(waiting));
+    m_dialogs.warn(this,
+                   u"Непредадени резултати: %1. Те са запазени на този компютър и ще бъдат предадени, "
+                   "когато програмата се пусне отново."_s.arg(waiting));
   return true;
 }
 
@@ -292,8 +295,10 @@ void QuizWindow::offerSavingElsewhere(const QString &message) {
 // the result is not handed in.
 void QuizWindow::setNotHandedIn(bool notHandedIn) {
   m_notHandedIn = notHandedIn;
-  if (notHandedIn) statusField(m_notHandedInField, u"notHandedInField"_s)->setText(u"Резултатът не е предаден"_s);
-  else if (m_notHandedInField) m_notHandedInField->hide();
+  if (notHandedIn)
+    statusField(m_notHandedInField, u"notHandedInField"_s)->setText(u"Резултатът не е предаден"_s);
+  else if (m_notHandedInField)
+    m_notHandedInField->hide();
   showSession();
 }
 

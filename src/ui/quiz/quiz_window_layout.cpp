@@ -36,10 +36,8 @@ struct ButtonDesign {
 // In the order of the Button enum; each 1215 x 375 twips.
 const ButtonDesign kButtons[] = {
     {u"recordButton", u"Избрах", 1200, 4200, QColor(255, 128, 0), u"Натиснете бутон за избор"},
-    {u"takeBackButton", u"Върни", 4680, 4200, QColor(255, 255, 128),
-     u"Изтрива / възстановява направения избор"},
-    {u"gradeButton", u"Оцени", 8400, 4200, QColor(192, 192, 255),
-     u"Преустановява теста и формира оценка"},
+    {u"takeBackButton", u"Върни", 4680, 4200, QColor(255, 255, 128), u"Изтрива / възстановява направения избор"},
+    {u"gradeButton", u"Оцени", 8400, 4200, QColor(192, 192, 255), u"Преустановява теста и формира оценка"},
     {u"explainButton", u"Обясни", 9720, 50, QColor(0, 192, 0), u"Дава обяснения"},
 };
 
@@ -81,12 +79,11 @@ QIcon zorvaIcon() {
 }  // namespace
 
 void QuizWindow::buildWindow() {
-  m_client = makeClientArea(*this, kClientWidth, kClientHeight,
-                            m_appearance.colours[Appearance::WindowBackground],
+  m_client = makeClientArea(*this, kClientWidth, kClientHeight, m_appearance.colours[Appearance::WindowBackground],
                             QFont(m_appearance.fontFamily, m_appearance.pointSize));
   setWindowIcon(zorvaIcon());
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
 
   m_statusLabel = new QLabel(m_client);
   m_statusLabel->setObjectName(u"statusLabel"_s);
@@ -201,7 +198,8 @@ void QuizWindow::buildQuizMenu() {
       add(u"printResultAction"_s, u"&Печат…"_s, QKeySequence::Print, &QuizWindow::printResult),
   };
   menu->addSeparator();
-  m_classResultsAction = add(u"classResultsAction"_s, u"Резултати на &класа…"_s, QKeySequence(), &QuizWindow::showClassResults);
+  m_classResultsAction =
+      add(u"classResultsAction"_s, u"Резултати на &класа…"_s, QKeySequence(), &QuizWindow::showClassResults);
   buildMenuKeys(menu);
 }
 
@@ -211,8 +209,7 @@ void QuizWindow::buildMenuKeys(QMenu *quizMenu) {
   for (const QKeySequence &keys : {QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_T)}) {
     auto *open = new QAction(this);
     open->setShortcut(keys);
-    connect(open, &QAction::triggered, this,
-            [this, quizMenu] { menuBar()->setActiveAction(quizMenu->menuAction()); });
+    connect(open, &QAction::triggered, this, [this, quizMenu] { menuBar()->setActiveAction(quizMenu->menuAction()); });
     addAction(open);
   }
 }
@@ -220,9 +217,8 @@ void QuizWindow::buildMenuKeys(QMenu *quizMenu) {
 // Phrases, meanings, pairs, "Избрах", "Върни", "Оцени", the mark, the
 // information box, "Обясни", the picture panel.
 void QuizWindow::chainTabOrder() {
-  QWidget *const chain[] = {m_lists[0],   m_lists[1],  m_lists[2],
-                            m_buttons[0], m_buttons[1], m_buttons[2],
-                            m_markBox,    m_infoBox,   m_buttons[3], m_picturePanel};
+  QWidget *const chain[] = {m_lists[0],   m_lists[1], m_lists[2], m_buttons[0], m_buttons[1],
+                            m_buttons[2], m_markBox,  m_infoBox,  m_buttons[3], m_picturePanel};
   for (size_t i = 1; i < std::size(chain); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
   m_lists[0]->setFocus();
 }

@@ -47,8 +47,7 @@ ResultWindow::ResultWindow(const QuizResult &result, QWidget *parent) : QDialog(
   layout->addWidget(namedLabel(u"resultDate"_s, result.dateLine(), this));
   layout->addWidget(namedLabel(u"resultGrade"_s, result.gradeLine(), this));
   if (!result.endingLine().isEmpty()) layout->addWidget(namedLabel(u"resultEnding"_s, result.endingLine(), this));
-  if (result.hintUsed)
-    layout->addWidget(namedLabel(u"resultHint"_s, u"Подсказката („Обясни“) е използвана."_s, this));
+  if (result.hintUsed) layout->addWidget(namedLabel(u"resultHint"_s, u"Подсказката („Обясни“) е използвана."_s, this));
   buildTable(result);
   m_written = namedLabel(u"resultWritten"_s, QString(), this);
   m_written->hide();
@@ -99,8 +98,7 @@ void ResultWindow::buildTable(const QuizResult &result) {
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   if (result.withAnswers) table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
   // Rows grow to their wrapped text whenever the columns change width.
-  connect(table->horizontalHeader(), &QHeaderView::sectionResized, table,
-          &QTableView::resizeRowsToContents);
+  connect(table->horizontalHeader(), &QHeaderView::sectionResized, table, &QTableView::resizeRowsToContents);
   if (table->rowCount() > 0) table->selectRow(0);
   layout()->addWidget(table);
   table->setFocus();

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/readers/text/content_builder.h"
-#include "core/readers/text/read_cancellation.h"
-#include "core/readers/gift/question_names.h"
-#include "core/readers/text/quiz_text.h"
 #include "core/model/limits.h"
+#include "core/readers/gift/question_names.h"
+#include "core/readers/text/content_builder.h"
+#include "core/readers/text/quiz_text.h"
+#include "core/readers/text/read_cancellation.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,8 +23,7 @@ const QList<std::pair<QString, GiftFormat>> kFormatMarkers = {{u"[html]"_s, Gift
                                                               {u"[markdown]"_s, GiftFormat::Plain}};
 
 qsizetype skipBlanks(QStringView text, qsizetype pos) {
-  while (pos < text.size() && text.at(pos).isSpace())
-    ++pos;
+  while (pos < text.size() && text.at(pos).isSpace()) ++pos;
   return pos;
 }
 
@@ -50,8 +49,7 @@ QString shownText(QStringView raw, GiftFormat format) { return shownGiftText(une
 QString pairText(QStringView raw, GiftFormat format) {
   const QString text = unescapeGift(raw.toString().replace(u'\n', u' '));
   QStringList lines = format == GiftFormat::Html ? QStringList{text} : text.split(u'\n');
-  for (QString &line : lines)
-    line = shownGiftText(line, format).replace(u'\n', u' ').trimmed();
+  for (QString &line : lines) line = shownGiftText(line, format).replace(u'\n', u' ').trimmed();
   return lines.join(u'\n').trimmed();
 }
 
@@ -73,13 +71,10 @@ bool isMatchingAnswers(QStringView braced) {
 // (Cloze) that `answers` begin with, or 0.
 qsizetype clozeHeadLength(QStringView answers) {
   qsizetype i = 0;
-  while (i < answers.size() && answers.at(i).isDigit())
-    ++i;
-  if (i >= answers.size() || answers.at(i) != u':')
-    return 0;
+  while (i < answers.size() && answers.at(i).isDigit()) ++i;
+  if (i >= answers.size() || answers.at(i) != u':') return 0;
   const qsizetype kindStart = ++i;
-  while (i < answers.size() && (answers.at(i).isLetter() || answers.at(i) == u'_'))
-    ++i;
+  while (i < answers.size() && (answers.at(i).isLetter() || answers.at(i) == u'_')) ++i;
   return i > kindStart && i < answers.size() && answers.at(i) == u':' ? i + 1 : 0;
 }
 
@@ -89,8 +84,7 @@ template <typename Test>
 qsizetype findAnswers(QStringView text, Test test) {
   for (qsizetype open = findUnescaped(text, u"{"); open >= 0;) {
     const qsizetype close = findUnescaped(text, u"}", open + 1);
-    if (test(text.mid(open + 1, (close < 0 ? text.size() : close) - open - 1)))
-      return open;
+    if (test(text.mid(open + 1, (close < 0 ? text.size() : close) - open - 1))) return open;
     open = close < 0 ? -1 : findUnescaped(text, u"{", close + 1);
   }
   return -1;
@@ -107,8 +101,7 @@ qsizetype nextQuestionStart(QStringView text, qsizetype close) {
     // A line of a block is never blank.
     const qsizetype first = skipBlanks(text, start);
     const QStringView line = text.mid(first, end - first);
-    if (line.startsWith(u"::") || findUnescaped(line, u"{") >= 0)
-      return first;
+    if (line.startsWith(u"::") || findUnescaped(line, u"{") >= 0) return first;
     start = end + 1;
   }
   return -1;
@@ -124,10 +117,8 @@ QString runOnMessage(QStringView start) {
 }
 
 QStringList withoutBlankEnds(QStringList lines) {
-  while (!lines.isEmpty() && lines.first().isEmpty())
-    lines.removeFirst();
-  while (!lines.isEmpty() && lines.last().isEmpty())
-    lines.removeLast();
+  while (!lines.isEmpty() && lines.first().isEmpty()) lines.removeFirst();
+  while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   return lines;
 }
 
@@ -145,14 +136,12 @@ int GiftReader::Block::lineAt(qsizetype offset) const {
   return lineNumbers.at(std::max<qsizetype>(after - lineStarts.cbegin() - 1, 0));
 }
 
-GiftReader::GiftReader(ProblemList &problems)
-    : m_problems(problems), m_notes(u"… и още прескочени въпроси."_s) {}
+GiftReader::GiftReader(ProblemList &problems) : m_problems(problems), m_notes(u"… и още прескочени въпроси."_s) {}
 
 QuizFile GiftReader::read(const QByteArray &bytes, const QString &fallbackTitle) {
   ProblemList problems;
   const std::optional<QString> text = decodeQuizText(bytes, problems);
-  if (!text)
-    return {{}, problems.sorted(), {}, {}};
+  if (!text) return {{}, problems.sorted(), {}, {}};
   GiftReader reader(problems);
   reader.readBlocks(*text);
   return reader.result(fallbackTitle);
@@ -161,9 +150,8 @@ QuizFile GiftReader::read(const QByteArray &bytes, const QString &fallbackTitle)
 void GiftReader::readBlocks(const QString &text) {
   Block block;
   int line = 1;
-  for (qsizetype pos = 0; pos <= text.size() && !m_tooManyQuestions && !m_problems.isFull() &&
-                         !ReadCancellation::requested();
-       ++line) {
+  for (qsizetype pos = 0;
+       pos <= text.size() && !m_tooManyQuestions && !m_problems.isFull() && !ReadCancellation::requested(); ++line) {
     const qsizetype lineEnd = text.indexOf(u'\n', pos);
     const qsizetype end = lineEnd < 0 ? text.size() : lineEnd;
     const QStringView lineText = QStringView(text).mid(pos, end - pos);
@@ -178,8 +166,7 @@ void GiftReader::readBlocks(const QString &text) {
     }
     pos = end + 1;
   }
-  if (!block.text.isEmpty() && !m_tooManyQuestions)
-    readQuestion(block);
+  if (!block.text.isEmpty() && !m_tooManyQuestions) readQuestion(block);
 }
 
 void GiftReader::readQuestion(const Block &block) {
@@ -201,53 +188,51 @@ void GiftReader::noteSkipped(const Block &block) {
   const qsizetype cloze = findAnswers(text, clozeHeadLength);
   if (cloze >= 0) {
     const QString head = text.mid(cloze, clozeHeadLength(text.mid(cloze + 1)) + 1).toString() + u"…}"_s;
-    m_notes.add(block.lineAt(cloze), u"Отговорите %1 са вградени (Cloze), а не двойки за съпоставяне: Zorva "
-                                     "прескача този въпрос."_s.arg(quoted(head)));
+    m_notes.add(block.lineAt(cloze),
+                u"Отговорите %1 са вградени (Cloze), а не двойки за съпоставяне: Zorva "
+                "прескача този въпрос."_s.arg(quoted(head)));
     return;
   }
   ProblemList found;
   Shape shape;
   // A '{' among the answers of another kind of question is a flaw as much
   // as one outside them: Moodle refuses both.
-  if (readShape(block, found, shape))
-    reportStrayBraces(block, found, shape.open + 1, shape.close, u"{");
+  if (readShape(block, found, shape)) reportStrayBraces(block, found, shape.open + 1, shape.close, u"{");
   const QList<Problem> flaws = found.sorted();
   if (!flaws.isEmpty())
-    m_notes.add(flaws.first().line,
-                flaws.first().message + u" Въпросът не е за съпоставяне и Zorva го прескача."_s);
+    m_notes.add(flaws.first().line, flaws.first().message + u" Въпросът не е за съпоставяне и Zorva го прескача."_s);
 }
 
 bool GiftReader::readShape(const Block &block, ProblemList &report, Shape &shape) {
   const QStringView text = block.text;
   shape.textStart = readHeading(block, report, shape);
   shape.open = shape.textStart < 0 ? -1 : findUnescaped(text, u"{", shape.textStart);
-  if (shape.open < 0)
-    return false;  // a category, a name not closed, or a description without answers
+  if (shape.open < 0) return false;  // a category, a name not closed, or a description without answers
   shape.close = findUnescaped(text, u"}", shape.open + 1);
   if (shape.close < 0) {
-    report.add(block.lineAt(shape.open), u"Скобата „{“ на този ред не се затваря: затворете отговорите със „}“ "
-                                         "преди следващия празен ред."_s);
+    report.add(block.lineAt(shape.open),
+               u"Скобата „{“ на този ред не се затваря: затворете отговорите със „}“ "
+               "преди следващия празен ред."_s);
     return false;
   }
   const qsizetype next = nextQuestionStart(text, shape.close);
   shape.end = next < 0 ? text.size() : next;
   reportStrayBraces(block, report, shape.textStart, shape.open, u"}");
   reportStrayBraces(block, report, shape.close + 1, shape.end, u"{}");
-  if (next >= 0)
-    report.add(block.lineAt(next), runOnMessage(text.mid(next)));
+  if (next >= 0) report.add(block.lineAt(next), runOnMessage(text.mid(next)));
   return true;
 }
 
 qsizetype GiftReader::readHeading(const Block &block, ProblemList &report, Shape &shape) {
   const QStringView text = block.text;
   qsizetype pos = skipBlanks(text, 0);
-  if (text.mid(pos).startsWith(u"$CATEGORY:"))
-    return -1;
+  if (text.mid(pos).startsWith(u"$CATEGORY:")) return -1;
   if (text.mid(pos).startsWith(u"::")) {
     const qsizetype end = findUnescaped(text, u"::", pos + 2);
     if (end < 0) {
-      report.add(block.lineAt(pos), u"Името на въпроса, започнато с „::“, не завършва с „::“: допишете „::“ "
-                                    "след името."_s);
+      report.add(block.lineAt(pos),
+                 u"Името на въпроса, започнато с „::“, не завършва с „::“: допишете „::“ "
+                 "след името."_s);
       return -1;
     }
     shape.name = unescapeGift(text.mid(pos + 2, end - pos - 2)).trimmed();
@@ -257,11 +242,10 @@ qsizetype GiftReader::readHeading(const Block &block, ProblemList &report, Shape
 }
 
 bool GiftReader::hasRoomForQuestion(const Block &block) {
-  if (m_questions.size() < QuizFileLimits::kMaxQuestions)
-    return true;
-  m_problems.add(block.lineNumbers.first(), u"Въпросите за съпоставяне стават повече от %1 от този ред нататък: "
-                                            "разделете файла на няколко."_s.arg(
-                                                QString::number(QuizFileLimits::kMaxQuestions)));
+  if (m_questions.size() < QuizFileLimits::kMaxQuestions) return true;
+  m_problems.add(block.lineNumbers.first(),
+                 u"Въпросите за съпоставяне стават повече от %1 от този ред нататък: "
+                 "разделете файла на няколко."_s.arg(QString::number(QuizFileLimits::kMaxQuestions)));
   m_tooManyQuestions = true;
   return false;
 }
@@ -279,8 +263,7 @@ QStringList GiftReader::readInstructions(const Block &block, const Shape &shape,
   const QStringView text = block.text;
   QString raw = text.mid(shape.textStart, shape.open - shape.textStart).trimmed().toString();
   const QStringView after = text.mid(shape.close + 1, shape.end - shape.close - 1).trimmed();
-  if (!after.isEmpty())
-    raw += u' ' + after.toString();
+  if (!after.isEmpty()) raw += u' ' + after.toString();
   QStringList lines = shownText(raw, shape.format).split(u'\n');
   // HTML proper flows its lines together: the lengths are those of the
   // lines the learner sees, reported on the line where the question text
@@ -290,12 +273,10 @@ QStringList GiftReader::readInstructions(const Block &block, const Shape &shape,
   checkFileLines(block, shape.close + 1, shape.end, Field::QuestionText, shape.format, !flows);
   for (QString &line : lines) {
     line = line.trimmed();
-    if (flows)
-      checkLength(m_problems, block.lineAt(shape.textStart), Field::QuestionText, line);
+    if (flows) checkLength(m_problems, block.lineAt(shape.textStart), Field::QuestionText, line);
   }
   lines = withoutBlankEnds(lines);
-  for (const QString &line : std::as_const(lines))
-    builder.addInstructionLine(line);
+  for (const QString &line : std::as_const(lines)) builder.addInstructionLine(line);
   return lines;
 }
 
@@ -316,8 +297,7 @@ bool GiftReader::checkFileLines(const Block &block, qsizetype from, qsizetype to
     const QStringList parts = allowsLineBreaks(field) ? shown.split(u'\n') : QStringList{shown};
     for (const QString &part : parts) {
       passed = checkControlCharacters(m_problems, line, field, part) && passed;
-      if (lengths)
-        passed = checkLength(m_problems, line, field, part.trimmed()) && passed;
+      if (lengths) passed = checkLength(m_problems, line, field, part.trimmed()) && passed;
     }
     start = end + 1;
   }
@@ -344,13 +324,13 @@ void GiftReader::readPair(const Block &block, qsizetype equals, qsizetype end, G
                           ContentBuilder &builder) {
   QStringView answer = QStringView(block.text).mid(equals + 1, end - equals - 1);
   const qsizetype feedback = findUnescaped(answer, u"#");
-  if (feedback >= 0)
-    answer = answer.left(feedback);
+  if (feedback >= 0) answer = answer.left(feedback);
   const int line = block.lineAt(equals);
   const qsizetype arrow = findUnescaped(answer, u"->");
   if (arrow < 0) {
-    m_problems.add(line, u"Отговорът %1 няма „->“: във въпрос за съпоставяне всеки отговор е „=израз -> "
-                         "значение“."_s.arg(quoted(u'=' + answer.trimmed().toString())));
+    m_problems.add(line,
+                   u"Отговорът %1 няма „->“: във въпрос за съпоставяне всеки отговор е „=израз -> "
+                   "значение“."_s.arg(quoted(u'=' + answer.trimmed().toString())));
     builder.addRefused();
     return;
   }
@@ -362,16 +342,15 @@ void GiftReader::readPair(const Block &block, qsizetype equals, qsizetype end, G
   const QString meaning = pairText(answer.mid(arrow + 2), format);
   const qsizetype answerStart = equals + 1;
   const qsizetype meaningStart = answerStart + arrow + 2;
-  const bool phraseOk = checkFileLines(block, answerStart + phraseStart, answerStart + arrow, Field::Phrase,
-                                       phraseFormat, false) &&
-                        checkLength(m_problems, line, Field::Phrase, phrase);
-  const bool meaningOk = checkFileLines(block, meaningStart, answerStart + answer.size(), Field::Meaning, format,
-                                        false) &&
-                         checkLength(m_problems, line, Field::Meaning, meaning);
+  const bool phraseOk =
+      checkFileLines(block, answerStart + phraseStart, answerStart + arrow, Field::Phrase, phraseFormat, false) &&
+      checkLength(m_problems, line, Field::Phrase, phrase);
+  const bool meaningOk =
+      checkFileLines(block, meaningStart, answerStart + answer.size(), Field::Meaning, format, false) &&
+      checkLength(m_problems, line, Field::Meaning, meaning);
   if (phraseOk && meaningOk && meaning.isEmpty())
-    m_problems.add(line, phrase.isEmpty()
-                             ? u"Празна двойка „= ->“: махнете я или напишете израз и значение."_s
-                             : u"Изразът %1 няма значение: напишете го след „->“."_s.arg(quoted(phrase)));
+    m_problems.add(line, phrase.isEmpty() ? u"Празна двойка „= ->“: махнете я или напишете израз и значение."_s
+                                          : u"Изразът %1 няма значение: напишете го след „->“."_s.arg(quoted(phrase)));
   if (!phraseOk || !meaningOk || meaning.isEmpty())
     builder.addRefused();
   else if (phrase.isEmpty() && builder.roomForDistractor(line))
@@ -386,8 +365,9 @@ void GiftReader::reportStrayBraces(const Block &block, ProblemList &report, qsiz
   for (QChar brace : braces) {
     const qsizetype at = findUnescaped(text, QStringView(&brace, 1), from);
     if (at >= 0)
-      report.add(block.lineAt(at), u"Скобата „%1“ на този ред е излишна: ако е част от текста, пишете "
-                                   "„\\%1“."_s.arg(brace));
+      report.add(block.lineAt(at),
+                 u"Скобата „%1“ на този ред е излишна: ако е част от текста, пишете "
+                 "„\\%1“."_s.arg(brace));
   }
 }
 
@@ -410,8 +390,9 @@ void GiftReader::readComment(QStringView comment, int line) {
 
 QuizFile GiftReader::result(const QString &fallbackTitle) {
   if (m_questions.isEmpty() && m_problems.isEmpty())
-    m_problems.add(0, u"Във файла няма въпрос за съпоставяне: напишете поне един, с двойки „=израз -> "
-                      "значение“ в „{ }“."_s);
+    m_problems.add(0,
+                   u"Във файла няма въпрос за съпоставяне: напишете поне един, с двойки „=израз -> "
+                   "значение“ в „{ }“."_s);
   if (!m_problems.isEmpty()) {
     // The file is to be mended anyway: the questions passed over are named
     // among its problems, in the order of the lines.

@@ -14,17 +14,16 @@ namespace {
 constexpr qsizetype kMaxEntityLength = 10;
 
 // Tags that end a line, and tags whose block begins on a line of its own.
-const QStringList kLineEndingTags = {u"br"_s, u"/p"_s, u"/div"_s, u"/li"_s, u"/tr"_s, u"/h1"_s,
-                                     u"/h2"_s, u"/h3"_s, u"/h4"_s, u"/h5"_s, u"/h6"_s};
-const QStringList kBlockTags = {u"p"_s, u"div"_s, u"li"_s, u"tr"_s, u"h1"_s,
-                                u"h2"_s, u"h3"_s, u"h4"_s, u"h5"_s, u"h6"_s};
+const QStringList kLineEndingTags = {u"br"_s,  u"/p"_s,  u"/div"_s, u"/li"_s, u"/tr"_s, u"/h1"_s,
+                                     u"/h2"_s, u"/h3"_s, u"/h4"_s,  u"/h5"_s, u"/h6"_s};
+const QStringList kBlockTags = {u"p"_s,  u"div"_s, u"li"_s, u"tr"_s, u"h1"_s,
+                                u"h2"_s, u"h3"_s,  u"h4"_s, u"h5"_s, u"h6"_s};
 
 // The name of the tag that `tag` (the text between '<' and '>') opens or,
 // with a leading '/', closes.
 QString tagName(QStringView tag) {
   qsizetype end = tag.startsWith(u'/') ? 1 : 0;
-  while (end < tag.size() && tag.at(end).isLetterOrNumber())
-    ++end;
+  while (end < tag.size() && tag.at(end).isLetterOrNumber()) ++end;
   return tag.left(end).toString().toLower();
 }
 
@@ -41,8 +40,7 @@ class FlowingText {
   // A line break of the text, where it counts: one right after a tag's
   // break is the same break written twice ("</p>" and the end of the line).
   void addLineBreak() {
-    if (m_text.size() != m_afterTagBreak)
-      breakLine();
+    if (m_text.size() != m_afterTagBreak) breakLine();
   }
   void add(QChar c) {
     if (!c.isSpace())
@@ -72,8 +70,7 @@ QString withoutTags(const QString &html, bool keepLineBreaks) {
     const QChar c = html.at(i);
     if (c == u'<' && close < i) {
       close = html.indexOf(u'>', i);
-      if (close < 0)
-        close = html.size();
+      if (close < 0) close = html.size();
     }
     const bool isTag = c == u'<' && close < html.size() && close > i + 1 &&
                        (html.at(i + 1).isLetter() || html.at(i + 1) == u'/' || html.at(i + 1) == u'!');
@@ -103,16 +100,14 @@ QString entityText(QStringView name) {
   const bool hex = name.size() > 1 && (name.at(1) == u'x' || name.at(1) == u'X');
   bool ok = false;
   const uint code = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
-  if (!ok || code == 0 || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
-    return {};
+  if (!ok || code == 0 || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return {};
   const char32_t codePoint = code;
   return QString::fromUcs4(&codePoint, 1);
 }
 
 // The ';' that ends an entity beginning at `i`, or -1.
 qsizetype entityEnd(const QString &text, qsizetype i) {
-  if (text.at(i) != u'&')
-    return -1;
+  if (text.at(i) != u'&') return -1;
   const qsizetype found = QStringView(text).mid(i + 1, kMaxEntityLength).indexOf(u';');
   return found < 0 ? -1 : i + 1 + found;
 }
@@ -169,16 +164,18 @@ QString unescapeGift(QStringView text) {
 
 QString plainTextFromHtml(const QString &html, bool keepLineBreaks) {
   QStringList lines = withEntitiesDecoded(withoutTags(html, keepLineBreaks)).split(u'\n');
-  for (QString &line : lines)
-    line = line.trimmed();
+  for (QString &line : lines) line = line.trimmed();
   return lines.join(u'\n');
 }
 
 QString shownGiftText(const QString &text, GiftFormat format) {
   switch (format) {
-    case GiftFormat::Plain: return text;
-    case GiftFormat::Moodle: return plainTextFromHtml(text, true);
-    case GiftFormat::Html: return plainTextFromHtml(text, false);
+    case GiftFormat::Plain:
+      return text;
+    case GiftFormat::Moodle:
+      return plainTextFromHtml(text, true);
+    case GiftFormat::Html:
+      return plainTextFromHtml(text, false);
   }
   Q_UNREACHABLE();
 }

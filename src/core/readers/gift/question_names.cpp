@@ -14,14 +14,10 @@ constexpr qsizetype kStartChars = 40;
 // cut at before it.
 constexpr qsizetype kShortestStart = kStartChars / 2;
 
-QString ownName(const QString &title, const QString &text, const QString &fileName, qsizetype index,
-                qsizetype count) {
-  if (!title.isEmpty())
-    return title;
-  if (count == 1)
-    return fileName;
-  if (!text.isEmpty())
-    return startOfText(text);
+QString ownName(const QString &title, const QString &text, const QString &fileName, qsizetype index, qsizetype count) {
+  if (!title.isEmpty()) return title;
+  if (count == 1) return fileName;
+  if (!text.isEmpty()) return startOfText(text);
   return u"%1 (въпрос %2)"_s.arg(fileName, QString::number(index + 1));
 }
 
@@ -32,8 +28,7 @@ QStringList questionNames(const QStringList &titles, const QStringList &texts, c
   for (qsizetype i = 0; i < titles.size(); ++i) {
     const QString name = ownName(titles.at(i), texts.value(i), fileName, i, titles.size());
     QString candidate = name;
-    for (int copy = 2; distinct.contains(candidate); ++copy)
-      candidate = u"%1 (%2)"_s.arg(name, QString::number(copy));
+    for (int copy = 2; distinct.contains(candidate); ++copy) candidate = u"%1 (%2)"_s.arg(name, QString::number(copy));
     distinct.append(candidate);
   }
   return distinct;
@@ -41,15 +36,12 @@ QStringList questionNames(const QStringList &titles, const QStringList &texts, c
 
 QString startOfText(const QString &text) {
   const QString line = text.simplified();
-  if (characterCount(line) <= kStartChars)
-    return line;
+  if (characterCount(line) <= kStartChars) return line;
   // Up to the character after the limit, so that a word ending there stays whole.
   QString start = line.left(kStartChars + 1);
   const qsizetype blank = start.lastIndexOf(u' ');
   start.truncate(blank >= kShortestStart ? blank : kStartChars);
-  if (start.back().isHighSurrogate())
-    start.chop(1);
-  while (!start.isEmpty() && (start.back().isPunct() || start.back().isSpace()))
-    start.chop(1);
+  if (start.back().isHighSurrogate()) start.chop(1);
+  while (!start.isEmpty() && (start.back().isPunct() || start.back().isSpace())) start.chop(1);
   return start + u'…';
 }

@@ -10,8 +10,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "core/readers/pictures/picture_header.h"
 #include "core/model/limits.h"
+#include "core/readers/pictures/picture_header.h"
 #include "core/readers/text/text_rules.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,8 +36,7 @@ QString nameProblem(const QString &name) {
 // Whether `path`, with every symbolic link followed, is inside `folder`.
 bool isInside(const QString &path, const QString &folder) {
   const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-  if (canonicalFolder.isEmpty())
-    return false;
+  if (canonicalFolder.isEmpty()) return false;
   const QString prefix = canonicalFolder.endsWith(u'/') ? canonicalFolder : canonicalFolder + u'/';
   return QFileInfo(path).canonicalFilePath().startsWith(prefix);
 }
@@ -93,8 +92,7 @@ PictureCheck checkPicture(const QString &folder, const QString &name) {
   const QString slashed = QString(name).replace(u'\\', u'/');
   QString problem = nameProblem(slashed);
   const QString path = QDir::cleanPath(folder + u'/' + slashed);
-  if (problem.isEmpty())
-    problem = fileProblem(folder, path, name);
+  if (problem.isEmpty()) problem = fileProblem(folder, path, name);
   return problem.isEmpty() ? PictureCheck{path, {}} : PictureCheck{{}, problem};
 }
 

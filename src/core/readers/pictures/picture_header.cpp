@@ -10,17 +10,11 @@
 
 namespace {
 
-quint32 bigEndian32(QByteArrayView bytes, qsizetype at) {
-  return qFromBigEndian<quint32>(bytes.data() + at);
-}
+quint32 bigEndian32(QByteArrayView bytes, qsizetype at) { return qFromBigEndian<quint32>(bytes.data() + at); }
 
-qint32 littleEndian32(QByteArrayView bytes, qsizetype at) {
-  return qFromLittleEndian<qint32>(bytes.data() + at);
-}
+qint32 littleEndian32(QByteArrayView bytes, qsizetype at) { return qFromLittleEndian<qint32>(bytes.data() + at); }
 
-quint16 littleEndian16(QByteArrayView bytes, qsizetype at) {
-  return qFromLittleEndian<quint16>(bytes.data() + at);
-}
+quint16 littleEndian16(QByteArrayView bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.data() + at); }
 
 std::optional<QSize> positive(qint64 width, qint64 height) {
   constexpr qint64 kLargest = std::numeric_limits<int>::max();
@@ -39,8 +33,7 @@ std::optional<QSize> pngSize(QByteArrayView start) {
 
 // The logical screen's width and height, 16-bit little-endian.
 std::optional<QSize> gifSize(QByteArrayView start) {
-  if (start.size() < 10 || !(start.startsWith("GIF87a") || start.startsWith("GIF89a")))
-    return std::nullopt;
+  if (start.size() < 10 || !(start.startsWith("GIF87a") || start.startsWith("GIF89a"))) return std::nullopt;
   return positive(littleEndian16(start, 6), littleEndian16(start, 8));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The text room: quiz text decoded (UTF-8, UTF-16, Windows-1251), table rows, the table reader with its field rules and content builder, and the request to stop a read.
+// The text room: quiz text decoded (UTF-8, UTF-16, Windows-1251), table rows, the table reader with its field rules and
+// content builder, and the request to stop a read.
 #include "core/readers/text/content_builder.h"
 
 #include "core/model/counted_noun.h"
@@ -16,8 +17,7 @@ bool ContentBuilder::roomForItem(int line) {
 }
 
 bool ContentBuilder::roomForDistractor(int line) {
-  return hasRoom(m_content.distractors.size(), QuizFileLimits::kMaxDistractors, line,
-                 u"Подвеждащите значения"_s);
+  return hasRoom(m_content.distractors.size(), QuizFileLimits::kMaxDistractors, line, u"Подвеждащите значения"_s);
 }
 
 void ContentBuilder::addItem(int line, const QuizItem &item) {
@@ -52,16 +52,18 @@ void ContentBuilder::checkUnique(QHash<QString, int> &seen, int line, const QStr
     seen.insert(key, line);
     return;
   }
-  m_problems.add(line, u"%1 %2 вече е на ред %3: махнете единия от двата реда или ги направете различни "
-                       "(не стига разлика само в главни и малки букви или в интервалите)."_s.arg(
-                           what, quoted(text), QString::number(found.value())));
+  m_problems.add(line,
+                 u"%1 %2 вече е на ред %3: махнете единия от двата реда или ги направете различни "
+                 "(не стига разлика само в главни и малки букви или в интервалите)."_s.arg(
+                     what, quoted(text), QString::number(found.value())));
 }
 
 bool ContentBuilder::hasRoom(qsizetype count, int limit, int line, const QString &what) {
   if (m_limitPassed || count >= limit) {
     if (!m_limitPassed)
-      m_problems.add(line, u"%1 стават повече от %2 от този ред нататък: махнете излишните или разделете "
-                           "теста на два."_s.arg(what, QString::number(limit)));
+      m_problems.add(line,
+                     u"%1 стават повече от %2 от този ред нататък: махнете излишните или разделете "
+                     "теста на два."_s.arg(what, QString::number(limit)));
     m_limitPassed = true;
     return false;
   }

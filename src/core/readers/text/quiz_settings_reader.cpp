@@ -4,8 +4,8 @@
 
 #include <QRegularExpression>
 
-#include "core/readers/text/text_rules.h"
 #include "core/model/problem_list.h"
+#include "core/readers/text/text_rules.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,19 +21,18 @@ int wholeNumberIn(const QString &text, int low, int high) {
 
 // The name a key has in its problems, as the teacher writes it.
 QString keyName(int key) {
-  static const QStringList names = {u"Подредба"_s, u"Обратна връзка"_s, u"Подсказка"_s,
-                                    u"Опити"_s,    u"Време"_s,          u"Оценки"_s,
-                                    u"Ученици"_s};
+  static const QStringList names = {u"Подредба"_s, u"Обратна връзка"_s, u"Подсказка"_s, u"Опити"_s,
+                                    u"Време"_s,    u"Оценки"_s,         u"Ученици"_s};
   return names.value(key);
 }
 
 }  // namespace
 
 const QHash<QString, QuizSettingsReader::Key> &QuizSettingsReader::keys() {
-  static const QHash<QString, Key> keys = {
-      {u"подредба"_s, Key::Order},   {u"обратна връзка"_s, Key::Feedback}, {u"подсказка"_s, Key::Hint},
-      {u"опити"_s, Key::Attempts},   {u"време"_s, Key::Time},              {u"оценки"_s, Key::Marks},
-      {u"ученици"_s, Key::ClassList}};
+  static const QHash<QString, Key> keys = {{u"подредба"_s, Key::Order},   {u"обратна връзка"_s, Key::Feedback},
+                                           {u"подсказка"_s, Key::Hint},   {u"опити"_s, Key::Attempts},
+                                           {u"време"_s, Key::Time},       {u"оценки"_s, Key::Marks},
+                                           {u"ученици"_s, Key::ClassList}};
   return keys;
 }
 
@@ -65,21 +64,31 @@ QString QuizSettingsReader::apply(Key key, const QString &written, int line) {
     case Key::ClassList:
       break;
     case Key::Order:
-      if (value == u"азбучна"_s) m_settings.order = ListOrder::Alphabetical;
-      else if (value == u"разбъркана"_s) m_settings.order = ListOrder::Shuffled;
-      else return u"напишете „азбучна“ или „разбъркана“."_s;
+      if (value == u"азбучна"_s)
+        m_settings.order = ListOrder::Alphabetical;
+      else if (value == u"разбъркана"_s)
+        m_settings.order = ListOrder::Shuffled;
+      else
+        return u"напишете „азбучна“ или „разбъркана“."_s;
       return {};
     case Key::Feedback:
-      if (value == u"пълна"_s) m_settings.feedback = Feedback::Full;
-      else if (value == u"оценка"_s) m_settings.feedback = Feedback::GradeOnly;
-      else if (value == u"без"_s) m_settings.feedback = Feedback::None;
-      else return u"напишете „пълна“, „оценка“ или „без“."_s;
+      if (value == u"пълна"_s)
+        m_settings.feedback = Feedback::Full;
+      else if (value == u"оценка"_s)
+        m_settings.feedback = Feedback::GradeOnly;
+      else if (value == u"без"_s)
+        m_settings.feedback = Feedback::None;
+      else
+        return u"напишете „пълна“, „оценка“ или „без“."_s;
       m_settings.feedbackLine = line;
       return {};
     case Key::Hint:
-      if (value == u"да"_s) m_settings.hintAllowed = true;
-      else if (value == u"не"_s) m_settings.hintAllowed = false;
-      else return u"напишете „да“ или „не“."_s;
+      if (value == u"да"_s)
+        m_settings.hintAllowed = true;
+      else if (value == u"не"_s)
+        m_settings.hintAllowed = false;
+      else
+        return u"напишете „да“ или „не“."_s;
       return {};
     case Key::Attempts:
       m_settings.attempts = wholeNumberIn(value, 1, 99);
@@ -96,8 +105,7 @@ QString QuizSettingsReader::apply(Key key, const QString &written, int line) {
 }
 
 QString QuizSettingsReader::applyClassList(const QString &file, int line) {
-  if (file.isEmpty())
-    return u"напишете името на файла със списъка на класа, например „7б.csv“."_s;
+  if (file.isEmpty()) return u"напишете името на файла със списъка на класа, например „7б.csv“."_s;
   m_settings.classList.file = file;
   m_settings.classList.line = line;
   return {};

@@ -36,11 +36,11 @@ struct HighBytes {
 // `at`, or 0.
 qsizetype utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
   const auto lead = uchar(bytes.at(at));
-  const qsizetype length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3
-                           : lead >= 0xf0 && lead <= 0xf4                                 ? 4
-                                                                                          : 0;
-  if (length == 0 || at + length > bytes.size())
-    return 0;
+  const qsizetype length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                           : lead >= 0xe0 && lead <= 0xef ? 3
+                           : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                          : 0;
+  if (length == 0 || at + length > bytes.size()) return 0;
   return bytes.sliced(at, length).isValidUtf8() ? length : 0;
 }
 
@@ -67,10 +67,10 @@ constexpr QStringConverter::Flags kWhole = QStringConverter::Flag::Stateless;
 std::optional<QString> decodedWith(QStringDecoder decoder, QByteArrayView bytes, ProblemList &problems,
                                    const QString &encoding) {
   QString text = decoder.decode(bytes);
-  if (!decoder.hasError())
-    return text;
-  problems.add(0, u"Файлът започва като записан в %1, но има байтове, които не са %1: запишете го "
-                  "отново с набор от знаци „Unicode (UTF-8)“."_s.arg(encoding));
+  if (!decoder.hasError()) return text;
+  problems.add(0,
+               u"Файлът започва като записан в %1, но има байтове, които не са %1: запишете го "
+               "отново с набор от знаци „Unicode (UTF-8)“."_s.arg(encoding));
   return std::nullopt;
 }
 
@@ -91,10 +91,10 @@ bool isMostlyCyrillic(const QString &text) {
 
 // UTF-16 has two bytes to a unit: an odd last byte is half of one, cut off.
 std::optional<QString> decodedUtf16(QStringConverter::Encoding encoding, QByteArrayView bytes, ProblemList &problems) {
-  if (bytes.size() % 2 == 0)
-    return decodedWith(QStringDecoder(encoding, kWhole), bytes, problems, u"UTF-16"_s);
-  problems.add(0, u"Файлът е записан в UTF-16, но последният му знак е отрязан наполовина: запишете го отново "
-                  "с набор от знаци „Unicode (UTF-8)“."_s);
+  if (bytes.size() % 2 == 0) return decodedWith(QStringDecoder(encoding, kWhole), bytes, problems, u"UTF-16"_s);
+  problems.add(0,
+               u"Файлът е записан в UTF-16, но последният му знак е отрязан наполовина: запишете го отново "
+               "с набор от знаци „Unicode (UTF-8)“."_s);
   return std::nullopt;
 }
 
@@ -109,17 +109,16 @@ std::optional<QString> decodedText(const QByteArray &bytes, ProblemList &problem
   if (bytes.startsWith("\xfe\xff"))
     return decodedUtf16(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2), problems);
   const int badLine = firstInvalidLine(bytes);
-  if (badLine == 0)
-    return QString::fromUtf8(bytes);  // it drops a byte order mark itself
+  if (badLine == 0) return QString::fromUtf8(bytes);  // it drops a byte order mark itself
   const HighBytes high = highBytesOf(bytes);
   QStringDecoder windows1251("windows-1251", kWhole);
   if (high.stray > high.inSequences && windows1251.isValid()) {
     QString text = windows1251.decode(bytes);
-    if (!windows1251.hasError() && isMostlyCyrillic(text))
-      return text;
+    if (!windows1251.hasError() && isMostlyCyrillic(text)) return text;
   }
-  problems.add(badLine, u"Файлът не е записан в UTF-8 (първият непознат байт е на този ред): запишете го "
-                        "отново с набор от знаци „Unicode (UTF-8)“."_s);
+  problems.add(badLine,
+               u"Файлът не е записан в UTF-8 (първият непознат байт е на този ред): запишете го "
+               "отново с набор от знаци „Unicode (UTF-8)“."_s);
   return std::nullopt;
 }
 
@@ -131,8 +130,7 @@ std::optional<QString> decodeQuizText(const QByteArray &bytes, ProblemList &prob
     return std::nullopt;
   }
   std::optional<QString> text = decodedText(bytes, problems);
-  if (!text)
-    return std::nullopt;
+  if (!text) return std::nullopt;
   if (text->trimmed().isEmpty()) {
     problems.add(0, u"Файлът е празен: напишете теста в него."_s);
     return std::nullopt;
@@ -141,6 +139,4 @@ std::optional<QString> decodeQuizText(const QByteArray &bytes, ProblemList &prob
   return text;
 }
 
-QString fileTooLargeMessage() {
-  return u"Файлът е по-голям от 1 MiB: разделете теста на няколко по-малки файла."_s;
-}
+QString fileTooLargeMessage() { return u"Файлът е по-голям от 1 MiB: разделете теста на няколко по-малки файла."_s; }

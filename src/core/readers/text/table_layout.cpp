@@ -5,8 +5,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "core/readers/text/table_words.h"
 #include "core/model/limits.h"
+#include "core/readers/text/table_words.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,8 +15,8 @@ namespace {
 // The column of a row's first filled cell among those it keeps; -1 when
 // none is.
 qsizetype firstFilledOf(const TableRow &row) {
-  const auto filled = std::find_if(row.cells.cbegin(), row.cells.cend(),
-                                   [](const TableCell &cell) { return !cell.text.isEmpty(); });
+  const auto filled =
+      std::find_if(row.cells.cbegin(), row.cells.cend(), [](const TableCell &cell) { return !cell.text.isEmpty(); });
   return filled == row.cells.cend() ? -1 : filled - row.cells.cbegin();
 }
 
@@ -83,8 +83,7 @@ TableLayout::TableLayout(const QList<TableRow> &rows) : m_tableTop(tableTopOf(ro
 
 void TableLayout::placeHeadingsOverThePage(const QList<TableRow> &rows, bool titled) {
   for (qsizetype index = 0; index < m_tableTop; ++index) {
-    if (!isAboveTable(rows.at(index), index))
-      continue;
+    if (!isAboveTable(rows.at(index), index)) continue;
     if (!titled && m_titleRow < 0)
       m_titleRow = index;
     else
@@ -107,8 +106,7 @@ TableRow TableLayout::aligned(const TableRow &row, qsizetype index) const {
   }
   const qsizetype key = keyColumnOf(row);
   const qsizetype from = key >= 0 ? key : m_phraseColumn;
-  if (from == 0)
-    return row;
+  if (from == 0) return row;
   return {row.line, row.cells.mid(std::min(from, row.cells.size()), TableRows::kMaxCells),
           std::max<qsizetype>(0, row.cellCount - from)};
 }
@@ -131,8 +129,7 @@ bool TableLayout::isNumbering(const QList<TableRow> &rows, qsizetype column, qsi
     const TableCell &cell = cellAt(row, column);
     if (cell.text.isEmpty() || index == headingRow || (firstFilledOf(row) == column && TableWords::isKey(cell)))
       continue;
-    if (rowNumberOf(cell.text) != expected || cellAt(row, column + 2).text.isEmpty())
-      return false;
+    if (rowNumberOf(cell.text) != expected || cellAt(row, column + 2).text.isEmpty()) return false;
     ++expected;
   }
   return expected > QuizFileLimits::kMinItems;
@@ -142,8 +139,7 @@ bool TableLayout::isNumbering(const QList<TableRow> &rows, qsizetype column, qsi
 // heading.
 qsizetype TableLayout::headingColumnOf(const TableRow &row) {
   for (qsizetype column = 0; column + 1 < row.cells.size(); ++column) {
-    if (TableWords::isCommonHeading(row.cells.at(column), row.cells.at(column + 1)))
-      return column;
+    if (TableWords::isCommonHeading(row.cells.at(column), row.cells.at(column + 1))) return column;
   }
   return -1;
 }
@@ -154,11 +150,9 @@ bool TableLayout::holdsOnlyNumbersLeftOf(const QList<TableRow> &rows, qsizetype 
   for (qsizetype index = m_tableTop; index < rows.size(); ++index) {
     const TableRow &row = rows.at(index);
     const qsizetype first = firstFilledOf(row);
-    if (first < 0 || first >= column || index == headingRow || TableWords::isKey(row.cells.at(first)))
-      continue;
+    if (first < 0 || first >= column || index == headingRow || TableWords::isKey(row.cells.at(first))) continue;
     for (qsizetype i = first; i < column; ++i) {
-      if (!row.cells.at(i).text.isEmpty() && rowNumberOf(row.cells.at(i).text) == 0)
-        return false;
+      if (!row.cells.at(i).text.isEmpty() && rowNumberOf(row.cells.at(i).text) == 0) return false;
     }
   }
   return true;

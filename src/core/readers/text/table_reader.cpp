@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "core/readers/pictures/picture_check.h"
-#include "core/readers/text/read_cancellation.h"
 #include "core/model/problem_list.h"
+#include "core/readers/pictures/picture_check.h"
+#include "core/readers/text/quiz_text.h"
+#include "core/readers/text/read_cancellation.h"
 #include "core/readers/text/table_layout.h"
 #include "core/readers/text/table_rows.h"
 #include "core/readers/text/table_words.h"
-#include "core/readers/text/quiz_text.h"
 #include "core/readers/text/text_rules.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,8 +31,7 @@ bool isHeading(const TableRow &row) {
 QStringList linesOf(const QString &text) {
   QStringList lines;
   for (const QString &line : text.split(u'\n')) {
-    if (!line.trimmed().isEmpty())
-      lines.append(line.trimmed());
+    if (!line.trimmed().isEmpty()) lines.append(line.trimmed());
   }
   return lines;
 }
@@ -44,17 +43,15 @@ bool holdsOneCellARow(const QString &text, QChar separator) {
   TableRows rows(text, ignored, separator);
   TableRow row;
   while (rows.next(row))
-    if (row.cellCount > 1)
-      return false;
+    if (row.cellCount > 1) return false;
   return true;
 }
 
 QString oneCellMessage(QStringView separators) {
   QStringList names;
-  for (QChar separator : separators)
-    names << (separator == u'\t' ? u"TAB"_s : u"„"_s + separator + u'“');
-  const QString listed = names.size() == 1 ? names.first() : names.mid(0, names.size() - 1).join(u", "_s) +
-                                                                   u" или "_s + names.last();
+  for (QChar separator : separators) names << (separator == u'\t' ? u"TAB"_s : u"„"_s + separator + u'“');
+  const QString listed =
+      names.size() == 1 ? names.first() : names.mid(0, names.size() - 1).join(u", "_s) + u" или "_s + names.last();
   return u"Всеки ред на таблицата е една клетка: разделяйте клетките с %1 (изберете го като разделител, "
          "когато записвате таблицата като текст)."_s.arg(listed);
 }
@@ -65,8 +62,7 @@ QuizFile TableReader::read(const QByteArray &bytes, const QString &folder, QStri
                            const UntitledQuiz &untitled) {
   ProblemList problems;
   const std::optional<QString> text = decodeQuizText(bytes, problems);
-  if (!text)
-    return {{}, problems.sorted(), {}};
+  if (!text) return {{}, problems.sorted(), {}};
   const QChar separator = TableRows::separatorOf(*text, separators);
   if (holdsOneCellARow(*text, separator)) {
     problems.add(0, oneCellMessage(separators));
@@ -87,10 +83,8 @@ QuizFile TableReader::readSheet(const QList<TableRow> &rows, const QString &fold
     reader.addNote(heading.line,
                    u"Текстът %1 над таблицата не е част от теста и е прескочен."_s.arg(quoted(heading.text)));
   const Content content = reader.readRows([&rows, &index, &layout](TableRow &row) {
-    while (index < rows.size() && layout.isPassedOver(index))
-      ++index;
-    if (index == rows.size())
-      return false;
+    while (index < rows.size() && layout.isPassedOver(index)) ++index;
+    if (index == rows.size()) return false;
     row = layout.aligned(rows.at(index), index);
     ++index;
     return true;
@@ -100,10 +94,8 @@ QuizFile TableReader::readSheet(const QList<TableRow> &rows, const QString &fold
 
 // Notes never make a file unusable: beside problems they are among them.
 QuizFile TableReader::resultOf(const Content &content) {
-  if (m_problems.isEmpty())
-    return {{content}, {}, {content.title}, m_notes};
-  for (const Problem &note : m_notes)
-    m_problems.add(note.line, note.message);
+  if (m_problems.isEmpty()) return {{content}, {}, {content.title}, m_notes};
+  for (const Problem &note : m_notes) m_problems.add(note.line, note.message);
   return {{}, m_problems.sorted(), {}};
 }
 
@@ -112,22 +104,23 @@ bool TableReader::opensAsTable(const QString &text) {
   const QChar separator = TableRows::separatorOf(text, u"\t;,");
   TableRows rows(text, ignored, separator);
   TableRow row;
-  if (!rows.next(row))
-    return false;
+  if (!rows.next(row)) return false;
   return TableWords::isKey(cellAt(row, 0)) || isHeading(row);
 }
 
 TableReader::TableReader(const QString &folder, ProblemList &problems, TextLines lines, const UntitledQuiz &untitled,
                          const QList<Problem> &notes)
-    : m_folder(folder), m_problems(problems), m_lines(lines), m_builder(problems), m_untitled(untitled),
+    : m_folder(folder),
+      m_problems(problems),
+      m_lines(lines),
+      m_builder(problems),
+      m_untitled(untitled),
       m_notes(notes) {}
 
 Content TableReader::readRows(const std::function<bool(TableRow &)> &next) {
   TableRow row;
-  while (!m_builder.limitPassed() && !m_problems.isFull() && !ReadCancellation::requested() && next(row))
-    readRow(row);
-  if (m_titleLine == 0)
-    readUntitled();
+  while (!m_builder.limitPassed() && !m_problems.isFull() && !ReadCancellation::requested() && next(row)) readRow(row);
+  if (m_titleLine == 0) readUntitled();
   return m_builder.finish(0);
 }
 
@@ -137,15 +130,14 @@ void TableReader::readUntitled() {
   const bool byFile = m_untitled.sheetName.isEmpty();
   const QString &title = byFile ? m_untitled.fileName : m_untitled.sheetName;
   if (title.isEmpty()) {
-    m_problems.add(0, u"Липсва заглавие: добавете ред с „Заглавие“ в първата клетка и името на теста във "
-                      "втората."_s);
+    m_problems.add(0,
+                   u"Липсва заглавие: добавете ред с „Заглавие“ в първата клетка и името на теста във "
+                   "втората."_s);
     return;
   }
-  if (!checkField(m_problems, 0, Field::Title, title, m_lines))
-    return;
+  if (!checkField(m_problems, 0, Field::Title, title, m_lines)) return;
   m_builder.setTitle(title);
-  if (byFile)
-    addNote(0, u"Няма ред „Заглавие“: за заглавие на теста е взето името на файла %1."_s.arg(quoted(title)));
+  if (byFile) addNote(0, u"Няма ред „Заглавие“: за заглавие на теста е взето името на файла %1."_s.arg(quoted(title)));
 }
 
 void TableReader::addNote(int line, const QString &message) {
@@ -156,9 +148,10 @@ void TableReader::addNote(int line, const QString &message) {
 
 void TableReader::readRow(const TableRow &row) {
   if (row.cellCount > TableRows::kMaxCells) {
-    m_problems.add(row.line, u"Редът има %1 клетки, а може да има най-много %2 (израз, значение, обяснение, "
-                             "картинка): махнете излишните клетки или слейте текста им."_s.arg(
-                                 QString::number(row.cellCount), QString::number(TableRows::kMaxCells)));
+    m_problems.add(row.line,
+                   u"Редът има %1 клетки, а може да има най-много %2 (израз, значение, обяснение, "
+                   "картинка): махнете излишните клетки или слейте текста им."_s.arg(
+                       QString::number(row.cellCount), QString::number(TableRows::kMaxCells)));
     return;
   }
   const TableCell &first = cellAt(row, 0);
@@ -176,8 +169,9 @@ void TableReader::readRow(const TableRow &row) {
 
 void TableReader::readTitle(const TableRow &row) {
   if (m_titleLine != 0) {
-    m_problems.add(row.line, u"Второ заглавие: тестът вече има заглавие на ред %1. Оставете само един ред "
-                             "„Заглавие“."_s.arg(QString::number(m_titleLine)));
+    m_problems.add(row.line,
+                   u"Второ заглавие: тестът вече има заглавие на ред %1. Оставете само един ред "
+                   "„Заглавие“."_s.arg(QString::number(m_titleLine)));
     return;
   }
   m_titleLine = row.line;
@@ -193,8 +187,9 @@ void TableReader::readTitle(const TableRow &row) {
 void TableReader::readHandIn(const TableRow &row) {
   const TableCell &folder = cellAt(row, 1);
   if (folder.text.isEmpty())
-    m_problems.add(row.line, u"Папката за предаване е празна: напишете във втората клетка къде учениците "
-                             "предават резултатите, например „Резултати 7б“."_s);
+    m_problems.add(row.line,
+                   u"Папката за предаване е празна: напишете във втората клетка къде учениците "
+                   "предават резултатите, например „Резултати 7б“."_s);
   else if (checkField(m_problems, folder.line, Field::Title, folder.text))
     m_builder.setHandInFolder(folder.text, row.line);
 }
@@ -206,10 +201,8 @@ void TableReader::readSetting(const TableRow &row) {
 
 void TableReader::readInstruction(const TableRow &row) {
   const TableCell &instruction = cellAt(row, 1);
-  if (!checkField(m_problems, instruction.line, Field::Instruction, instruction.text, m_lines))
-    return;
-  for (const QString &line : instruction.text.split(u'\n'))
-    m_builder.addInstructionLine(line.trimmed());
+  if (!checkField(m_problems, instruction.line, Field::Instruction, instruction.text, m_lines)) return;
+  for (const QString &line : instruction.text.split(u'\n')) m_builder.addInstructionLine(line.trimmed());
 }
 
 void TableReader::readItem(const TableRow &row) {
@@ -221,18 +214,15 @@ void TableReader::readItem(const TableRow &row) {
   const bool meaningOk = checkField(m_problems, meaning.line, Field::Meaning, meaning.text, m_lines);
   checkField(m_problems, explanation.line, Field::Explanation, explanation.text, m_lines);
   const bool pictureOk = checkField(m_problems, picture.line, Field::Picture, picture.text, m_lines);
-  if (!phraseOk || !meaningOk || !hasPhraseAndMeaning(row))
-    return;
+  if (!phraseOk || !meaningOk || !hasPhraseAndMeaning(row)) return;
   // The settings stand at the table's head: below its first item, a
   // key's word is a phrase like any other.
   m_itemsBegun = true;
   if (phrase.text.isEmpty()) {
-    if (m_builder.roomForDistractor(row.line))
-      m_builder.addDistractor(row.line, meaning.text);
+    if (m_builder.roomForDistractor(row.line)) m_builder.addDistractor(row.line, meaning.text);
     return;
   }
-  if (!m_builder.roomForItem(row.line))
-    return;
+  if (!m_builder.roomForItem(row.line)) return;
   const QString picturePath = pictureOk ? pictureOf(picture) : QString();
   m_builder.addItem(row.line, {phrase.text, meaning.text, linesOf(explanation.text), picturePath});
 }
@@ -242,34 +232,32 @@ bool TableReader::hasPhraseAndMeaning(const TableRow &row) {
   const QString &meaning = cellAt(row, MeaningColumn).text;
   const bool hasMore = row.cellCount > ExplanationColumn;
   if (!phrase.isEmpty() && meaning.isEmpty()) {
-    m_problems.add(row.line, u"Изразът %1 няма значение: напишете значението във втората клетка на реда."_s.arg(
-                                 quoted(phrase)));
+    m_problems.add(row.line,
+                   u"Изразът %1 няма значение: напишете значението във втората клетка на реда."_s.arg(quoted(phrase)));
     return false;
   }
   if (phrase.isEmpty() && meaning.isEmpty()) {
-    m_problems.add(row.line, u"Редът има обяснение или картинка, но няма израз и значение: напишете ги в "
-                             "първите две клетки."_s);
+    m_problems.add(row.line,
+                   u"Редът има обяснение или картинка, но няма израз и значение: напишете ги в "
+                   "първите две клетки."_s);
     return false;
   }
   if (phrase.isEmpty() && hasMore) {
-    m_problems.add(row.line, u"Значението %1 няма израз, а има обяснение или картинка: напишете израза в първата "
-                             "клетка или, ако значението е подвеждащо, махнете обяснението и картинката."_s.arg(
-                                 quoted(meaning)));
+    m_problems.add(row.line,
+                   u"Значението %1 няма израз, а има обяснение или картинка: напишете израза в първата "
+                   "клетка или, ако значението е подвеждащо, махнете обяснението и картинката."_s.arg(quoted(meaning)));
     return false;
   }
   return true;
 }
 
 QString TableReader::pictureOf(const TableCell &cell) {
-  if (cell.text.isEmpty())
-    return {};
+  if (cell.text.isEmpty()) return {};
   // A picture named on many rows is looked at once: each look asks the
   // file system several times.
   auto checked = m_pictureChecks.constFind(cell.text);
-  if (checked == m_pictureChecks.cend())
-    checked = m_pictureChecks.insert(cell.text, checkPicture(m_folder, cell.text));
+  if (checked == m_pictureChecks.cend()) checked = m_pictureChecks.insert(cell.text, checkPicture(m_folder, cell.text));
   const PictureCheck &check = *checked;
-  if (!check.problem.isEmpty())
-    m_problems.add(cell.line, check.problem);
+  if (!check.problem.isEmpty()) m_problems.add(cell.line, check.problem);
   return check.path;
 }

@@ -85,6 +85,6 @@ class TableReader {
   int m_titleLine = 0;
   bool m_itemsBegun = false;  // settings rows stand above the first item
   const UntitledQuiz m_untitled;
-  QList<Problem> m_notes;  // by line
+  QList<Problem> m_notes;                        // by line
   QHash<QString, PictureCheck> m_pictureChecks;  // by the name in the cell
 };

@@ -26,15 +26,15 @@ const QStringList kHandInWords = {u"предаване"_s, u"hand-in"_s, u"hand 
 const QStringList kPhraseWords = {u"израз"_s, u"phrase"_s};
 const QStringList kMeaningWords = {u"значение"_s, u"meaning"_s};
 const QStringList kCommonPhraseWords = {
-    u"израз"_s,   u"изрази"_s,    u"фраза"_s,     u"фрази"_s,   u"идиом"_s,  u"идиоми"_s,    u"дума"_s,
-    u"думи"_s,    u"понятие"_s,   u"понятия"_s,   u"термин"_s,  u"термини"_s, u"пословица"_s, u"пословици"_s,
-    u"поговорка"_s, u"поговорки"_s, u"въпрос"_s,  u"въпроси"_s, u"phrase"_s, u"phrases"_s,   u"term"_s,
-    u"terms"_s,   u"word"_s,      u"words"_s,     u"idiom"_s,   u"idioms"_s, u"expression"_s, u"expressions"_s,
-    u"question"_s, u"questions"_s};
-const QStringList kCommonMeaningWords = {
-    u"значение"_s, u"значения"_s,   u"отговор"_s,     u"отговори"_s, u"обяснение"_s, u"обяснения"_s,
-    u"определение"_s, u"определения"_s, u"смисъл"_s, u"meaning"_s,  u"meanings"_s,  u"definition"_s,
-    u"definitions"_s, u"answer"_s,   u"answers"_s,    u"explanation"_s};
+    u"израз"_s,     u"изрази"_s,    u"фраза"_s,      u"фрази"_s,       u"идиом"_s,    u"идиоми"_s,
+    u"дума"_s,      u"думи"_s,      u"понятие"_s,    u"понятия"_s,     u"термин"_s,   u"термини"_s,
+    u"пословица"_s, u"пословици"_s, u"поговорка"_s,  u"поговорки"_s,   u"въпрос"_s,   u"въпроси"_s,
+    u"phrase"_s,    u"phrases"_s,   u"term"_s,       u"terms"_s,       u"word"_s,     u"words"_s,
+    u"idiom"_s,     u"idioms"_s,    u"expression"_s, u"expressions"_s, u"question"_s, u"questions"_s};
+const QStringList kCommonMeaningWords = {u"значение"_s,    u"значения"_s,  u"отговор"_s,     u"отговори"_s,
+                                         u"обяснение"_s,   u"обяснения"_s, u"определение"_s, u"определения"_s,
+                                         u"смисъл"_s,      u"meaning"_s,   u"meanings"_s,    u"definition"_s,
+                                         u"definitions"_s, u"answer"_s,    u"answers"_s,     u"explanation"_s};
 
 }  // namespace
 
@@ -42,8 +42,7 @@ namespace TableWords {
 
 QString keyWord(const TableCell &cell) {
   QString word = cell.text.toCaseFolded();
-  if (word.endsWith(u':'))
-    word.chop(1);
+  if (word.endsWith(u':')) word.chop(1);
   return word.trimmed();
 }
 

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The office room's documents: the quiz tables of Writer (.odt) and Word (.docx) documents, read into table rows through the package's zip and bounded XML.
+// The office room's documents: the quiz tables of Writer (.odt) and Word (.docx) documents, read into table rows
+// through the package's zip and bounded XML.
 #include "core/readers/office/documents/document_reader.h"
 
+#include "core/model/limits.h"
 #include "core/readers/office/documents/word_document.h"
 #include "core/readers/office/documents/writer_document.h"
 #include "core/readers/office/package/xml_markup_check.h"
 #include "core/readers/office/package/zip_archive.h"
 #include "core/readers/text/table_reader.h"
-#include "core/model/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,7 +20,7 @@ QString faultMessage(Sheet::Fault fault) {
     case Sheet::Fault::TooLarge:
       return u"Документът е твърде голям, когато се разопакова (част от него надхвърля %1 MiB): оставете в него "
              "само таблицата на теста и текста над нея и го запишете отново."_s.arg(QuizFileLimits::kMaxPartBytes /
-                                                                                   (1024 * 1024));
+                                                                                    (1024 * 1024));
     case Sheet::Fault::TooLargeInAll:
       return u"Документът е твърде голям, когато се разопакова (частите му заедно надхвърлят %1 MiB): оставете в "
              "него само таблицата на теста и текста над нея и го запишете отново."_s.arg(
@@ -49,21 +50,16 @@ QString faultMessage(Sheet::Fault fault) {
 
 }  // namespace
 
-std::optional<QuizFile> DocumentReader::read(const QByteArray &bytes, const QString &folder,
-                                             const QString &fileTitle) {
+std::optional<QuizFile> DocumentReader::read(const QByteArray &bytes, const QString &folder, const QString &fileTitle) {
   const std::optional<Sheet> sheet = sheetOf(bytes);
-  if (!sheet)
-    return std::nullopt;
-  if (sheet->fault != Sheet::Fault::None)
-    return QuizFile{{}, {{0, faultMessage(sheet->fault)}}, {}};
+  if (!sheet) return std::nullopt;
+  if (sheet->fault != Sheet::Fault::None) return QuizFile{{}, {{0, faultMessage(sheet->fault)}}, {}};
   return TableReader::readSheet(sheet->rows, folder, {fileTitle});
 }
 
 std::optional<Sheet> DocumentReader::sheetOf(const QByteArray &bytes) {
   ZipArchive zip(bytes);
-  if (!zip.isOpen())
-    return std::nullopt;
-  if (std::optional<Sheet> sheet = WriterDocument::sheetOf(zip))
-    return sheet;
+  if (!zip.isOpen()) return std::nullopt;
+  if (std::optional<Sheet> sheet = WriterDocument::sheetOf(zip)) return sheet;
   return WordDocument::sheetOf(zip);
 }

@@ -6,8 +6,8 @@
 
 #include <QRegularExpression>
 
-#include "core/readers/text/table_words.h"
 #include "core/model/limits.h"
+#include "core/readers/text/table_words.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,11 +16,9 @@ namespace {
 // Whether a row opens with the title's key, as the table reader reads it:
 // any case, a colon after it.
 bool isTitleRow(const TableRow &row) {
-  if (row.cells.isEmpty())
-    return false;
+  if (row.cells.isEmpty()) return false;
   QString key = row.cells.constFirst().text.toCaseFolded();
-  if (key.endsWith(u':'))
-    key.chop(1);
+  if (key.endsWith(u':')) key.chop(1);
   key = key.trimmed();
   return key == u"заглавие"_s || key == u"title"_s;
 }
@@ -52,25 +50,20 @@ void DocumentSheet::addParagraph(const QString &text, bool heading, bool bold) {
   m_kept.append({shown, heading});
 }
 
-void DocumentSheet::startTable() {
-  m_open.append({SheetBuilder(), 0, m_tablesStarted++, m_kept.size()});
-}
+void DocumentSheet::startTable() { m_open.append({SheetBuilder(), 0, m_tablesStarted++, m_kept.size()}); }
 
 void DocumentSheet::startRow() {
-  if (m_open.isEmpty())
-    return;
+  if (m_open.isEmpty()) return;
   OpenTable &table = m_open.last();
   table.builder.startRow(table.rows + 1);
 }
 
 void DocumentSheet::addCell(qint64 column, const QString &text, qint64 repeat) {
-  if (!m_open.isEmpty())
-    m_open.last().builder.addCell(column, text, repeat);
+  if (!m_open.isEmpty()) m_open.last().builder.addCell(column, text, repeat);
 }
 
 void DocumentSheet::endRow(qint64 repeat) {
-  if (m_open.isEmpty())
-    return;
+  if (m_open.isEmpty()) return;
   OpenTable &table = m_open.last();
   table.builder.endRow(repeat);
   table.rows = std::min<qint64>(table.rows + std::max<qint64>(repeat, 1), QuizFileLimits::kMaxRowNumber);
@@ -79,8 +72,7 @@ void DocumentSheet::endRow(qint64 repeat) {
 // Of the tables that hold a quiz, the one that started first wins: a table
 // around another ends after it.
 void DocumentSheet::endTable() {
-  if (m_open.isEmpty())
-    return;
+  if (m_open.isEmpty()) return;
   const OpenTable table = m_open.takeLast();
   if (holdsAQuiz(table.builder) && (!m_found || table.order < m_found->order))
     m_found = FoundTable{table.builder.sheet(), table.order, m_open.isEmpty() ? table.kept : m_open.first().kept};
@@ -95,23 +87,19 @@ bool DocumentSheet::holdsAQuiz(const SheetBuilder &builder) {
 QList<TableRow> DocumentSheet::paragraphRows() const {
   const QList<TableRow> &rows = m_found->sheet.rows;
   QList<TableRow> given;
-  if (m_found->kept == 0 || std::any_of(rows.cbegin(), rows.cend(), isTitleRow))
-    return given;
+  if (m_found->kept == 0 || std::any_of(rows.cbegin(), rows.cend(), isTitleRow)) return given;
   const auto kept = m_kept.cbegin() + m_found->kept;
-  const auto heading = std::find_if(m_kept.cbegin(), kept, [](const Paragraph &paragraph) { return paragraph.heading; });
+  const auto heading =
+      std::find_if(m_kept.cbegin(), kept, [](const Paragraph &paragraph) { return paragraph.heading; });
   const auto title = heading == kept ? m_kept.cbegin() : heading;
   given.append(keyRow(u"Заглавие"_s, title->text));
-  for (auto instruction = title + 1; instruction != kept; ++instruction)
-    given.append(paragraphRow(instruction->text));
+  for (auto instruction = title + 1; instruction != kept; ++instruction) given.append(paragraphRow(instruction->text));
   return given;
 }
 
 Sheet DocumentSheet::sheet(Sheet::Fault fault) const {
-  if (fault != Sheet::Fault::None)
-    return {fault, {}};
-  if (!m_found)
-    return {Sheet::Fault::Empty, {}};
-  if (m_found->sheet.fault != Sheet::Fault::None)
-    return m_found->sheet;
+  if (fault != Sheet::Fault::None) return {fault, {}};
+  if (!m_found) return {Sheet::Fault::Empty, {}};
+  if (m_found->sheet.fault != Sheet::Fault::None) return m_found->sheet;
   return {Sheet::Fault::None, paragraphRows() + m_found->sheet.rows};
 }

@@ -48,9 +48,9 @@ class DocumentSheet {
  private:
   struct OpenTable {
     SheetBuilder builder;
-    qint64 rows = 0;        // the rows started, repeated ones counted
-    int order = 0;          // how many tables started before it
-    qsizetype kept;         // the paragraphs kept before it
+    qint64 rows = 0;  // the rows started, repeated ones counted
+    int order = 0;    // how many tables started before it
+    qsizetype kept;   // the paragraphs kept before it
   };
   struct FoundTable {
     Sheet sheet;

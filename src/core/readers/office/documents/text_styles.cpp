@@ -21,10 +21,8 @@ int TextStyles::nearest(const QString &name, int Style::*value) const {
   QString current = name;
   for (int step = 0; step < kMaxChain && !current.isEmpty(); ++step) {
     const auto style = m_styles.constFind(current);
-    if (style == m_styles.cend())
-      return value == &Style::heading && isHeadingName(current) ? 1 : -1;
-    if ((*style).*value != -1)
-      return (*style).*value;
+    if (style == m_styles.cend()) return value == &Style::heading && isHeadingName(current) ? 1 : -1;
+    if ((*style).*value != -1) return (*style).*value;
     current = style->parent;
   }
   return -1;

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "core/model/limits.h"
 #include "core/readers/office/documents/document_sheet.h"
 #include "core/readers/office/documents/word_styles.h"
 #include "core/readers/office/package/sheet_builder.h"
 #include "core/readers/office/package/xml_walker.h"
 #include "core/readers/office/package/zip_archive.h"
-#include "core/model/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,8 +35,7 @@ Parts partsOf(const QByteArray &contentTypesXml) {
   Parts parts;
   XmlWalker walker(contentTypesXml);
   while (walker.next()) {
-    if (!walker.isStart(u"Override"))
-      continue;
+    if (!walker.isStart(u"Override")) continue;
     const QStringView type = walker.attribute(u"ContentType");
     if (isMainPart(type) && parts.document.isEmpty())
       parts.document = partName(walker.attribute(u"PartName"));
@@ -50,11 +49,9 @@ Parts partsOf(const QByteArray &contentTypesXml) {
 
 std::optional<Sheet> WordDocument::sheetOf(ZipArchive &zip) {
   const ZipArchive::Entry types = zip.read(u"[Content_Types].xml"_s);
-  if (types.status != ZipArchive::Status::Read)
-    return std::nullopt;
+  if (types.status != ZipArchive::Status::Read) return std::nullopt;
   const Parts parts = partsOf(types.bytes);
-  if (parts.document.isEmpty())
-    return std::nullopt;
+  if (parts.document.isEmpty()) return std::nullopt;
   TextStyles styles;
   if (!parts.styles.isEmpty()) {
     const ZipArchive::Entry entry = zip.read(parts.styles);
@@ -63,8 +60,7 @@ std::optional<Sheet> WordDocument::sheetOf(ZipArchive &zip) {
     styles = WordStyles::read(entry.bytes);
   }
   const ZipArchive::Entry document = zip.read(parts.document);
-  if (document.status != ZipArchive::Status::Read)
-    return Sheet{Sheet::faultOf(document.status), {}};
+  if (document.status != ZipArchive::Status::Read) return Sheet{Sheet::faultOf(document.status), {}};
   return read(document.bytes, styles);
 }
 
@@ -73,8 +69,7 @@ Sheet WordDocument::read(const QByteArray &documentXml, const TextStyles &styles
   DocumentSheet sheet;
   WordDocument reader(walker, styles, sheet);
   while (!sheet.isDone() && walker.next()) {
-    if (walker.isStart(u"body"))
-      reader.readBlocks();
+    if (walker.isStart(u"body")) reader.readBlocks();
   }
   return sheet.sheet(Sheet::faultOf(walker));
 }
@@ -84,8 +79,7 @@ Sheet WordDocument::read(const QByteArray &documentXml, const TextStyles &styles
 // a table.
 bool WordDocument::isPassedOver() const {
   for (const QStringView name : {u"del", u"moveFrom", u"Fallback", u"sectPr", u"tblPr", u"tblGrid", u"tblPrEx"}) {
-    if (m_walker.isStart(name))
-      return true;
+    if (m_walker.isStart(name)) return true;
   }
   return false;
 }
@@ -127,13 +121,11 @@ void WordDocument::readRow() {
   while (m_walker.next() && !m_walker.endsAt(depth)) {
     if (m_walker.isStart(u"trPr") && !started && readRowProperties(column)) {
       // The rest of the row is passed over.
-      while (m_walker.next() && !m_walker.endsAt(depth))
-        continue;
+      while (m_walker.next() && !m_walker.endsAt(depth)) continue;
       return;
     }
     if (m_walker.isStart(u"tc")) {
-      if (!started)
-        m_sheet.startRow();
+      if (!started) m_sheet.startRow();
       started = true;
       qint64 span = 1;
       const QString text = readCell(span);
@@ -143,8 +135,7 @@ void WordDocument::readRow() {
       m_walker.skipElement();
     }
   }
-  if (!started)
-    m_sheet.startRow();
+  if (!started) m_sheet.startRow();
   m_sheet.endRow();
 }
 
@@ -171,8 +162,7 @@ QString WordDocument::readCell(qint64 &span) {
       span = SheetBuilder::countOf(m_walker.attribute(u"val"));
     } else if (m_walker.isStart(u"p")) {
       const Paragraph paragraph = readParagraph();
-      if (!first)
-        SheetBuilder::appendCapped(cell, u"\n", kCap);
+      if (!first) SheetBuilder::appendCapped(cell, u"\n", kCap);
       first = false;
       SheetBuilder::appendCapped(cell, paragraph.text, kCap);
     } else if (m_walker.isStart(u"tbl")) {
@@ -227,8 +217,7 @@ void WordDocument::readRun(Paragraph &paragraph, const QString &style) {
   RunProperties properties;
   bool hidden = m_styles.isHidden(style);
   while (m_walker.next() && !m_walker.endsAt(depth)) {
-    if (!m_walker.isStart())
-      continue;
+    if (!m_walker.isStart()) continue;
     if (m_walker.isStart(u"rPr")) {
       properties = readRunProperties();
       hidden = properties.hidden != -1 ? properties.hidden == 1
@@ -248,8 +237,8 @@ void WordDocument::readRun(Paragraph &paragraph, const QString &style) {
     }
   }
   if (text.size() > before && !QStringView(text).sliced(before).trimmed().isEmpty()) {
-    const bool bold = properties.bold != -1 ? properties.bold == 1
-                                            : m_styles.isBold(properties.style, m_styles.isBold(style));
+    const bool bold =
+        properties.bold != -1 ? properties.bold == 1 : m_styles.isBold(properties.style, m_styles.isBold(style));
     paragraph.hasText = true;
     paragraph.allBold = paragraph.allBold && bold;
   }
@@ -276,7 +265,6 @@ WordDocument::RunProperties WordDocument::readRunProperties() {
 void WordDocument::readText(QString &text) {
   const int depth = m_walker.depth();
   while (m_walker.next() && !m_walker.endsAt(depth)) {
-    if (m_walker.isText())
-      SheetBuilder::appendCapped(text, m_walker.text(), kCap);
+    if (m_walker.isText()) SheetBuilder::appendCapped(text, m_walker.text(), kCap);
   }
 }

@@ -28,8 +28,7 @@ TextStyles WordStyles::read(const QByteArray &stylesXml) {
     } else if (walker.isStart(u"vanish")) {
       style.hidden = isOn(walker.attribute(u"val")) ? 1 : 0;
     } else if (walker.isEnd(u"style")) {
-      if (!id.isEmpty())
-        styles.add(id, style);
+      if (!id.isEmpty()) styles.add(id, style);
       inStyle = false;
     }
   }

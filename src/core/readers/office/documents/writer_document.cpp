@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "core/model/limits.h"
 #include "core/readers/office/documents/document_sheet.h"
 #include "core/readers/office/package/sheet_builder.h"
 #include "core/readers/office/package/xml_walker.h"
 #include "core/readers/office/package/zip_archive.h"
-#include "core/model/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,8 +23,7 @@ bool isWriterText(ZipArchive &zip) {
 }
 
 int boldOf(QStringView weight) {
-  if (weight.isEmpty())
-    return -1;
+  if (weight.isEmpty()) return -1;
   bool numeric = false;
   const int value = weight.toInt(&numeric);
   return weight == u"bold" || (numeric && value >= 600) ? 1 : 0;
@@ -33,11 +32,9 @@ int boldOf(QStringView weight) {
 }  // namespace
 
 std::optional<Sheet> WriterDocument::sheetOf(ZipArchive &zip) {
-  if (!isWriterText(zip))
-    return std::nullopt;
+  if (!isWriterText(zip)) return std::nullopt;
   const ZipArchive::Entry content = zip.read(u"content.xml"_s);
-  if (content.status != ZipArchive::Status::Read)
-    return Sheet{Sheet::faultOf(content.status), {}};
+  if (content.status != ZipArchive::Status::Read) return Sheet{Sheet::faultOf(content.status), {}};
   return read(content.bytes);
 }
 
@@ -68,8 +65,7 @@ void WriterDocument::readStyles() {
                m_walker.attribute(u"default-outline-level").isEmpty() ? -1 : 1, -1, -1};
     } else if (m_walker.isStart(u"text-properties")) {
       style.bold = boldOf(m_walker.attribute(u"font-weight"));
-      if (!m_walker.attribute(u"display").isEmpty())
-        style.hidden = m_walker.attribute(u"display") == u"none" ? 1 : 0;
+      if (!m_walker.attribute(u"display").isEmpty()) style.hidden = m_walker.attribute(u"display") == u"none" ? 1 : 0;
     } else if (m_walker.isEnd(u"style") && !name.isEmpty()) {
       m_styles.add(name, style);
     }
@@ -80,15 +76,35 @@ void WriterDocument::readStyles() {
 // comments, drawings and frames, indexes and hidden text; what a section
 // hides.
 bool WriterDocument::isPassedOver() const {
-  static const QStringView kPassedOver[] = {
-      u"tracked-changes", u"sequence-decls", u"variable-decls", u"user-field-decls", u"forms",
-      u"note",            u"annotation",     u"frame",          u"custom-shape",     u"rect",
-      u"ellipse",         u"line",           u"polygon",        u"polyline",         u"path",
-      u"g",               u"control",        u"hidden-text",    u"ruby-text",        u"table-of-content",
-      u"alphabetical-index", u"illustration-index", u"table-index", u"object-index", u"user-index",
-      u"bibliography",    u"table-columns",  u"table-column"};
-  if (m_walker.isStart(u"section") && m_walker.attribute(u"display") == u"none")
-    return true;
+  static const QStringView kPassedOver[] = {u"tracked-changes",
+                                            u"sequence-decls",
+                                            u"variable-decls",
+                                            u"user-field-decls",
+                                            u"forms",
+                                            u"note",
+                                            u"annotation",
+                                            u"frame",
+                                            u"custom-shape",
+                                            u"rect",
+                                            u"ellipse",
+                                            u"line",
+                                            u"polygon",
+                                            u"polyline",
+                                            u"path",
+                                            u"g",
+                                            u"control",
+                                            u"hidden-text",
+                                            u"ruby-text",
+                                            u"table-of-content",
+                                            u"alphabetical-index",
+                                            u"illustration-index",
+                                            u"table-index",
+                                            u"object-index",
+                                            u"user-index",
+                                            u"bibliography",
+                                            u"table-columns",
+                                            u"table-column"};
+  if (m_walker.isStart(u"section") && m_walker.attribute(u"display") == u"none") return true;
   return std::any_of(std::cbegin(kPassedOver), std::cend(kPassedOver),
                      [this](QStringView name) { return m_walker.isStart(name); });
 }
@@ -103,8 +119,7 @@ void WriterDocument::readBlocks(QString *cell) {
         m_sheet.addParagraph(paragraph.text, paragraph.heading, paragraph.hasText && paragraph.allBold);
         continue;
       }
-      if (!first)
-        SheetBuilder::appendCapped(*cell, u"\n", kCap);
+      if (!first) SheetBuilder::appendCapped(*cell, u"\n", kCap);
       first = false;
       SheetBuilder::appendCapped(*cell, paragraph.text, kCap);
     } else if (m_walker.isStart(u"table")) {

@@ -6,8 +6,8 @@
 #include <QString>
 #include <optional>
 
-#include "core/readers/office/package/sheet.h"
 #include "core/readers/office/documents/text_styles.h"
+#include "core/readers/office/package/sheet.h"
 
 class DocumentSheet;
 class XmlWalker;

@@ -5,10 +5,10 @@
 #include <QList>
 #include <QString>
 
+#include "core/model/problem.h"
 #include "core/readers/office/package/xml_walker.h"
 #include "core/readers/office/package/zip_archive.h"
 #include "core/readers/text/table_rows.h"
-#include "core/model/problem.h"
 
 // The sheet of a spreadsheet that holds the quiz, as the table reader
 // reads it, or what kept it from being read: its rows, the name on its
@@ -26,15 +26,17 @@ struct Sheet {
   // The fault of a part of the spreadsheet that could not be read.
   static Fault faultOf(ZipArchive::Status status) {
     switch (status) {
-      case ZipArchive::Status::TooLarge: return Fault::TooLarge;
-      case ZipArchive::Status::TooLargeInAll: return Fault::TooLargeInAll;
-      default: return Fault::Damaged;
+      case ZipArchive::Status::TooLarge:
+        return Fault::TooLarge;
+      case ZipArchive::Status::TooLargeInAll:
+        return Fault::TooLargeInAll;
+      default:
+        return Fault::Damaged;
     }
   }
   // The fault of a part read by `walker`, or None.
   static Fault faultOf(const XmlWalker &walker) {
-    if (!walker.failed())
-      return Fault::None;
+    if (!walker.failed()) return Fault::None;
     return walker.isCrowded() ? Fault::Crowded : Fault::Damaged;
   }
 };

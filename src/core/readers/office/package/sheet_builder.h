@@ -5,16 +5,15 @@
 #include <QList>
 #include <QString>
 
+#include "core/model/limits.h"
 #include "core/readers/office/package/sheet.h"
 #include "core/readers/text/table_rows.h"
-#include "core/model/limits.h"
 
 // Gathers the filled rows of a spreadsheet's sheet as the table reader reads
 // them: each row with its number in the sheet as its line, its first
-// kMaxColumns cells and the count of cells up to its last filled one. Rows and cells a sheet repeats (LibreOffice writes a run of equal
-// rows or cells once) are counted out, filled ones expanded, so a run of a
-// million empty rows costs one step. A row whose first cell begins with '#'
-// is a comment, as in a table saved as text. It keeps at most
+// kMaxColumns cells and the count of cells up to its last filled one. Rows and cells a sheet repeats (LibreOffice
+// writes a run of equal rows or cells once) are counted out, filled ones expanded, so a run of a million empty rows
+// costs one step. A row whose first cell begins with '#' is a comment, as in a table saved as text. It keeps at most
 // QuizFileLimits::kMaxSheetRows filled rows and then counts the sheet
 // overfull.
 class SheetBuilder {

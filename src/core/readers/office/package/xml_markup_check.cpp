@@ -8,8 +8,8 @@
 #include <cstring>
 #include <utility>
 
-#include "core/readers/reader_log.h"
 #include "core/model/limits.h"
+#include "core/readers/reader_log.h"
 
 namespace {
 
@@ -18,20 +18,16 @@ namespace {
 // declaration names. Every spreadsheet program writes UTF-8.
 bool isUtf8(QByteArrayView xml) {
   const QByteArrayView head = xml.first(std::min<qsizetype>(xml.size(), 4));
-  if (head.contains('\0') || head.startsWith("\xFE\xFF") || head.startsWith("\xFF\xFE"))
-    return false;
+  if (head.contains('\0') || head.startsWith("\xFE\xFF") || head.startsWith("\xFF\xFE")) return false;
   QByteArrayView rest = xml.startsWith("\xEF\xBB\xBF") ? xml.sliced(3) : xml;
-  if (!rest.startsWith("<?xml"))
-    return true;
+  if (!rest.startsWith("<?xml")) return true;
   const qsizetype end = rest.indexOf("?>");
   const QByteArray declaration = rest.first(end < 0 ? rest.size() : end).toByteArray().toLower();
   const qsizetype encoding = declaration.indexOf("encoding");
-  if (encoding < 0)
-    return true;
+  if (encoding < 0) return true;
   const QByteArray named = declaration.mid(encoding + 8).simplified().replace(" ", "");
   for (const char *utf8 : {"=\"utf-8\"", "='utf-8'", "=\"utf8\"", "='utf8'"}) {
-    if (named.startsWith(utf8))
-      return true;
+    if (named.startsWith(utf8)) return true;
   }
   return false;
 }
@@ -46,12 +42,9 @@ bool refused(const char *bound) {
 // sections and processing instructions, as the text that closes each;
 // nothing for a document type or what else no part holds.
 QByteArrayView closingOf(QByteArrayView markup) {
-  if (markup.startsWith("<?"))
-    return "?>";
-  if (markup.startsWith("<!--"))
-    return "-->";
-  if (markup.startsWith("<![CDATA["))
-    return "]]>";
+  if (markup.startsWith("<?")) return "?>";
+  if (markup.startsWith("<!--")) return "-->";
+  if (markup.startsWith("<![CDATA[")) return "]]>";
   return {};
 }
 
@@ -66,15 +59,12 @@ class TagScan {
     m_markup = std::count(m_xml.cbegin(), m_xml.cend(), '&');
     qsizetype text = 0;  // where the text after the last markup begins
     for (qsizetype at; (at = m_xml.indexOf('<', text)) >= 0; text = at) {
-      if (++m_markup > QuizFileLimits::kMaxXmlMarkup)
-        return crowd();
-      if (at - text > QuizFileLimits::kMaxXmlTextBytes)
-        return refused("a text between tags longer than any cell's");
+      if (++m_markup > QuizFileLimits::kMaxXmlMarkup) return crowd();
+      if (at - text > QuizFileLimits::kMaxXmlTextBytes) return refused("a text between tags longer than any cell's");
       const char next = at + 1 < m_xml.size() ? m_xml.at(at + 1) : '\0';
       if (next == '!' || next == '?') {
         const QByteArrayView closing = closingOf(m_xml.sliced(at));
-        if (closing.isEmpty())
-          return refused("a document type declaration");
+        if (closing.isEmpty()) return refused("a document type declaration");
         const qsizetype end = m_xml.indexOf(closing, at + 2);
         if (end < 0 || end - at > QuizFileLimits::kMaxXmlTextBytes)
           return refused("a comment, CDATA section or processing instruction left open or past the bound of a text");
@@ -107,8 +97,7 @@ class TagScan {
       const char c = m_xml.at(i);
       if (c == '"' || c == '\'') {
         i = m_xml.indexOf(c, i + 1);  // a value may hold '>' and '='
-        if (i < 0)
-          return refused("an attribute's value left open");
+        if (i < 0) return refused("an attribute's value left open");
       } else if (c == '=') {
         ++attributes;
         namespaces += declaresNamespace(at, i) ? 1 : 0;
@@ -117,8 +106,7 @@ class TagScan {
         m_markup += attributes;
         if (attributes > QuizFileLimits::kMaxXmlAttributes)
           return refused("an element of more attributes than any part's");
-        if (m_markup > QuizFileLimits::kMaxXmlMarkup)
-          return crowd();
+        if (m_markup > QuizFileLimits::kMaxXmlMarkup) return crowd();
         return nest(isEnd, m_xml.at(i - 1) == '/', namespaces);
       }
     }
@@ -128,11 +116,9 @@ class TagScan {
   // Whether the attribute whose '=' stands at `equals` is xmlns or xmlns:x.
   bool declaresNamespace(qsizetype start, qsizetype equals) const {
     qsizetype end = equals;
-    while (end > start && isBlank(m_xml.at(end - 1)))
-      --end;
+    while (end > start && isBlank(m_xml.at(end - 1))) --end;
     qsizetype name = end;
-    while (name > start && !isBlank(m_xml.at(name - 1)))
-      --name;
+    while (name > start && !isBlank(m_xml.at(name - 1))) --name;
     return end - name >= 5 && std::memcmp(m_xml.data() + name, "xmlns", 5) == 0;
   }
 
@@ -173,8 +159,7 @@ MarkupCheck checkMarkup(QByteArrayView xml) {
     return MarkupCheck::Unbounded;
   }
   TagScan scan(xml);
-  if (scan.run())
-    return MarkupCheck::Bounded;
+  if (scan.run()) return MarkupCheck::Bounded;
   return scan.crowded() ? MarkupCheck::Crowded : MarkupCheck::Unbounded;
 }
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "core/model/limits.h"
 #include "core/readers/reader_log.h"
 #include "core/readers/text/read_cancellation.h"
-#include "core/model/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,8 +21,7 @@ constexpr qsizetype kChunkBytes = 64 * 1024;
 // Markup past the bounds is refused before the reader parses any of it.
 XmlWalker::XmlWalker(const QByteArray &xml)
     : m_xml(xml), m_markup(checkMarkup(xml)), m_failed(m_markup != MarkupCheck::Bounded) {
-  if (!m_failed)
-    giveChunk();
+  if (!m_failed) giveChunk();
 }
 
 void XmlWalker::fail(const QString &why) {
@@ -61,7 +60,8 @@ bool XmlWalker::next() {
           giveChunk();
           break;
         }
-        fail(u"line %1, column %2: %3"_s.arg(m_reader.lineNumber()).arg(m_reader.columnNumber())
+        fail(u"line %1, column %2: %3"_s.arg(m_reader.lineNumber())
+                 .arg(m_reader.columnNumber())
                  .arg(m_reader.errorString()));
         break;
       case QXmlStreamReader::DTD:
@@ -78,8 +78,7 @@ bool XmlWalker::next() {
 
 QStringView XmlWalker::attribute(QStringView name) const {
   for (const QXmlStreamAttribute &attribute : m_reader.attributes()) {
-    if (attribute.name() == name)
-      return attribute.value();
+    if (attribute.name() == name) return attribute.value();
   }
   return {};
 }
@@ -87,7 +86,6 @@ QStringView XmlWalker::attribute(QStringView name) const {
 void XmlWalker::skipElement() {
   const int depth = m_depth;
   while (next()) {
-    if (endsAt(depth))
-      return;
+    if (endsAt(depth)) return;
   }
 }

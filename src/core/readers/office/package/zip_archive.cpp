@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
+#include "core/model/limits.h"
 #include "core/readers/reader_log.h"
 #include "core/readers/text/read_cancellation.h"
-#include "core/model/limits.h"
 
 ZipArchive::ZipArchive(const QByteArray &bytes) : m_bytes(bytes) {
   zip_error_t error;
@@ -16,17 +16,14 @@ ZipArchive::ZipArchive(const QByteArray &bytes) : m_bytes(bytes) {
   zip_source_t *source = zip_source_buffer_create(m_bytes.constData(), zip_uint64_t(m_bytes.size()), 0, &error);
   if (source != nullptr) {
     m_zip = zip_open_from_source(source, ZIP_RDONLY, &error);
-    if (m_zip == nullptr)
-      zip_source_free(source);
+    if (m_zip == nullptr) zip_source_free(source);
   }
-  if (m_zip == nullptr)
-    qCDebug(readerLog) << "not a zip archive:" << zip_error_strerror(&error);
+  if (m_zip == nullptr) qCDebug(readerLog) << "not a zip archive:" << zip_error_strerror(&error);
   zip_error_fini(&error);
 }
 
 ZipArchive::~ZipArchive() {
-  if (m_zip != nullptr)
-    zip_discard(m_zip);
+  if (m_zip != nullptr) zip_discard(m_zip);
 }
 
 bool ZipArchive::contains(const QString &name) const {
@@ -34,8 +31,7 @@ bool ZipArchive::contains(const QString &name) const {
 }
 
 ZipArchive::Entry ZipArchive::read(const QString &name) {
-  if (!contains(name))
-    return {Status::Missing, {}};
+  if (!contains(name)) return {Status::Missing, {}};
   zip_file_t *file = zip_fopen(m_zip, name.toUtf8().constData(), 0);
   if (file == nullptr) {
     qCDebug(readerLog) << "zip part" << name << "cannot be opened:" << zip_strerror(m_zip);
@@ -53,8 +49,7 @@ ZipArchive::Entry ZipArchive::read(const QString &name) {
       entry = {Status::Damaged, {}};
       break;
     }
-    if (count == 0)
-      break;
+    if (count == 0) break;
     m_unpacked += count;
     if (entry.bytes.size() + count > cap) {
       const bool partCapHit = entry.bytes.size() + count > QuizFileLimits::kMaxPartBytes;

@@ -5,10 +5,10 @@
 #include <QSet>
 #include <algorithm>
 
-#include "core/readers/office/package/sheet_builder.h"
-#include "core/readers/office/sheets/sheet_choice.h"
-#include "core/readers/office/package/xml_walker.h"
 #include "core/model/limits.h"
+#include "core/readers/office/package/sheet_builder.h"
+#include "core/readers/office/package/xml_walker.h"
+#include "core/readers/office/sheets/sheet_choice.h"
 
 namespace {
 
@@ -31,17 +31,15 @@ Sheet OdsSheet::read(const QByteArray &contentXml) {
     } else if (walker.isStart(u"table-properties") && walker.attribute(u"display") == u"false") {
       hidingStyles.insert(style);
     } else if (walker.isStart(u"table")) {
-      const bool hidden = walker.attribute(u"display") == u"false" ||
-                          hidingStyles.contains(walker.attribute(u"style-name").toString());
+      const bool hidden =
+          walker.attribute(u"display") == u"false" || hidingStyles.contains(walker.attribute(u"style-name").toString());
       const QString name = walker.attribute(u"name").toString();
       SheetBuilder builder;
       reader.readTable(builder);
-      if (walker.failed())
-        break;
+      if (walker.failed()) break;
       Sheet sheet = builder.sheet();
       sheet.name = name;
-      if (choice.offer(std::move(sheet), hidden))
-        return choice.chosen();
+      if (choice.offer(std::move(sheet), hidden)) return choice.chosen();
     }
   }
   return walker.failed() ? Sheet{Sheet::faultOf(walker), {}} : choice.chosen();
@@ -81,8 +79,7 @@ QString OdsSheet::readCell() {
   bool first = true;
   while (m_walker.next() && !m_walker.endsAt(depth)) {
     if (m_walker.isStart(u"p")) {
-      if (!first)
-        SheetBuilder::appendCapped(cell, u"\n", kCap);
+      if (!first) SheetBuilder::appendCapped(cell, u"\n", kCap);
       first = false;
       readParagraph(cell);
     } else if (m_walker.isStart() && m_walker.depth() == depth + 1) {

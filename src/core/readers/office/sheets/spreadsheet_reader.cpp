@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/office/sheets/spreadsheet_reader.h"
 
-#include "core/readers/office/sheets/ods_sheet.h"
-#include "core/readers/office/sheets/sheet_choice.h"
-#include "core/readers/text/table_reader.h"
-#include "core/readers/office/sheets/xlsx_workbook.h"
+#include "core/model/limits.h"
 #include "core/readers/office/package/xml_markup_check.h"
 #include "core/readers/office/package/zip_archive.h"
-#include "core/model/limits.h"
+#include "core/readers/office/sheets/ods_sheet.h"
+#include "core/readers/office/sheets/sheet_choice.h"
+#include "core/readers/office/sheets/xlsx_workbook.h"
+#include "core/readers/text/table_reader.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,8 +22,7 @@ bool isOpenDocumentSheet(ZipArchive &zip) {
 
 Sheet odsSheet(ZipArchive &zip) {
   const ZipArchive::Entry content = zip.read(u"content.xml"_s);
-  if (content.status == ZipArchive::Status::Read)
-    return OdsSheet::read(content.bytes);
+  if (content.status == ZipArchive::Status::Read) return OdsSheet::read(content.bytes);
   return {Sheet::faultOf(content.status), {}};
 }
 
@@ -43,8 +42,8 @@ QString SpreadsheetReader::faultMessage(Sheet::Fault fault) {
     case Sheet::Fault::Overfull:
       return u"Листът има повече от %1 попълнени реда, а тестът побира до %2 израза и %3 излишни значения: "
              "оставете в листа само редовете на теста."_s.arg(QString::number(QuizFileLimits::kMaxSheetRows),
-                                                             QString::number(QuizFileLimits::kMaxItems),
-                                                             QString::number(QuizFileLimits::kMaxDistractors));
+                                                              QString::number(QuizFileLimits::kMaxItems),
+                                                              QString::number(QuizFileLimits::kMaxDistractors));
     case Sheet::Fault::Crowded:
       return u"Таблицата е твърде голяма за тест: има повече от %1 елемента (клетки, стилове, откъси с различно "
              "форматиране). Оставете в нея само листа с теста, изчистете форматирането и я запишете отново."_s.arg(
@@ -60,19 +59,15 @@ QString SpreadsheetReader::faultMessage(Sheet::Fault fault) {
 std::optional<QuizFile> SpreadsheetReader::read(const QByteArray &bytes, const QString &folder,
                                                 const QString &fileTitle) {
   const std::optional<Sheet> sheet = sheetOf(bytes);
-  if (!sheet)
-    return std::nullopt;
-  if (sheet->fault != Sheet::Fault::None)
-    return QuizFile{{}, {{0, faultMessage(sheet->fault)}}, {}};
+  if (!sheet) return std::nullopt;
+  if (sheet->fault != Sheet::Fault::None) return QuizFile{{}, {{0, faultMessage(sheet->fault)}}, {}};
   return TableReader::readSheet(sheet->rows, folder, {fileTitle, SheetChoice::givenName(*sheet)}, sheet->notes);
 }
 
 std::optional<Sheet> SpreadsheetReader::sheetOf(const QByteArray &bytes) {
   ZipArchive zip(bytes);
-  if (!zip.isOpen())
-    return std::nullopt;
-  if (isOpenDocumentSheet(zip))
-    return odsSheet(zip);
+  if (!zip.isOpen()) return std::nullopt;
+  if (isOpenDocumentSheet(zip)) return odsSheet(zip);
   if (const QString workbook = XlsxWorkbook::workbookOf(zip); !workbook.isEmpty())
     return XlsxWorkbook::quizSheet(zip, workbook);
   return std::nullopt;

@@ -6,8 +6,8 @@
 #include <QString>
 #include <optional>
 
-#include "core/readers/text/quiz_file.h"
 #include "core/readers/office/package/sheet.h"
+#include "core/readers/text/quiz_file.h"
 
 // Reads a quiz from a spreadsheet as its program saves it: LibreOffice
 // Calc's .ods or Excel's .xlsx, told apart by what the zip holds, not by the

@@ -41,9 +41,24 @@ class XlsxNumberFormat {
 
  private:
   enum class Kind {
-    Literal, Digit, Point, Comma, Percent, Text, General,
-    Year, Month, Day, Hour, Minute, Second, SubSecond, AmPm,
-    ElapsedHours, ElapsedMinutes, ElapsedSeconds
+    Literal,
+    Digit,
+    Point,
+    Comma,
+    Percent,
+    Text,
+    General,
+    Year,
+    Month,
+    Day,
+    Hour,
+    Minute,
+    Second,
+    SubSecond,
+    AmPm,
+    ElapsedHours,
+    ElapsedMinutes,
+    ElapsedSeconds
   };
   struct Token {
     Kind kind;

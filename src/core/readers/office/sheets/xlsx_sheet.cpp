@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "core/model/limits.h"
 #include "core/readers/office/package/sheet_builder.h"
 #include "core/readers/office/package/xml_walker.h"
-#include "core/model/limits.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,10 +36,9 @@ QString unescaped(const QString &text) {
   QString result;
   for (qsizetype i = 0; i < text.size(); ++i) {
     bool ok = false;
-    const ushort code =
-        text.size() - i >= 7 && text.at(i) == u'_' && text.at(i + 1) == u'x' && text.at(i + 6) == u'_'
-            ? QStringView(text).mid(i + 2, 4).toUShort(&ok, 16)
-            : 0;
+    const ushort code = text.size() - i >= 7 && text.at(i) == u'_' && text.at(i + 1) == u'x' && text.at(i + 6) == u'_'
+                            ? QStringView(text).mid(i + 2, 4).toUShort(&ok, 16)
+                            : 0;
     if (ok) {
       result += QChar(code);
       i += 6;
@@ -64,8 +63,7 @@ Sheet XlsxSheet::read(const QByteArray &worksheetXml, const QStringList &sharedS
     }
   }
   Sheet sheet = builder.sheet(Sheet::faultOf(walker));
-  if (sheet.fault == Sheet::Fault::None)
-    sheet.notes = reader.m_notes;
+  if (sheet.fault == Sheet::Fault::None) sheet.notes = reader.m_notes;
   return sheet;
 }
 
@@ -76,11 +74,9 @@ std::optional<QStringList> XlsxSheet::sharedStrings(const QByteArray &xml) {
   XlsxSheet reader(walker, none, general);
   QStringList strings;
   while (walker.next()) {
-    if (walker.isStart(u"si"))
-      strings.append(SheetBuilder::keptText(reader.readRichText()));
+    if (walker.isStart(u"si")) strings.append(SheetBuilder::keptText(reader.readRichText()));
   }
-  if (walker.failed())
-    return std::nullopt;
+  if (walker.failed()) return std::nullopt;
   return strings;
 }
 
@@ -116,8 +112,7 @@ QString XlsxSheet::readCell(qint64 row) {
 QString XlsxSheet::readValue() {
   QString value;
   while (m_walker.next() && !m_walker.isEnd(u"v")) {
-    if (m_walker.isText())
-      SheetBuilder::appendCapped(value, m_walker.text(), SheetBuilder::kMaxEscapedText);
+    if (m_walker.isText()) SheetBuilder::appendCapped(value, m_walker.text(), SheetBuilder::kMaxEscapedText);
   }
   return value;
 }
@@ -145,12 +140,10 @@ QString XlsxSheet::shown(QStringView type, const QString &value, const XlsxNumbe
     const qsizetype index = value.toLongLong(&ok);
     return ok && index >= 0 && index < m_sharedStrings.size() ? m_sharedStrings.at(index) : QString();
   }
-  if (type == u"b")
-    return value.trimmed() == u"1"_s ? u"ИСТИНА"_s : u"НЕИСТИНА"_s;
+  if (type == u"b") return value.trimmed() == u"1"_s ? u"ИСТИНА"_s : u"НЕИСТИНА"_s;
   bool ok = false;
   const double number = value.toDouble(&ok);
-  if ((type.isEmpty() || type == u"n") && ok)
-    return shownNumber(number, format, row);
+  if ((type.isEmpty() || type == u"n") && ok) return shownNumber(number, format, row);
   return unescaped(value);
 }
 
@@ -158,10 +151,8 @@ QString XlsxSheet::shown(QStringView type, const QString &value, const XlsxNumbe
 // note for the first cell of each such format, so that the teacher sees
 // where the quiz shows a number otherwise than the sheet.
 QString XlsxSheet::shownNumber(double value, const XlsxNumberFormat &format, qint64 row) {
-  if (format.isGeneral() && format.isShowable())
-    return XlsxNumberFormat::general(value);
-  if (const std::optional<QString> shown = format.shown(value, m_styles.date1904()))
-    return *shown;
+  if (format.isGeneral() && format.isShowable()) return XlsxNumberFormat::general(value);
+  if (const std::optional<QString> shown = format.shown(value, m_styles.date1904())) return *shown;
   const QString note =
       u"Числото %1 е показано като общо число: Zorva не може да го покаже във формата му „%2“. Ако тестът "
       "трябва да го показва иначе, напишете го като текст."_s.arg(XlsxNumberFormat::general(value), format.code());

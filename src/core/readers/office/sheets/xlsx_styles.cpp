@@ -31,11 +31,11 @@ std::optional<XlsxStyles> XlsxStyles::read(const QByteArray &stylesXml) {
     else if (inCellStyles && walker.isStart(u"xf"))
       styles.m_formatIds.append(idOf(walker.attribute(u"numFmtId")));
   }
-  if (walker.failed())
-    return std::nullopt;
+  if (walker.failed()) return std::nullopt;
   for (int id : std::as_const(styles.m_formatIds)) {
     if (!styles.m_formats.contains(id))
-      styles.m_formats.insert(id, codes.contains(id) ? XlsxNumberFormat(codes.value(id)) : XlsxNumberFormat::builtIn(id));
+      styles.m_formats.insert(id,
+                              codes.contains(id) ? XlsxNumberFormat(codes.value(id)) : XlsxNumberFormat::builtIn(id));
   }
   return styles;
 }
@@ -44,8 +44,7 @@ const XlsxNumberFormat &XlsxStyles::formatOf(QStringView index) const {
   static const XlsxNumberFormat general;
   bool ok = false;
   const qsizetype place = index.toLongLong(&ok);
-  if (!ok || place < 0 || place >= m_formatIds.size())
-    return general;
+  if (!ok || place < 0 || place >= m_formatIds.size()) return general;
   const auto format = m_formats.constFind(m_formatIds.at(place));
   return format == m_formats.cend() ? general : *format;
 }

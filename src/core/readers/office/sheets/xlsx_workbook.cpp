@@ -6,11 +6,11 @@
 #include <QHash>
 #include <QSet>
 
-#include "core/readers/office/sheets/sheet_choice.h"
-#include "core/readers/office/sheets/xlsx_sheet.h"
+#include "core/model/limits.h"
 #include "core/readers/office/package/xml_walker.h"
 #include "core/readers/office/package/zip_archive.h"
-#include "core/model/limits.h"
+#include "core/readers/office/sheets/sheet_choice.h"
+#include "core/readers/office/sheets/xlsx_sheet.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,8 +25,7 @@ QString relationshipsPartOf(const QString &part) {
 }
 
 QString partNamed(const QString &folder, QStringView target) {
-  if (target.startsWith(u'/'))
-    return target.mid(1).toString();
+  if (target.startsWith(u'/')) return target.mid(1).toString();
   return QDir::cleanPath(folder + target.toString());
 }
 
@@ -34,17 +33,16 @@ QString partNamed(const QString &folder, QStringView target) {
 // or after a fault, an empty one. A part that cannot be read or parsed
 // sets `fault`.
 template <typename T>
-T optionalPart(ZipArchive &zip, const QString &part, Sheet::Fault &fault, std::optional<T> (*parse)(const QByteArray &)) {
-  if (part.isEmpty() || fault != Sheet::Fault::None)
-    return T();
+T optionalPart(ZipArchive &zip, const QString &part, Sheet::Fault &fault,
+               std::optional<T> (*parse)(const QByteArray &)) {
+  if (part.isEmpty() || fault != Sheet::Fault::None) return T();
   const ZipArchive::Entry entry = zip.read(part);
   if (entry.status != ZipArchive::Status::Read) {
     fault = Sheet::faultOf(entry.status);
     return T();
   }
   std::optional<T> read = parse(entry.bytes);
-  if (!read)
-    fault = Sheet::Fault::Damaged;
+  if (!read) fault = Sheet::Fault::Damaged;
   return std::move(read).value_or(T());
 }
 
@@ -55,12 +53,10 @@ T optionalPart(ZipArchive &zip, const QString &part, Sheet::Fault &fault, std::o
 // held then, it holds again.
 Sheet XlsxWorkbook::quizSheet(ZipArchive &zip, const QString &workbook) {
   const ZipArchive::Entry entry = zip.read(workbook);
-  if (entry.status != ZipArchive::Status::Read)
-    return {Sheet::faultOf(entry.status), {}};
+  if (entry.status != ZipArchive::Status::Read) return {Sheet::faultOf(entry.status), {}};
   const SheetList list = sheetsOf(entry.bytes);
   QSet<QString> wanted;
-  for (const SheetEntry &sheet : list.sheets)
-    wanted.insert(sheet.id);
+  for (const SheetEntry &sheet : list.sheets) wanted.insert(sheet.id);
   QHash<QString, QString> worksheets;  // by relationship id
   QString sharedStringsPart, stylesPart;
   Sheet::Fault fault = Sheet::Fault::None;
@@ -78,21 +74,18 @@ Sheet XlsxWorkbook::quizSheet(ZipArchive &zip, const QString &workbook) {
   const QStringList sharedStrings = optionalPart(zip, sharedStringsPart, fault, &XlsxSheet::sharedStrings);
   XlsxStyles styles = optionalPart(zip, stylesPart, fault, &XlsxStyles::read);
   styles.setDate1904(list.date1904);
-  if (fault != Sheet::Fault::None)
-    return {fault, {}};
+  if (fault != Sheet::Fault::None) return {fault, {}};
   QSet<QString> read;
   SheetChoice choice;
   for (const SheetEntry &entry : list.sheets) {
     const QString part = worksheets.value(entry.id);
-    if (part.isEmpty() || read.contains(part))
-      continue;
+    if (part.isEmpty() || read.contains(part)) continue;
     read.insert(part);
     const ZipArchive::Entry worksheet = zip.read(part);
     Sheet sheet = worksheet.status == ZipArchive::Status::Read ? XlsxSheet::read(worksheet.bytes, sharedStrings, styles)
                                                                : Sheet{Sheet::faultOf(worksheet.status), {}};
     sheet.name = entry.name;
-    if (choice.offer(std::move(sheet), entry.hidden))
-      return choice.chosen();
+    if (choice.offer(std::move(sheet), entry.hidden)) return choice.chosen();
   }
   const Sheet chosen = choice.chosen();
   return list.damaged && chosen.fault == Sheet::Fault::Empty ? Sheet{Sheet::Fault::Damaged, {}} : chosen;
@@ -117,7 +110,6 @@ XlsxWorkbook::SheetList XlsxWorkbook::sheetsOf(const QByteArray &workbookXml) {
   return list;
 }
 
-
 void XlsxWorkbook::visitRelationships(ZipArchive &zip, const QString &part, Sheet::Fault &fault,
                                       const std::function<bool(const Relationship &)> &visit) {
   const ZipArchive::Entry entry = zip.read(relationshipsPartOf(part));
@@ -132,8 +124,7 @@ void XlsxWorkbook::visitRelationships(ZipArchive &zip, const QString &part, Shee
                 partNamed(folderOf(part), walker.attribute(u"Target"))}))
       return;
   }
-  if (walker.failed())
-    fault = Sheet::Fault::Damaged;
+  if (walker.failed()) fault = Sheet::Fault::Damaged;
 }
 
 QString XlsxWorkbook::workbookOf(ZipArchive &zip) {
