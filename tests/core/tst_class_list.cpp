@@ -225,7 +225,8 @@ class TestClassList : public QObject {
     const QList<ResultFile> files{
         fileOf(sheetOf(quiz, {u"Вера Колева"_s, {}, 3, u"u3@school.bg"_s}, allRight), u"вера.pdf"_s),
         fileOf(sheetOf(quiz, {u"ана петрова"_s, u"7б"_s}, {{0, 0}}, {}, 9), u"ана.pdf"_s),
-        fileOf(sheetOf(quiz, {u"Друго име"_s, {}, 1, u"u1@school.bg"_s}, {{0, 0}, {1, 1}}, {}, 11), u"ана2.pdf"_s),
+        // The ИД as a platform may write it, in other capitals.
+        fileOf(sheetOf(quiz, {u"Друго име"_s, {}, 1, u"U1@School.BG"_s}, {{0, 0}, {1, 1}}, {}, 11), u"ана2.pdf"_s),
         fileOf(sheetOf(quiz, learner(u"Ърдан Ъгъл"_s), allRight), u"ърдан.pdf"_s),
     };
     const ClassResults results = ClassResults::of(files, {quiz});
@@ -285,6 +286,22 @@ class TestClassList : public QObject {
     const ClassSummary summary = ClassSummary::of(ClassResults::of(files, {quiz}));
     QCOMPARE(summary.line(), u"Предали: 2 от 2. Среден резултат: 50 %."_s);
     QVERIFY(!summary.hasMarks());
+    // 25 % and 50 %: 37.5, rounded as a grade is, not cut.
+    const QList<ResultFile> halves{fileOf(sheetOf(quiz, learner(u"Ана"_s), {{0, 0}}), u"a.pdf"_s),
+                                   fileOf(sheetOf(quiz, learner(u"Боян"_s), {{0, 0}, {1, 1}}), u"b.pdf"_s)};
+    QCOMPARE(ClassSummary::of(ClassResults::of(halves, {quiz})).averagePercent, 38);
+  }
+
+  // A phrase left unpaired is no wrong meaning: the commonest wrong one is
+  // a meaning some learner chose, however many left the phrase alone.
+  void unpairedIsNoWrongMeaning() {
+    const Content quiz = contentWith(4);
+    const QList<ResultFile> files{fileOf(sheetOf(quiz, learner(u"Ана"_s), {{0, 1}}), u"a.pdf"_s),
+                                  fileOf(sheetOf(quiz, learner(u"Боян"_s), {{1, 1}}), u"b.pdf"_s),
+                                  fileOf(sheetOf(quiz, learner(u"Вера"_s), {{1, 1}}), u"c.pdf"_s)};
+    const ItemFindings first = ItemAnalysis::of(ClassResults::of(files, {quiz})).constFirst();
+    QCOMPARE(first.commonestWrong, meaningOf(1));
+    QCOMPARE(first.commonestWrongCount, 1);
   }
 
   // For each phrase: the share right, the wrong meaning chosen most, the

@@ -64,6 +64,12 @@ class TestExamSession : public QObject {
     QVERIFY(orderOf(maria).mid(0, 25) != alphabetical.phrases().texts());
     const QStringList texts = orderOf(maria);
     QCOMPARE(QSet<QString>(texts.cbegin(), texts.cend()).size(), 25 + 28);
+    // The meanings stand in an order of their own: one seed for both
+    // lists would put most rows opposite their own meaning.
+    MatchingSession session(content, LearnerOrder::seedFor(content, maria));
+    int opposite = 0;
+    for (int row = 0; row < 25; ++row) opposite += session.phrases().key(row) == session.meanings().key(row) ? 1 : 0;
+    QVERIFY2(opposite < 5, qPrintable(QString::number(opposite)));
   }
 
   // The order is the program's own arithmetic, so that it is the same on

@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <atomic>
 #include <QThread>
 #include <QTimer>
 
@@ -30,11 +31,12 @@ class TestQuizFileLoader : public QObject {
   }
 
   // The reader here waits for the request to stop, as the readers check
-  // it; a second read asked meanwhile is refused.
+  // it; a second read asked meanwhile is refused. The window does not wait
+  // for the read to end: it ends on its own, told to stop.
   void otkazStopsASlowRead() {
     QWidget window;
     window.show();
-    bool stopped = false;
+    std::atomic_bool stopped = false;
     QuizFileLoader loader(&window, [&stopped](const QString &) {
       for (int waited = 0; waited < 10000 && !ReadCancellation::requested(); waited += 5)
         QThread::msleep(5);
@@ -54,7 +56,7 @@ class TestQuizFileLoader : public QObject {
       cancel->click();
     });
     QVERIFY(!loader.read(u"т.zorva"_s));
-    QVERIFY(stopped);
+    QTRY_VERIFY(stopped);
     QVERIFY(busy);
     QCOMPARE(buttonText, u"Отказ"_s);
     QVERIFY(!second);

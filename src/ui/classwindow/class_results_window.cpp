@@ -152,10 +152,12 @@ void ClassResultsWindow::buildTabs() {
   static_cast<QVBoxLayout *>(layout())->addWidget(tabs, 3);
 }
 
+// A read that is replaced, or whose window goes, is told to stop and
+// left to end on its own: it holds copies of all it reads, and the window
+// never waits for it. Its end, when it comes, is not shown.
 void ClassResultsWindow::stopReading() {
   if (!m_watcher) return;
   *m_stop = true;
-  m_watcher->waitForFinished();
   m_watcher = nullptr;
 }
 

@@ -5,7 +5,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProgressDialog>
-#include <QThread>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
 #include <memory>
 
@@ -15,36 +16,40 @@ using namespace Qt::Literals::StringLiterals;
 
 QuizFileLoader::QuizFileLoader(QWidget *window, Reader read) : m_window(window), m_read(std::move(read)) {}
 
+// The read owns what it touches: a read stopped with "Отказ" ends on its
+// own on the pool's thread, and the window never waits for it.
 std::optional<QuizFile> QuizFileLoader::read(const QString &path) {
   if (m_reading) return std::nullopt;
   m_reading = true;
-  m_stop = false;
-  QuizFile file;
-  std::unique_ptr<QThread> thread(QThread::create([this, &file, path] {
-    const ReadCancellation::Scope scope(m_stop);
-    file = m_read(path);
-  }));
+  auto stop = std::make_shared<std::atomic_bool>(false);
+  const QFuture<QuizFile> future = QtConcurrent::run([stop, read = m_read, path] {
+    const ReadCancellation::Scope scope(*stop);
+    return read(path);
+  });
+  QFutureWatcher<QuizFile> watcher;
   QEventLoop loop;
-  QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+  watcher.setFuture(future);
   QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-  thread->start();
   // The first second the window is only redrawn: what the learner does
   // meanwhile waits for the quiz it is meant for.
   QTimer::singleShot(kPatienceMs, &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
-  if (!thread->isFinished()) {
+  if (!future.isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!future.isFinished()) {
     QProgressDialog progress(u"Тестът се чете…"_s, u"Отказ"_s, 0, 0, m_window);
     progress.setObjectName(u"readingProgress"_s);
     progress.setWindowTitle(u"Zorva"_s);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
-    QObject::connect(&progress, &QProgressDialog::canceled, &progress, [this] { m_stop = true; });
+    QObject::connect(&progress, &QProgressDialog::canceled, &loop, [stop, &loop] {
+      *stop = true;
+      loop.quit();
+    });
     progress.show();
     loop.exec();
   }
-  thread->wait();
   QGuiApplication::restoreOverrideCursor();
   m_reading = false;
-  if (m_stop) return std::nullopt;
-  return file;
+  if (*stop || !future.isFinished()) return std::nullopt;
+  return future.result();
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -35,6 +34,5 @@ class QuizFileLoader {
  private:
   QWidget *m_window;
   const Reader m_read;
-  std::atomic_bool m_stop = false;
   bool m_reading = false;
 };
