@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 
@@ -190,9 +192,13 @@ QList<ResultFile> ClassResults::readFolder(const QString &folder, QList<SetApart
       problems << apart(unread.filePath(), u"не е прочетен: в папката има над %1 файла"_s.arg(kMaxFiles));
   }
   // The files are read side by side: on a network folder most of a read
-  // is waiting for the server.
+  // is waiting for the server. The readers have a pool of their own: a
+  // collect runs on the shared pool, and two at once (one replaced and
+  // left to end) would take every thread it has and wait on each other.
+  QThreadPool pool;
+  pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
   const QList<ResultFile> files =
-      QtConcurrent::blockingMapped(entries.mid(0, kMaxFiles), [stop](const QFileInfo &entry) {
+      QtConcurrent::blockingMapped(&pool, entries.mid(0, kMaxFiles), [stop](const QFileInfo &entry) {
         if (stop && *stop) return ResultFile{entry.filePath(), std::nullopt, u"не е прочетен: четенето е спряно"_s};
         if (entry.fileName().startsWith(AtomicFileWriter::kTemporaryPrefix))
           return ResultFile{entry.filePath(), std::nullopt,
