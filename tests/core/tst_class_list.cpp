@@ -292,6 +292,23 @@ class TestClassList : public QObject {
     QCOMPARE(ClassSummary::of(ClassResults::of(halves, {quiz})).averagePercent, 38);
   }
 
+  // Two attempts begun in one second on one name: the second record takes
+  // " (2)" and is still a begin record; any other file is not.
+  void beginRecordNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("isRecord");
+    QTest::newRow("a record") << u"Тест – Ана – 2026-12-13 10.31.02 – начат опит.json"_s << true;
+    QTest::newRow("its name taken") << u"Тест – Ана – 2026-12-13 10.31.02 – начат опит (2).json"_s << true;
+    QTest::newRow("a result") << u"Тест – Ана – 2026-12-13.pdf"_s << false;
+    QTest::newRow("another json") << u"бележки.json"_s << false;
+    QTest::newRow("the words inside a name") << u"начат опит.json.pdf"_s << false;
+  }
+  void beginRecordNames() {
+    QFETCH(QString, name);
+    QFETCH(bool, isRecord);
+    QCOMPARE(BeginRecord::isNamedSo(name), isRecord);
+  }
+
   // A phrase left unpaired is no wrong meaning: the commonest wrong one is
   // a meaning some learner chose, however many left the phrase alone.
   void unpairedIsNoWrongMeaning() {

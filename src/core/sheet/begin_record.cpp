@@ -45,7 +45,11 @@ QString BeginRecord::fileName() const {
                                  startedAt.toString(u"yyyy-MM-dd HH.mm.ss"_s), kSuffix);
 }
 
-bool BeginRecord::isNamedSo(const QString &fileName) { return fileName.endsWith(kSuffix); }
+// A name taken already gets " (2)" before its ending, as any file does.
+bool BeginRecord::isNamedSo(const QString &fileName) {
+  static const QRegularExpression named(u" – начат опит( \\(\\d{1,3}\\))?\\.json$"_s);
+  return named.match(fileName).hasMatch();
+}
 
 QByteArray BeginRecord::bytes() const {
   const QJsonObject record{
