@@ -3,11 +3,11 @@
 #include "ui/quiz/quiz_file_loader.h"
 
 #include <QEventLoop>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QProgressDialog>
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 
 #include "core/readers/text/read_cancellation.h"
