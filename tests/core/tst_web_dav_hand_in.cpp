@@ -20,19 +20,14 @@
 #include "core/handin/outbox_courier.h"
 #include "core/handin/remote_file_name.h"
 #include "core/classwork/web_dav_folder_copy.h"
+#include "fixtures/hand_in_bytes.h"
 #include "fixtures/web_dav_server.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
+using namespace hand_in_bytes;
 
 namespace {
-
-QByteArray pdfOf(const QString &learner) { return "%PDF-1.4\n% " + learner.toUtf8() + "\n%%EOF\n"; }
-
-QByteArray bytesOf(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // How a courier's try ended: what it said, one signal each.
 struct Outcomes {

@@ -11,18 +11,13 @@
 
 #include "core/handin/outbox_courier.h"
 #include "core/classwork/web_dav_folder_copy.h"
+#include "fixtures/hand_in_bytes.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
+using namespace hand_in_bytes;
 
 namespace {
-
-QByteArray pdfOf(const QString &learner) { return "%PDF-1.4\n% " + learner.toUtf8() + "\n%%EOF\n"; }
-
-QByteArray bytesOf(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 quint16 freePort() {
   QTcpServer probe;
