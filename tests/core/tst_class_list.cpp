@@ -16,6 +16,7 @@
 #include "core/export/class_table_file.h"
 #include "core/model/quiz_fingerprint.h"
 #include "core/classwork/item_analysis.h"
+#include "core/classwork/test_statistics.h"
 #include "fixtures/contents.h"
 #include "fixtures/spreadsheet_parts.h"
 
@@ -253,7 +254,8 @@ class TestClassList : public QObject {
     QCOMPARE(results.rightShares(), (QList<int>{100, 100, 50, 50}));
 
     const ClassSummary summary = ClassSummary::of(results);
-    QCOMPARE(summary.line(), u"Предали: 2 от 5. Среден резултат: 75 %. Среден успех: 4,50."_s);
+    QCOMPARE(summary.line(), u"Предали: 2 от 5. Не са предали: Борис Иванов, Георги Димов, Даниела Стоянова. "
+                             u"Среден резултат: 75 %. Среден успех: 4,50."_s);
     QCOMPARE(summary.markCountsLine(), u"Слаб 2: 0, Среден 3: 1, Добър 4: 0, Много добър 5: 0, Отличен 6: 1"_s);
 
     // The e-diary's list: every learner once, by the latest attempt.
@@ -274,17 +276,18 @@ class TestClassList : public QObject {
     QCOMPARE(table.rows.at(0).at(5).shown(), ClassTable::kNothingHandedIn);
     for (qsizetype c = table.firstItemColumn; c < table.headings.size(); ++c) QVERIFY(table.rows.last().at(c).shown().isEmpty());
     for (const ItemFindings &item : ItemAnalysis::of(results)) QVERIFY(!item.forReview());
-    QCOMPARE(ClassSummary::of(results).line(), u"Предали: 0 от 5."_s);
+    QVERIFY(ClassSummary::of(results).line().startsWith(u"Предали: 0 от 5. Не са предали: Ана Петрова, "_s));
   }
 
-  // Without a class list and marks, the summary counts those who handed
-  // in and has no average mark.
+  // Without a class list and marks, the summary counts the results found,
+  // claims nothing of who is missing, and has no average mark.
   void summaryWithoutListOrMarks() {
     const Content quiz = contentWith(4);
     const QList<ResultFile> files{fileOf(sheetOf(quiz, learner(u"Ана"_s), {{0, 0}}), u"a.pdf"_s),
                                   fileOf(sheetOf(quiz, learner(u"Боян"_s), {{0, 0}, {1, 1}, {2, 2}}), u"b.pdf"_s)};
     const ClassSummary summary = ClassSummary::of(ClassResults::of(files, {quiz}));
-    QCOMPARE(summary.line(), u"Предали: 2 от 2. Среден резултат: 50 %."_s);
+    QCOMPARE(summary.line(),
+             u"Намерени резултати: 2 (без списък на класа не се знае кой не е предал). Среден резултат: 50 %."_s);
     QVERIFY(!summary.hasMarks());
     // 25 % and 50 %: 37.5, rounded as a grade is, not cut.
     const QList<ResultFile> halves{fileOf(sheetOf(quiz, learner(u"Ана"_s), {{0, 0}}), u"a.pdf"_s),
@@ -354,8 +357,57 @@ class TestClassList : public QObject {
 
     const ClassTable table(ClassResults::of(files, {quiz}));
     QCOMPARE(table.analysis.headings.first(), u"Израз"_s);
-    QCOMPARE(table.analysis.rows.first().at(5).shown(), u"%1 (2)"_s.arg(phraseOf(1)));
+    QCOMPARE(table.analysis.rows.first().at(8).shown(), u"%1 (2)"_s.arg(phraseOf(1)));
     QCOMPARE(table.analysis.rows.first().last().shown(), u"за преговор"_s);
+  }
+
+  // The statistics a quiz report gives, against the figures worked out
+  // apart by tests/fixtures/class_statistics.py for the same class: an
+  // item all got right has no discrimination, one the weaker learners got
+  // right a negative one, and an unpaired item counts as wrong.
+  void classStatistics() {
+    const Content quiz = contentWith(5);
+    const QList<QList<int>> scores{{1, 1, 1, 1, 1}, {1, 1, 1, 1, 0}, {1, 1, 0, 1, 0},
+                                   {1, 0, 1, 0, -1}, {1, 0, 0, 0, 1}, {1, 0, 0, 0, 1}};
+    QList<ResultFile> files;
+    for (int l = 0; l < scores.size(); ++l) {
+      QHash<int, int> pairs;  // wrong: the next item's meaning; -1: left unpaired
+      for (int i = 0; i < 5; ++i)
+        if (scores.at(l).at(i) >= 0) pairs.insert(i, scores.at(l).at(i) ? i : (i + 1) % 5);
+      files << fileOf(sheetOf(quiz, learner(u"Ученик %1"_s.arg(l)), pairs), u"%1.pdf"_s.arg(l));
+    }
+    // An earlier attempt, all wrong, counts for nothing.
+    files << fileOf(sheetOf(quiz, learner(u"Ученик 0"_s), {}, {}, 8), u"0-early.pdf"_s);
+    const ClassResults results = ClassResults::of(files, {quiz});
+
+    QStringList items;
+    for (const ItemFindings &item : ItemAnalysis::of(results))
+      items << u"%1 %, %2"_s.arg(item.share).arg(item.discrimination ? QString::number(*item.discrimination, 'f', 2)
+                                                                     : u"none"_s);
+    QCOMPARE(items, (QStringList{u"100 %, none"_s, u"50 %, 0.65"_s, u"50 %, 0.17"_s, u"50 %, 0.65"_s,
+                                 u"50 %, -0.40"_s}));
+    QStringList figures;
+    for (const TestFigure &figure : TestStatistics::of(results).figures()) figures << figure.line();
+    QCOMPARE(figures, (QStringList{
+                          u"Среден резултат: 60,0 % (за класа тестът е подходящ за средния ученик)"_s,
+                          u"Медиана: 50,0 % (половината клас има поне 50,0 %)"_s,
+                          u"Стандартно отклонение: 25,3 точки (голямо: класът е разнороден)"_s,
+                          u"Надеждност (KR-20): 0,31 (слаба: резултатите зависят много от случайността)"_s,
+                          u"Стандартна грешка: 21,0 точки (резултатът на ученик е точен до около ± 21,0 точки)"_s,
+                      }));
+
+    // The analysis sheet reads each figure in words; the item a weaker
+    // learner gets right asks for a look.
+    const ClassTable table(results);
+    QCOMPARE(table.analysis.rows.at(4).at(4).shown(), u"отрицателна: проверете въпроса"_s);
+    QCOMPARE(table.analysis.rows.at(0).at(2).shown(), u"изключително лесен"_s);
+    QCOMPARE(table.figures.rows.at(3).at(1).value.toDouble(), TestStatistics::of(results).reliability.value());
+
+    // One attempt gives a mean and nothing that needs a spread.
+    const TestStatistics alone = TestStatistics::of(ClassResults::of(files.mid(0, 1), {quiz}));
+    QCOMPARE(alone.mean, 100.0);
+    QVERIFY(!alone.deviation && !alone.reliability && !alone.standardError);
+    QVERIFY(TestStatistics::of(ClassResults::of({}, {quiz})).figures().isEmpty());
   }
 
   // The saved table follows the order the window shows; the share row

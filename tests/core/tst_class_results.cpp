@@ -374,8 +374,9 @@ class TestClassResults : public QObject {
         QCOMPARE(results.rows.at(i).attempt, results.rows.at(i - 1).attempt - 1);
   }
 
-  // With the teacher's scale the table has the column "Оценка", worked out
-  // again from the answers, and the class's average mark in the last row.
+  // With the teacher's scale the table has the mark as a number, worked
+  // out again from the answers, its word beside it, and the class's
+  // average mark in the last row.
   void marksInTheTable() {
     Content quiz = contentWith(4);
     quiz.settings.marks = MarkScale{{50, 63, 75, 88}};
@@ -387,10 +388,14 @@ class TestClassResults : public QObject {
     const ClassTable table(ClassResults::of(files, {quiz}));
     QVERIFY(table.hasMarks);
     const qsizetype column = table.headings.indexOf(u"Оценка"_s);
-    QCOMPARE(column, table.firstItemColumn - 2);
+    QCOMPARE(column, table.markColumn);
+    QCOMPARE(table.headings.at(column + 1), u"С думи"_s);
     QStringList marks;
-    for (const QList<ClassCell> &row : table.rows) marks << row.at(column).shown();
-    QCOMPARE(marks, (QStringList{u"Отличен 6"_s, u"Слаб 2"_s, u"Много добър 5"_s, u"4,33"_s}));
+    for (const QList<ClassCell> &row : table.rows) {
+      QCOMPARE(row.at(column).kind, ClassCell::Kind::Number);
+      marks << row.at(column).shown() + u' ' + row.at(column + 1).shown();
+    }
+    QCOMPARE(marks, (QStringList{u"6 Отличен"_s, u"2 Слаб"_s, u"5 Много добър"_s, u"4,33 среден успех"_s}));
 
     QString whyNot;
     const std::optional<AnswerSheet> read = AnswerSheetXmp::read(AnswerSheetXmp::write(files.at(1).sheet.value()), &whyNot);

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "core/readers/read_quiz_file.h"
+#include "core/storage/documents_folder.h"
 #include "fixtures/dialog_answers.h"
 #include "fixtures/learner.h"
 #include "fixtures/outside_program.h"
@@ -262,12 +263,16 @@ class TestClassRound : public QObject {
     ClassResultsWindow *shown = window->classResultsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     QTRY_VERIFY(!shown->isReading());
+    // Before the test and its list are chosen, nobody is known to be missing.
+    QVERIFY(control<QLabel>(*shown, u"classAtAGlance"_s).text().startsWith(u"Намерени резултати: 3 (без списък"_s));
     QTest::mouseClick(&control<QPushButton>(*shown, u"chooseQuizButton"_s), Qt::LeftButton);
     QCOMPARE(answers.quizFolder, folder.path());
     QTRY_VERIFY(!shown->isReading());
-    QCOMPARE(control<QLabel>(*shown, u"classAtAGlance"_s).text(),
-             u"Предали: 3 от 5. Среден резултат: 58 %. Среден успех: 3,67.\n"
-             "Слаб 2: 1, Среден 3: 1, Добър 4: 0, Много добър 5: 0, Отличен 6: 1"_s);
+    const QString atAGlance =
+        u"Предали: 3 от 5. Не са предали: Вера Петрова, Георги Илиев. Среден резултат: 58 %. Среден успех: 3,67.\n"
+        "Слаб 2: 1, Среден 3: 1, Добър 4: 0, Много добър 5: 0, Отличен 6: 1"_s;
+    QCOMPARE(control<QLabel>(*shown, u"classAtAGlance"_s).text(), atAGlance);
+    QVERIFY(control<QLabel>(*shown, u"testFigures"_s).text().contains(u"Надеждност (KR-20): "_s));
     const QTableView &table = control<QTableView>(*shown, u"classTable"_s);
     const auto cell = [&table](int row, int column) { return table.model()->index(row, column).data().toString(); };
     QCOMPARE(table.model()->rowCount(), 6);
@@ -276,7 +281,14 @@ class TestClassRound : public QObject {
                           u"yana@school.bg"_s}));
     const QTableWidget &analysis = control<QTableWidget>(*shown, u"analysisTable"_s);
     QCOMPARE(analysis.rowCount(), 4);
-    QCOMPARE(analysis.item(0, 5)->text(), u"вадя душата (1)"_s);
+    QCOMPARE(analysis.item(0, 8)->text(), u"вадя душата (1)"_s);
+
+    // A folder opened again keeps the chosen test; the saved line of
+    // another folder goes.
+    answers.resultsFolder = examHandIn();
+    QTest::mouseClick(&control<QPushButton>(*shown, u"openFolderButton"_s), Qt::LeftButton);
+    QTRY_VERIFY(!shown->isReading());
+    QCOMPARE(control<QLabel>(*shown, u"classAtAGlance"_s).text(), atAGlance);
 
     // Enter on a row leaves the window open.
     const_cast<QTableView &>(table).setFocus();
@@ -285,14 +297,25 @@ class TestClassRound : public QObject {
 
     answers.tablePath = folder.filePath(u"изпит"_s);  // no ending typed
     QTest::mouseClick(&control<QPushButton>(*shown, u"saveTableButton"_s), Qt::LeftButton);
-    QCOMPARE(answers.proposedPath, QDir(folder.path()).filePath(u"Резултати – Изпит 7б.ods"_s));
+    // Proposed among the teacher's documents, never in the share.
+    QCOMPARE(answers.proposedPath, QDir(DocumentsFolder::path()).filePath(u"Резултати – Изпит 7б.ods"_s));
     QCOMPARE(control<QLabel>(*shown, u"savedLine"_s).text(), u"Записано в „%1“."_s.arg(folder.filePath(u"изпит.ods"_s)));
     answers.tablePath = folder.filePath(u"изпит.xlsx"_s);
     QTest::mouseClick(&control<QPushButton>(*shown, u"saveTableButton"_s), Qt::LeftButton);
     QCOMPARE(pythonOn(u"import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\ns=b['Резултати']\n"
-                    "a=b['Анализ']\nprint(s['B5'].value,s['F5'].value,a['A2'].value,a['F2'].value,sep='|')"_s,
+                    "a=b['Анализ']\nprint(s['B5'].value,s['F5'].value,a['A2'].value,a['I2'].value,sep='|')"_s,
                     answers.tablePath),
              u"Георги Илиев|не е предал(а)|бял ден|вадя душата (1)"_s);
+    // Numbers she can compute with: the right count, the percent, the
+    // mark and the averages are numbers; ДА is filled green.
+    QCOMPARE(pythonOn(u"import openpyxl,sys\ns=openpyxl.load_workbook(sys.argv[1])['Резултати']\n"
+                    "h=[c.value for c in s[1]]\nrow=s[2]\nlast=s[s.max_row]\n"
+                    "def at(r,name): return r[h.index(name)]\n"
+                    "print(at(row,'Верни').data_type,at(row,'Процент').number_format,at(row,'Оценка').data_type,"
+                    "round(at(last,'Оценка').value,2),at(last,h[-2]).number_format,s.print_title_cols,"
+                    "[c.fill.fgColor.rgb for c in row if c.value=='ДА'][0],sep='|')"_s,
+                    answers.tablePath),
+             u"n|0%|n|3.67|0%|$A:$B|FFC8FFC8"_s);
 
     answers.tablePath = folder.filePath(u"оценки.csv"_s);
     QTest::mouseClick(&control<QPushButton>(*shown, u"saveGradesButton"_s), Qt::LeftButton);

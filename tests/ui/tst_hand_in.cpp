@@ -219,7 +219,7 @@ class TestHandIn : public QObject {
     QuizDialogs dialogs = QuizDialogs::standard();
     ClassResultsWindow shown(handIn(), dialogs);
     shown.collect({contentWith(4, 1)});
-    shown.collect();
+    shown.collect({});
     QTRY_VERIFY(!shown.isReading());
     QCOMPARE(shown.results().rows.size(), 6);
     QVERIFY(!shown.results().checkedAgainstQuiz);

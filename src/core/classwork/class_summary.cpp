@@ -3,7 +3,6 @@
 #include "core/classwork/class_summary.h"
 
 #include <QLocale>
-#include <QSet>
 #include <QStringList>
 #include <cmath>
 
@@ -14,24 +13,23 @@ using namespace Qt::Literals::StringLiterals;
 
 ClassSummary ClassSummary::of(const ClassResults &results) {
   ClassSummary summary;
-  QSet<QString> learners;
   int percents = 0;
   int marks = 0;
   int marked = 0;
   for (const ClassRow &row : results.rows) {
-    learners.insert(row.learnerKey);
+    if (!row.handedIn) summary.missing << row.sheet.learner.name.simplified();
     if (!row.isLatest()) continue;
     ++summary.handedIn;
     percents += row.sheet.result.percent;
     // A mark read from a file without the quiz is the file's word: one
     // off the scale counts for nothing.
-    if (const int mark = row.sheet.result.mark; mark >= MarkScale::kLowestMark && mark <= MarkScale::kHighestMark) {
+    if (const int mark = row.sheet.result.mark; MarkScale::isOnScale(mark)) {
       marks += mark;
       ++marked;
       ++summary.markCounts[mark - MarkScale::kLowestMark];
     }
   }
-  summary.learners = int(learners.size());
+  if (results.classList.isGiven()) summary.learners = int(results.classList.members.size());
   if (summary.handedIn) summary.averagePercent = int(std::lround(double(percents) / summary.handedIn));
   if (marked) summary.averageMark = double(marks) / marked;
   return summary;
@@ -42,7 +40,9 @@ QString ClassSummary::averageMarkText() const {
 }
 
 QString ClassSummary::line() const {
-  QString line = u"Предали: %1 от %2."_s.arg(handedIn).arg(learners);
+  QString line = learners ? u"Предали: %1 от %2."_s.arg(handedIn).arg(learners)
+                          : u"Намерени резултати: %1 (без списък на класа не се знае кой не е предал)."_s.arg(handedIn);
+  if (!missing.isEmpty()) line += u" Не са предали: %1."_s.arg(missing.join(u", "_s));
   if (handedIn) line += u" Среден резултат: %1 %."_s.arg(averagePercent);
   if (hasMarks()) line += u" Среден успех: %1."_s.arg(averageMarkText());
   return line;

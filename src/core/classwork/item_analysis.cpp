@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "core/classwork/class_results.h"
+#include "core/classwork/score_table.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ QList<ItemFindings> ItemAnalysis::of(const ClassResults &results) {
       if (other >= 0 && meaningGivenTo(other) == results.meanings.at(i)) ++swaps[i][results.phrases.at(other)];
     }
   }
+  const ScoreTable scores(results);
   QList<ItemFindings> findings;
   for (qsizetype i = 0; i < items; ++i) {
     ItemFindings item;
@@ -64,6 +66,7 @@ QList<ItemFindings> ItemAnalysis::of(const ClassResults &results) {
     item.hints = hints.at(i);
     item.swappedWith = commonest(swaps.at(i), results.phrases);
     item.swaps = swaps.at(i).value(item.swappedWith);
+    item.discrimination = scores.discrimination(i);
     findings << item;
   }
   return findings;

@@ -4,10 +4,12 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class ClassResults;
 
-// What the class made of one item, from each learner's latest attempt.
+// What the class made of one item, from each learner's attempt that
+// counts.
 struct ItemFindings {
   QString phrase;
   // The percent of the learners who paired it rightly.
@@ -24,6 +26,9 @@ struct ItemFindings {
 
   // How many learners' latest attempts it was counted from.
   int learners = 0;
+  // The correlation of the item with the rest of the test; none when the
+  // class answered it all alike. A negative one says: check this item.
+  std::optional<double> discrimination;
 
   // Below half right: the class is to go over it again. Nothing is, of a
   // class that handed nothing in.

@@ -3,11 +3,15 @@
 #include "core/export/class_table.h"
 
 #include <QDir>
+#include <QLocale>
 #include <algorithm>
 
 #include "core/classwork/class_results.h"
 #include "core/classwork/class_summary.h"
 #include "core/classwork/item_analysis.h"
+#include "core/classwork/statistics_bands.h"
+#include "core/classwork/test_statistics.h"
+#include "core/model/mark_scale.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,18 +20,34 @@ namespace {
 ClassCell text(const QString &value) { return {ClassCell::Kind::Text, value}; }
 ClassCell number(int value) { return {ClassCell::Kind::Number, value}; }
 ClassCell percent(int value) { return {ClassCell::Kind::Percent, value}; }
+ClassCell decimal(double value, int decimals) { return {ClassCell::Kind::Number, value, decimals}; }
 ClassCell empty() { return text({}); }
 
-QString markText(Mark mark) {
+ClassCell markCell(Mark mark) {
   switch (mark) {
     case Mark::Right:
-      return u"ДА"_s;
+      return {ClassCell::Kind::Text, u"ДА"_s, 0, ClassCell::Tone::Right};
     case Mark::Wrong:
-      return u"НЕ"_s;
+      return {ClassCell::Kind::Text, u"НЕ"_s, 0, ClassCell::Tone::Wrong};
     case Mark::Unanswered:
       break;
   }
-  return u"—"_s;
+  return text(u"—"_s);
+}
+
+// A figure of the test as a cell: a percent with a decimal, points or a
+// coefficient as a number; empty when the class gives too little.
+ClassCell figureCell(const TestFigure &figure) {
+  if (!figure.value) return empty();
+  switch (figure.unit) {
+    case TestFigure::Unit::Percent:
+      return {ClassCell::Kind::Percent, *figure.value, 1};
+    case TestFigure::Unit::Points:
+      return decimal(*figure.value, 1);
+    case TestFigure::Unit::Coefficient:
+      break;
+  }
+  return decimal(*figure.value, 2);
 }
 
 // Which of the columns that depend on the class and the quiz stand.
@@ -52,42 +72,70 @@ QList<ClassCell> learnerRow(const ClassRow &row, Columns columns) {
   cells << ClassCell{ClassCell::Kind::DateTime, result.gradedAt.toLocalTime()}
         << text(row.attempts > 1 ? u"%1 от %2"_s.arg(row.attempt).arg(row.attempts) : QString())
         << number(result.rightPairs) << number(result.items) << percent(result.percent);
-  if (columns.mark) cells << text(result.markName());
+  if (columns.mark) {
+    cells << (MarkScale::isOnScale(result.mark) ? number(result.mark) : empty())
+          << text(MarkScale::wordOf(result.mark));
+  }
   cells << text(result.hintUsed ? u"да"_s : u"не"_s);
-  for (Mark mark : row.marks) cells << text(markText(mark));
+  for (Mark mark : row.marks) cells << markCell(mark);
   cells << text(row.gradeNote);
   return cells;
 }
 
 CellTable analysisOf(const ClassResults &results) {
-  CellTable table{
-      {u"Израз"_s, u"Верни"_s, u"Най-честа грешка"_s, u"Избрали я"_s, u"Подсказки"_s, u"Разменян с"_s, u"Бележка"_s},
-      {}};
+  CellTable table{{u"Израз"_s, u"Верни"_s, u"Трудност"_s, u"Разграничаване"_s, u"Какво значи"_s, u"Най-честа грешка"_s,
+                   u"Избрали я"_s, u"Подсказки"_s, u"Разменян с"_s, u"Бележка"_s},
+                  {}};
   for (const ItemFindings &item : ItemAnalysis::of(results))
-    table.rows << QList<ClassCell>{text(item.phrase),
-                                   item.learners ? percent(item.share) : empty(),
-                                   text(item.commonestWrong),
-                                   item.commonestWrongCount ? number(item.commonestWrongCount) : empty(),
-                                   number(item.hints),
-                                   text(item.swaps ? u"%1 (%2)"_s.arg(item.swappedWith).arg(item.swaps) : QString()),
-                                   text(item.forReview() ? u"за преговор"_s : QString())};
+    table.rows << QList<ClassCell>{
+        text(item.phrase),
+        item.learners ? percent(item.share) : empty(),
+        text(item.learners ? StatisticsBands::ofFacility(item.share) : QString()),
+        item.discrimination ? decimal(*item.discrimination, 2) : empty(),
+        text(item.learners ? StatisticsBands::ofDiscrimination(item.discrimination) : QString()),
+        text(item.commonestWrong),
+        item.commonestWrongCount ? number(item.commonestWrongCount) : empty(),
+        number(item.hints),
+        text(item.swaps ? u"%1 (%2)"_s.arg(item.swappedWith).arg(item.swaps) : QString()),
+        text(item.forReview() ? u"за преговор"_s : QString())};
+  return table;
+}
+
+CellTable figuresOf(const ClassResults &results) {
+  CellTable table{{u"Показател"_s, u"Стойност"_s, u"Какво значи"_s}, {}};
+  for (const TestFigure &figure : TestStatistics::of(results).figures())
+    table.rows << QList<ClassCell>{text(figure.name), figureCell(figure), text(figure.reading)};
   return table;
 }
 
 }  // namespace
 
 QString ClassCell::shown() const {
+  QLocale bulgarian(QLocale::Bulgarian);
+  bulgarian.setNumberOptions(QLocale::OmitGroupSeparator);
   switch (kind) {
     case Kind::Number:
-      return QString::number(value.toInt());
+      return bulgarian.toString(value.toDouble(), 'f', decimals);
     case Kind::Percent:
-      return u"%1 %"_s.arg(value.toInt());
+      return bulgarian.toString(value.toDouble(), 'f', decimals) + u" %"_s;
     case Kind::DateTime:
       return value.toDateTime().toString(u"dd.MM.yyyy HH:mm"_s);
     case Kind::Text:
       break;
   }
   return value.toString();
+}
+
+QColor ClassCell::fill() const {
+  switch (tone) {
+    case Tone::Right:
+      return QColor(200, 255, 200);
+    case Tone::Wrong:
+      return QColor(255, 200, 200);
+    case Tone::Plain:
+      break;
+  }
+  return {};
 }
 
 ClassTable::ClassTable(const ClassResults &results) : title(results.title) {
@@ -101,7 +149,10 @@ ClassTable::ClassTable(const ClassResults &results) : title(results.title) {
   headings << u"Ученик"_s << kFlagsHeading;
   if (columns.id) headings << u"ИД"_s;
   headings << QStringList{u"Клас"_s, u"Дата"_s, u"Опит"_s, u"Верни"_s, u"От"_s, u"Процент"_s};
-  if (hasMarks) headings << u"Оценка"_s;
+  if (hasMarks) {
+    markColumn = int(headings.size());
+    headings << u"Оценка"_s << u"С думи"_s;
+  }
   headings << u"Подсказка"_s;
   firstItemColumn = int(headings.size());
   headings += results.phrases + QStringList{u"Бележка"_s};
@@ -111,7 +162,10 @@ ClassTable::ClassTable(const ClassResults &results) : title(results.title) {
   }
   QList<ClassCell> shares(firstItemColumn, empty());
   shares[nameColumn] = text(u"Верни в класа"_s);
-  if (hasMarks) shares[firstItemColumn - 2] = text(ClassSummary::of(results).averageMarkText());
+  if (const ClassSummary summary = ClassSummary::of(results); summary.hasMarks()) {
+    shares[markColumn] = decimal(summary.averageMark, 2);
+    shares[markColumn + 1] = text(u"среден успех"_s);
+  }
   // A class that handed nothing in has no share to show.
   const bool anyHandedIn =
       std::any_of(results.rows.cbegin(), results.rows.cend(), [](const ClassRow &row) { return row.handedIn; });
@@ -122,6 +176,7 @@ ClassTable::ClassTable(const ClassResults &results) : title(results.title) {
   for (const SetApartFile &file : results.setApart)
     setApartRows << QStringList{QDir::toNativeSeparators(file.file), file.reason};
   analysis = analysisOf(results);
+  figures = figuresOf(results);
 }
 
 CellTable ClassTable::gradeList(const ClassResults &results) {

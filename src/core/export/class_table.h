@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -14,12 +15,21 @@ class ClassResults;
 // percents and dates it can count and sort, and text where it is text.
 struct ClassCell {
   enum class Kind { Text, Number, Percent, DateTime };
+  // An item's answer: right or wrong, filled green or red wherever the
+  // table is shown.
+  enum class Tone { Plain, Right, Wrong };
   Kind kind = Kind::Text;
-  // QString, int (a percent as 0 to 100) or QDateTime.
+  // QString, a number (a percent as 0 to 100) or QDateTime.
   QVariant value;
+  // The decimals a number or percent shows: "4,33", "72,5 %".
+  int decimals = 0;
+  Tone tone = Tone::Plain;
 
-  // As the window and a text table show it: "88 %", "13.12.2026 10:31".
+  // As the window and a text table show it: "88 %", "13.12.2026 10:31",
+  // with a decimal comma.
   QString shown() const;
+  // The fill of a right or a wrong answer; invalid for a plain cell.
+  QColor fill() const;
 };
 
 // Headings over rows of cells.
@@ -40,7 +50,7 @@ struct CellTable {
 // in, then a last row with the share of the class right on each item and
 // the class's average mark. № and ИД stand only when the list has them.
 // The files that are not in it form a second table of file and reason;
-// the item analysis a third.
+// the item analysis a third, and the test's figures a fourth.
 class ClassTable {
  public:
   explicit ClassTable(const ClassResults &results);
@@ -50,8 +60,9 @@ class ClassTable {
   // The column of what the teacher should look at, beside the name.
   static inline const QString kFlagsHeading = QStringLiteral("Внимание");
 
-  // The table for an e-diary's or a learning platform's import: №, Име,
-  // ИД, Оценка, Процент, a row for each learner by the latest attempt.
+  // The table for a learning platform's grade import, or for copying
+  // marks by hand: №, Име, ИД, Оценка, Процент, a row for each learner by
+  // the attempt that counts.
   static CellTable gradeList(const ClassResults &results);
 
   // The files set apart as a table of text cells.
@@ -71,10 +82,13 @@ class ClassTable {
   // by how many, the hints taken, the phrase it was swapped with, and
   // "за преговор" below half right.
   CellTable analysis;
+  // The test's figures: name, value and what it says.
+  CellTable figures;
 
-  // Whether the table has the column "Оценка", where the learner's name
-  // stands, and where the items' columns start.
+  // Whether the table has the column "Оценка", and where it, the
+  // learner's name and the items' columns stand.
   bool hasMarks = false;
+  int markColumn = -1;
   int nameColumn = 0;
   int firstItemColumn = 8;
 };

@@ -15,10 +15,13 @@ int MarkScale::markFor(int right, int items) const {
   return mark;
 }
 
+QString MarkScale::wordOf(int mark) {
+  static const QStringList words = {u"Слаб"_s, u"Среден"_s, u"Добър"_s, u"Много добър"_s, u"Отличен"_s};
+  return isOnScale(mark) ? words.at(mark - kLowestMark) : QString();
+}
+
 QString MarkScale::nameOf(int mark) {
-  static const QStringList names = {u"Слаб"_s, u"Среден"_s, u"Добър"_s, u"Много добър"_s, u"Отличен"_s};
-  if (mark < kLowestMark || mark > kHighestMark) return {};
-  return names.at(mark - kLowestMark) + u' ' + QString::number(mark);
+  return isOnScale(mark) ? wordOf(mark) + u' ' + QString::number(mark) : QString();
 }
 
 QString MarkScale::text() const {

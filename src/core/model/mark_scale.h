@@ -18,8 +18,11 @@ struct MarkScale {
   // not as the rounded percent the learner reads: 21 of 24 (87.5 %) is
   // below a threshold of 88 although it shows as 88 %.
   int markFor(int right, int items) const;
-  // "Отличен 6", "Слаб 2".
+  // "Отличен 6", "Слаб 2"; empty off the scale.
   static QString nameOf(int mark);
+  // "Отличен", "Слаб"; empty off the scale.
+  static QString wordOf(int mark);
+  static bool isOnScale(int mark) { return mark >= kLowestMark && mark <= kHighestMark; }
   // "50 63 75 88", as the teacher writes it.
   QString text() const;
 

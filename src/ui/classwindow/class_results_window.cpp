@@ -19,6 +19,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "core/classwork/class_summary.h"
+#include "core/classwork/test_statistics.h"
 #include "core/classwork/web_dav_folder_copy.h"
 #include "core/export/class_report.h"
 #include "core/export/class_table.h"
@@ -27,8 +28,10 @@
 #include "core/model/hand_in_address.h"
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
+#include "core/storage/documents_folder.h"
 #include "ui/classwindow/class_table_sort_model.h"
 #include "ui/classwindow/distribution_chart.h"
+#include "ui/classwindow/frozen_columns_view.h"
 #include "ui/quiz/quiz_dialogs.h"
 #include "widgets/announcer.h"
 
@@ -36,17 +39,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QColor kRight(200, 255, 200);
-const QColor kWrong(255, 200, 200);
-
 QStandardItem *itemOf(const ClassCell &cell, bool shareRow) {
   auto *item = new QStandardItem(cell.shown());
   item->setEditable(false);
   item->setData(cell.kind == ClassCell::Kind::Text ? QVariant(cell.shown()) : cell.value,
                 ClassTableSortModel::kValueRole);
   item->setData(shareRow, ClassTableSortModel::kShareRowRole);
-  if (cell.shown() == u"ДА") item->setBackground(kRight);
-  if (cell.shown() == u"НЕ") item->setBackground(kWrong);
+  if (cell.fill().isValid()) item->setBackground(cell.fill());
   if (cell.kind != ClassCell::Kind::Text || cell.shown().size() <= 2) item->setTextAlignment(Qt::AlignCenter);
   if (shareRow) {
     QFont bold = item->font();
@@ -105,7 +104,7 @@ ClassResultsWindow::ClassResultsWindow(QString folder, QuizDialogs &dialogs, QWi
   layout()->addWidget(m_saved);
   new Announcer(this);
   resize(1100, 760);
-  collect();
+  collect({});
 }
 
 ClassResultsWindow::~ClassResultsWindow() { stopReading(); }
@@ -123,8 +122,14 @@ void ClassResultsWindow::buildSummary() {
   QFont bold = m_classSummary->font();
   bold.setBold(true);
   m_classSummary->setFont(bold);
+  // The test's figures, each with what it says.
+  m_figures = new QLabel(this);
+  m_figures->setObjectName(u"testFigures"_s);
+  m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_figures->setWordWrap(true);
   lines->addWidget(m_summary);
   lines->addWidget(m_classSummary);
+  lines->addWidget(m_figures);
   lines->addStretch();
   top->addLayout(lines, 1);
   m_chart = new DistributionChart(this);
@@ -138,7 +143,7 @@ void ClassResultsWindow::buildTabs() {
   m_model = new QStandardItemModel(this);
   auto *sorted = new ClassTableSortModel(this);
   sorted->setSourceModel(m_model);
-  m_table = new QTableView(this);
+  m_table = new FrozenColumnsView(this);
   m_table->setObjectName(u"classTable"_s);
   m_table->setAccessibleName(u"Резултати на класа"_s);
   m_table->setModel(sorted);
@@ -170,6 +175,7 @@ void ClassResultsWindow::buildButtons() {
     connect(button, &QPushButton::clicked, this, command);
   };
   add(u"chooseQuizButton"_s, u"&Избери тест…"_s, &ClassResultsWindow::chooseQuiz);
+  add(u"openFolderButton"_s, u"Отвори пап&ка…"_s, &ClassResultsWindow::openFolder);
   add(u"openAddressButton"_s, u"Отвори а&дрес…"_s, &ClassResultsWindow::openAddress);
   add(u"saveTableButton"_s, u"&Запази таблицата…"_s, &ClassResultsWindow::saveTable);
   add(u"saveGradesButton"_s, u"Запази &оценките…"_s, &ClassResultsWindow::saveGrades);
@@ -190,9 +196,17 @@ void ClassResultsWindow::buildButtons() {
   layout()->addWidget(buttons);
 }
 
-// A server's folder is fetched first, on the event loop, the files
-// counted as they come; then its copy is read as any folder.
 void ClassResultsWindow::collect(const QList<Content> &quizzes) {
+  m_quizzes = quizzes;
+  reread();
+}
+
+// A server's folder is fetched first, on the event loop, the files
+// counted as they come; then its copy is read as any folder. A line of
+// what was saved from another folder goes.
+void ClassResultsWindow::reread() {
+  const QList<Content> quizzes = m_quizzes;
+  m_saved->clear();
   stopReading();
   delete m_copy;
   m_copy = nullptr;
@@ -265,7 +279,14 @@ void ClassResultsWindow::openAddress() {
     return;
   }
   m_folder = address;
-  collect();
+  reread();
+}
+
+void ClassResultsWindow::openFolder() {
+  const QString folder = m_dialogs.resultsFolder(this);
+  if (folder.isEmpty()) return;
+  m_folder = folder;
+  reread();
 }
 
 // Only the latest read is shown: one it replaced may end after it.
@@ -297,6 +318,9 @@ void ClassResultsWindow::showResults() {
       m_results.checkedAgainstQuiz ? u"; оценките са проверени спрямо теста"_s : QString()));
   const ClassSummary summary = ClassSummary::of(m_results);
   m_classSummary->setText(summary.hasMarks() ? summary.line() + u'\n' + summary.markCountsLine() : summary.line());
+  QStringList figures;
+  for (const TestFigure &figure : TestStatistics::of(m_results).figures()) figures << figure.line();
+  m_figures->setText(figures.join(u'\n'));
   m_chart->setBars(ClassReport(m_results, table).distribution());
   m_model->clear();
   m_model->setHorizontalHeaderLabels(table.headings);
@@ -318,6 +342,8 @@ void ClassResultsWindow::showResults() {
     else
       m_table->setColumnWidth(c, std::min(metrics.horizontalAdvance(table.headings.at(c)) + 16, 160));
   }
+  // The learner's № and name stay in sight while the items scroll.
+  m_table->setFrozenColumns(table.nameColumn + 1);
   showAnalysis(table);
   showSetApart(table);
 }
@@ -369,7 +395,9 @@ void ClassResultsWindow::chooseQuiz() {
 
 void ClassResultsWindow::saveAs(const QString &title, const QString &proposedName, const QStringList &formats,
                                 const std::function<WriteOutcome(const QString &path)> &write) {
-  QString path = m_dialogs.tableSavePath(this, title, QDir(folderAbove()).filePath(proposedName), formats);
+  // Never in the hand-in folder: the learners read it.
+  const QString proposed = QDir(DocumentsFolder::outside(m_copy ? QString() : m_folder)).filePath(proposedName);
+  QString path = m_dialogs.tableSavePath(this, title, proposed, formats);
   if (path.isEmpty()) return;
   // The dialog gives every name its ending; one that comes without still
   // gets the first format's rather than none.

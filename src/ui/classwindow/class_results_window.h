@@ -18,6 +18,7 @@ class QPushButton;
 class WebDavFolderCopy;
 class QStandardItemModel;
 class QTableView;
+class FrozenColumnsView;
 class QTableWidget;
 struct QuizDialogs;
 
@@ -44,10 +45,13 @@ class ClassResultsWindow : public QDialog {
   // Collects the folder again, checked against `quizzes` when given, on a
   // thread of its own: the window stays responsive over a folder of many
   // files on a slow network, and shows the table once all are read.
-  void collect(const QList<Content> &quizzes = {});
+  // Reads the folder against `quizzes` (none: the quiz most results were
+  // taken on), which stay chosen for a folder or address opened next.
+  void collect(const QList<Content> &quizzes);
   bool isReading() const { return m_watcher != nullptr || m_copying; }
   void chooseQuiz();
   void openAddress();
+  void openFolder();
   // "Отказ", while a read runs: it stops.
   void cancelReading();
   void saveTable();
@@ -60,6 +64,7 @@ class ClassResultsWindow : public QDialog {
   void buildTabs();
   void buildButtons();
   void stopReading();
+  void reread();
   void readCopy(const QList<Content> &quizzes);
   QString shownFolder() const;
   void showCollected(QFutureWatcher<ClassResults> *watcher);
@@ -78,6 +83,7 @@ class ClassResultsWindow : public QDialog {
 
   QString m_folder;
   QuizDialogs &m_dialogs;
+  QList<Content> m_quizzes;
   ClassResults m_results;
   // The read under way, and what stops it; a read it replaced is left to
   // end and its result dropped.
@@ -87,11 +93,12 @@ class ClassResultsWindow : public QDialog {
   WebDavFolderCopy *m_copy = nullptr;
   bool m_copying = false;
   QLabel *m_summary = nullptr;
+  QLabel *m_figures = nullptr;
   QLabel *m_classSummary = nullptr;
   DistributionChart *m_chart = nullptr;
   QPushButton *m_cancel = nullptr;
   QStandardItemModel *m_model = nullptr;
-  QTableView *m_table = nullptr;
+  FrozenColumnsView *m_table = nullptr;
   QTableWidget *m_analysis = nullptr;
   QTableWidget *m_setApart = nullptr;
   QLabel *m_saved = nullptr;

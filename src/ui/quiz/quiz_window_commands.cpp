@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QStatusBar>
 
 #include "core/export/result_document.h"
@@ -21,6 +20,7 @@
 #include "core/readers/problem_lines.h"
 #include "core/session/quiz_result.h"
 #include "core/storage/atomic_file_writer.h"
+#include "core/storage/documents_folder.h"
 #include "ui/classwindow/class_results_window.h"
 #include "ui/quiz/quiz_window.h"
 #include "ui/quiz/result_window.h"
@@ -35,12 +35,6 @@ QString draggedFile(const QMimeData *data) {
   if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
   const QUrl url = data->urls().constFirst();
   return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
-// The documents folder, or the home folder where there is none.
-QString documentsFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 }  // namespace
@@ -319,7 +313,7 @@ std::optional<ResultDocument> QuizWindow::resultDocument() {
 void QuizWindow::saveResult() {
   const std::optional<ResultDocument> document = resultDocument();
   if (!document) return;
-  QString path = m_dialogs.savePath(this, QDir(documentsFolder()).filePath(document->fileName()));
+  QString path = m_dialogs.savePath(this, QDir(DocumentsFolder::path()).filePath(document->fileName()));
   if (path.isEmpty()) return;
   // The dialog asked before replacing the name typed, not the name with
   // ".pdf" added: a file of that name is kept.
