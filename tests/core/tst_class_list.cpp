@@ -2,22 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
+#include "core/classwork/class_results.h"
+#include "core/classwork/class_summary.h"
+#include "core/classwork/item_analysis.h"
+#include "core/classwork/test_statistics.h"
+#include "core/export/class_report.h"
+#include "core/export/class_table.h"
+#include "core/export/class_table_file.h"
+#include "core/model/quiz_fingerprint.h"
 #include "core/readers/class_list_reader.h"
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
 #include "core/sheet/begin_record.h"
-#include "core/classwork/class_results.h"
-#include "core/classwork/class_summary.h"
-#include "core/export/class_table.h"
-#include "core/export/class_table_file.h"
-#include "core/model/quiz_fingerprint.h"
-#include "core/classwork/item_analysis.h"
-#include "core/classwork/test_statistics.h"
 #include "fixtures/contents.h"
+#include "fixtures/outside_program.h"
 #include "fixtures/spreadsheet_parts.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -32,8 +35,7 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
 // The members as "№|Име|ИД" lines, or the problems as "line: message".
 QStringList outcomeOf(const ClassListFile &list) {
   QStringList lines;
-  for (const ClassMember &member : list.members)
-    lines << u"%1|%2|%3"_s.arg(member.number).arg(member.name, member.id);
+  for (const ClassMember &member : list.members) lines << u"%1|%2|%3"_s.arg(member.number).arg(member.name, member.id);
   for (const Problem &problem : list.problems) lines << u"%1: %2"_s.arg(problem.line).arg(problem.message);
   return lines;
 }
@@ -138,9 +140,8 @@ class TestClassList : public QObject {
     QTest::newRow("a name twice, whatever its capitals")
         << u"7б.csv"_s << "Име\nАна Петрова\nБорис\nана  петрова\n"_ba
         << QStringList{u"4: Името „ана петрова“ вече е на ред 2: различете двамата ученици, например с второто име."_s};
-    QTest::newRow("an ИД twice")
-        << u"7б.csv"_s << "Име;ИД\nАна;a@s.bg\nБорис;A@S.bg\n"_ba
-        << QStringList{u"3: ИД „A@S.bg“ вече е на ред 2: всеки ученик има свой."_s};
+    QTest::newRow("an ИД twice") << u"7б.csv"_s << "Име;ИД\nАна;a@s.bg\nБорис;A@S.bg\n"_ba
+                                 << QStringList{u"3: ИД „A@S.bg“ вече е на ред 2: всеки ученик има свой."_s};
     QTest::newRow("a row without a name")
         << u"7б.csv"_s << "№;Име\n1;Ана\n2;\n"_ba
         << QStringList{u"3: Редът няма име на ученик: напишете името и фамилията или махнете реда."_s};
@@ -238,9 +239,9 @@ class TestClassList : public QObject {
                   .arg(row.attempt)
                   .arg(row.attempts)
                   .arg(row.handedIn ? u"предал"_s : u"не"_s);
-    QCOMPARE(rows, (QStringList{u"1 Ана Петрова 2/2 предал"_s, u"1 Ана Петрова 1/2 предал"_s,
-                                u"2 Борис Иванов 1/1 не"_s, u"3 Вера Колева 1/1 предал"_s,
-                                u"4 Георги Димов 1/1 не"_s, u"5 Даниела Стоянова 1/1 не"_s}));
+    QCOMPARE(rows,
+             (QStringList{u"1 Ана Петрова 2/2 предал"_s, u"1 Ана Петрова 1/2 предал"_s, u"2 Борис Иванов 1/1 не"_s,
+                          u"3 Вера Колева 1/1 предал"_s, u"4 Георги Димов 1/1 не"_s, u"5 Даниела Стоянова 1/1 не"_s}));
     QCOMPARE(results.setApart.size(), 1);
     QCOMPARE(results.setApart.first().reason, u"името „Ърдан Ъгъл“ не е в списъка на класа"_s);
 
@@ -254,8 +255,9 @@ class TestClassList : public QObject {
     QCOMPARE(results.rightShares(), (QList<int>{100, 100, 50, 50}));
 
     const ClassSummary summary = ClassSummary::of(results);
-    QCOMPARE(summary.line(), u"Предали: 2 от 5. Не са предали: Борис Иванов, Георги Димов, Даниела Стоянова. "
-                             u"Среден резултат: 75 %. Среден успех: 4,50."_s);
+    QCOMPARE(summary.line(),
+             u"Предали: 2 от 5. Не са предали: Борис Иванов, Георги Димов, Даниела Стоянова. "
+             u"Среден резултат: 75 %. Среден успех: 4,50."_s);
     QCOMPARE(summary.markCountsLine(), u"Слаб 2: 0, Среден 3: 1, Добър 4: 0, Много добър 5: 0, Отличен 6: 1"_s);
 
     // The e-diary's list: every learner once, by the latest attempt.
@@ -274,7 +276,8 @@ class TestClassList : public QObject {
     const ClassTable table(results);
     QCOMPARE(table.rows.size(), 6);
     QCOMPARE(table.rows.at(0).at(5).shown(), ClassTable::kNothingHandedIn);
-    for (qsizetype c = table.firstItemColumn; c < table.headings.size(); ++c) QVERIFY(table.rows.last().at(c).shown().isEmpty());
+    for (qsizetype c = table.firstItemColumn; c < table.headings.size(); ++c)
+      QVERIFY(table.rows.last().at(c).shown().isEmpty());
     for (const ItemFindings &item : ItemAnalysis::of(results)) QVERIFY(!item.forReview());
     QVERIFY(ClassSummary::of(results).line().startsWith(u"Предали: 0 от 5. Не са предали: Ана Петрова, "_s));
   }
@@ -367,7 +370,7 @@ class TestClassList : public QObject {
   // right a negative one, and an unpaired item counts as wrong.
   void classStatistics() {
     const Content quiz = contentWith(5);
-    const QList<QList<int>> scores{{1, 1, 1, 1, 1}, {1, 1, 1, 1, 0}, {1, 1, 0, 1, 0},
+    const QList<QList<int>> scores{{1, 1, 1, 1, 1},  {1, 1, 1, 1, 0}, {1, 1, 0, 1, 0},
                                    {1, 0, 1, 0, -1}, {1, 0, 0, 0, 1}, {1, 0, 0, 0, 1}};
     QList<ResultFile> files;
     for (int l = 0; l < scores.size(); ++l) {
@@ -382,10 +385,10 @@ class TestClassList : public QObject {
 
     QStringList items;
     for (const ItemFindings &item : ItemAnalysis::of(results))
-      items << u"%1 %, %2"_s.arg(item.share).arg(item.discrimination ? QString::number(*item.discrimination, 'f', 2)
-                                                                     : u"none"_s);
-    QCOMPARE(items, (QStringList{u"100 %, none"_s, u"50 %, 0.65"_s, u"50 %, 0.17"_s, u"50 %, 0.65"_s,
-                                 u"50 %, -0.40"_s}));
+      items << u"%1 %, %2"_s.arg(item.share)
+                   .arg(item.discrimination ? QString::number(*item.discrimination, 'f', 2) : u"none"_s);
+    QCOMPARE(items,
+             (QStringList{u"100 %, none"_s, u"50 %, 0.65"_s, u"50 %, 0.17"_s, u"50 %, 0.65"_s, u"50 %, -0.40"_s}));
     QStringList figures;
     for (const TestFigure &figure : TestStatistics::of(results).figures()) figures << figure.line();
     QCOMPARE(figures, (QStringList{
@@ -408,6 +411,51 @@ class TestClassList : public QObject {
     QCOMPARE(alone.mean, 100.0);
     QVERIFY(!alone.deviation && !alone.reliability && !alone.standardError);
     QVERIFY(TestStatistics::of(ClassResults::of({}, {quiz})).figures().isEmpty());
+  }
+
+  // The report of a class of 32 on a list, 30 of whom handed in, on a
+  // test of 12 items takes two pages: page 1 names who is missing, what
+  // the teacher should look at and the test's figures; page 2 the whole
+  // table. Every body text of the table is set in one size: the share
+  // "100 %" is as high as a learner's "ДА".
+  void reportOfAClassFitsTwoPages() {
+    Content quiz = contentWith(12);
+    quiz.settings.marks = MarkScale{{50, 63, 75, 88}};
+    quiz.settings.attempts = 1;
+    quiz.settings.classList.file = u"/class/7б.csv"_s;
+    for (int i = 0; i < 32; ++i)
+      quiz.settings.classList.members << ClassMember{i + 1, u"Ученик Номер %1"_s.arg(i + 1, 2, 10, QChar(u'0')), {}};
+    QList<ResultFile> files;
+    for (int i = 0; i < 30; ++i) {
+      // Item 0 right for every learner; the later items for the stronger.
+      QHash<int, int> pairs{{0, 0}};
+      for (int item = 1; item < 12; ++item) pairs.insert(item, item <= 11 - i / 4 ? item : (item + 1) % 12);
+      files << resultOf(quiz, learner(quiz.settings.classList.members.at(i).name), 1, 10, pairs);
+    }
+    // A second attempt where one was allowed.
+    files << resultOf(quiz, learner(u"Ученик Номер 03"_s), 2, 11, {{0, 0}});
+    const ClassResults results = ClassResults::of(files, {quiz});
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"отчет.pdf"_s);
+    QVERIFY(writeFile(pdf, ClassReport(results, ClassTable(results)).pdf()));
+    QVERIFY(outputOf(u"pdfinfo"_s, {pdf}).contains(QRegularExpression(u"Pages:\\s+2\\n"_s)));
+    const QString first = outputOf(u"pdftotext"_s, {u"-l"_s, u"1"_s, u"-layout"_s, pdf, u"-"_s}).simplified();
+    for (const QString &expected :
+         {u"Не са предали: Ученик Номер 31, Ученик Номер 32."_s,
+          u"Ученик Номер 03: опит 2 при разрешени 1: не се брои"_s, u"Надеждност (KR-20):"_s, u"Най-честа грешка"_s})
+      QVERIFY2(first.contains(expected), qPrintable(expected));
+    const QString second = outputOf(u"pdftotext"_s, {u"-f"_s, u"2"_s, u"-layout"_s, pdf, u"-"_s});
+    QVERIFY(second.contains(u"Ученик Номер 30"_s));
+    QVERIFY(second.contains(u"Верни в класа"_s));
+
+    // The height of each word of the table page, as pdftotext places it.
+    const QString boxes = outputOf(u"pdftotext"_s, {u"-f"_s, u"2"_s, u"-bbox"_s, pdf, u"-"_s});
+    QHash<QString, double> heights;
+    static const QRegularExpression word(u"yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]+)<"_s);
+    for (const QRegularExpressionMatch &match : word.globalMatch(boxes))
+      heights.insert(match.captured(3), match.captured(2).toDouble() - match.captured(1).toDouble());
+    QVERIFY(heights.contains(u"100"_s) && heights.contains(u"ДА"_s));
+    QCOMPARE(heights.value(u"100"_s), heights.value(u"ДА"_s));
   }
 
   // The saved table follows the order the window shows; the share row
@@ -439,8 +487,8 @@ class TestClassList : public QObject {
     quiz.settings.attempts = 1;
     QTest::newRow("a second attempt past the limit, from a restart")
         << 1 << 0
-        << QList<ResultFile>{beginOf(quiz, ana, 1, 9), resultOf(quiz, ana, 1, 9, kAllRight),
-                             beginOf(quiz, ana, 2, 10), resultOf(quiz, ana, 2, 10, kOneRight)}
+        << QList<ResultFile>{beginOf(quiz, ana, 1, 9), resultOf(quiz, ana, 1, 9, kAllRight), beginOf(quiz, ana, 2, 10),
+                             resultOf(quiz, ana, 2, 10, kOneRight)}
         << u"опит 2 при разрешени 1: не се брои|"_s << u"6"_s;
     QTest::newRow("the same learner on two computers")
         << 1 << 0
@@ -451,8 +499,8 @@ class TestClassList : public QObject {
     QTest::newRow("begun and never handed in, then a result past the limit")
         << 1 << 0 << QList<ResultFile>{beginOf(quiz, ana, 1, 9), resultOf(quiz, ana, 2, 10, kAllRight)}
         << u"опит 2 при разрешени 1: не се брои; започнати опити без резултат: 1"_s << QString();
-    QTest::newRow("begun, nothing handed in") << 1 << 0 << QList<ResultFile>{beginOf(quiz, ana, 1, 9)}
-                                              << u"започнати опити без резултат: 1"_s << QString();
+    QTest::newRow("begun, nothing handed in")
+        << 1 << 0 << QList<ResultFile>{beginOf(quiz, ana, 1, 9)} << u"започнати опити без резултат: 1"_s << QString();
 
     Content timed = classQuiz();
     timed.settings.minutes = 20;
@@ -469,9 +517,8 @@ class TestClassList : public QObject {
     begunEarly.savedAt = QDateTime(QDate(2026, 12, 10), QTime(9, 0), QTimeZone(7200));
     ResultFile savedLate = resultOf(timed, ana, 1, 10, kAllRight);
     savedLate.savedAt = QDateTime(QDate(2026, 12, 10), QTime(10, 0), QTimeZone(7200));
-    QTest::newRow("past the time by the folder's own clock")
-        << 0 << 20 << QList<ResultFile>{begunEarly, savedLate} << u"предаден 60 мин след началото при 20 мин"_s
-        << u"6"_s;
+    QTest::newRow("past the time by the folder's own clock") << 0 << 20 << QList<ResultFile>{begunEarly, savedLate}
+                                                             << u"предаден 60 мин след началото при 20 мин"_s << u"6"_s;
     ResultFile timedOut = resultOf(timed, ana, 1, 10, kOneRight);
     timedOut.sheet->result.ending = AttemptEnding::TimeUp;
     ResultFile left = resultOf(timed, ana, 1, 10, kOneRight);
@@ -532,5 +579,7 @@ class TestClassList : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestClassList)
+// The report lays out text as a printer would: it needs the fonts of a
+// GUI application.
+QTEST_MAIN(TestClassList)
 #include "tst_class_list.moc"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -9,16 +10,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QTextStream>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <QTimer>
-#include <unistd.h>
 
 #include "core/readers/read_quiz_file.h"
 #include "core/storage/documents_folder.h"
@@ -104,8 +104,10 @@ int takeQuiz(const QString &quizPath, const QString &name, const QString &school
   }
   QApplication::setActiveWindow(&window);
   const bool leaves = pairs.startsWith(u"exit:"_s);
-  if (leaves) clickPairs(window, pairs.mid(5));
-  else clickPairsAndGrade(window, pairs);
+  if (leaves)
+    clickPairs(window, pairs.mid(5));
+  else
+    clickPairsAndGrade(window, pairs);
   bool handedIn = window.statusBar()->currentMessage().startsWith(u"Предадено: "_s);
   window.exitProgram();
   if (leaves) handedIn = window.statusBar()->currentMessage().startsWith(u"Предадено: "_s);
@@ -231,8 +233,8 @@ class TestClassRound : public QObject {
 
     QTest::mouseClick(&control<QPushButton>(*shown, u"saveTableButton"_s), Qt::LeftButton);
     QCOMPARE(pythonOn(u"import openpyxl,sys\ns=openpyxl.load_workbook(sys.argv[1])['Резултати']\n"
-                    "print([c.value for c in s['A']], s['H4'].value, sep='|')"_s,
-                    answers.tablePath),
+                      "print([c.value for c in s['A']], s['H4'].value, sep='|')"_s,
+                      answers.tablePath),
              u"['Ученик', 'Борис Ангелов', 'Ана Димова', 'Яна Колева', 'Верни в класа']|1"_s);  // as sorted
   }
 
@@ -242,9 +244,9 @@ class TestClassRound : public QObject {
     write(examPath(), kExam);
     write(folder.filePath(u"7б.csv"_s), kClassList);
     QVERIFY(QDir().mkpath(examHandIn()));
-    takeQuizzes(examPath(), {{u"яна"_s, {}, u"0:0 1:1 2:2 3:3"_s},
-                             {u"бор"_s, {}, u"0:1 1:0 2:2"_s},
-                             {u"ана д"_s, {}, u"0:0 1:1 2:4"_s}});
+    takeQuizzes(
+        examPath(),
+        {{u"яна"_s, {}, u"0:0 1:1 2:2 3:3"_s}, {u"бор"_s, {}, u"0:1 1:0 2:2"_s}, {u"ана д"_s, {}, u"0:0 1:1 2:4"_s}});
     QCOMPARE(QDir(examHandIn()).entryList({u"*.pdf"_s}, QDir::Files).size(), 3);
     // and the start of each attempt, at the name
     QCOMPARE(QDir(examHandIn()).entryList({u"*.json"_s}, QDir::Files).size(), 3);
@@ -299,37 +301,38 @@ class TestClassRound : public QObject {
     QTest::mouseClick(&control<QPushButton>(*shown, u"saveTableButton"_s), Qt::LeftButton);
     // Proposed among the teacher's documents, never in the share.
     QCOMPARE(answers.proposedPath, QDir(DocumentsFolder::path()).filePath(u"Резултати – Изпит 7б.ods"_s));
-    QCOMPARE(control<QLabel>(*shown, u"savedLine"_s).text(), u"Записано в „%1“."_s.arg(folder.filePath(u"изпит.ods"_s)));
+    QCOMPARE(control<QLabel>(*shown, u"savedLine"_s).text(),
+             u"Записано в „%1“."_s.arg(folder.filePath(u"изпит.ods"_s)));
     answers.tablePath = folder.filePath(u"изпит.xlsx"_s);
     QTest::mouseClick(&control<QPushButton>(*shown, u"saveTableButton"_s), Qt::LeftButton);
     QCOMPARE(pythonOn(u"import openpyxl,sys\nb=openpyxl.load_workbook(sys.argv[1])\ns=b['Резултати']\n"
-                    "a=b['Анализ']\nprint(s['B5'].value,s['F5'].value,a['A2'].value,a['I2'].value,sep='|')"_s,
-                    answers.tablePath),
+                      "a=b['Анализ']\nprint(s['B5'].value,s['F5'].value,a['A2'].value,a['I2'].value,sep='|')"_s,
+                      answers.tablePath),
              u"Георги Илиев|не е предал(а)|бял ден|вадя душата (1)"_s);
     // Numbers she can compute with: the right count, the percent, the
     // mark and the averages are numbers; ДА is filled green.
     QCOMPARE(pythonOn(u"import openpyxl,sys\ns=openpyxl.load_workbook(sys.argv[1])['Резултати']\n"
-                    "h=[c.value for c in s[1]]\nrow=s[2]\nlast=s[s.max_row]\n"
-                    "def at(r,name): return r[h.index(name)]\n"
-                    "print(at(row,'Верни').data_type,at(row,'Процент').number_format,at(row,'Оценка').data_type,"
-                    "round(at(last,'Оценка').value,2),at(last,h[-2]).number_format,s.print_title_cols,"
-                    "[c.fill.fgColor.rgb for c in row if c.value=='ДА'][0],sep='|')"_s,
-                    answers.tablePath),
+                      "h=[c.value for c in s[1]]\nrow=s[2]\nlast=s[s.max_row]\n"
+                      "def at(r,name): return r[h.index(name)]\n"
+                      "print(at(row,'Верни').data_type,at(row,'Процент').number_format,at(row,'Оценка').data_type,"
+                      "round(at(last,'Оценка').value,2),at(last,h[-2]).number_format,s.print_title_cols,"
+                      "[c.fill.fgColor.rgb for c in row if c.value=='ДА'][0],sep='|')"_s,
+                      answers.tablePath),
              u"n|0%|n|3.67|0%|$A:$B|FFC8FFC8"_s);
 
     answers.tablePath = folder.filePath(u"оценки.csv"_s);
     QTest::mouseClick(&control<QPushButton>(*shown, u"saveGradesButton"_s), Qt::LeftButton);
     QCOMPARE(pythonOn(u"import csv,sys\nr=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"
-                    "print(len(r),r[0],r[2],r[4],sep='|')"_s,
-                    answers.tablePath),
+                      "print(len(r),r[0],r[2],r[4],sep='|')"_s,
+                      answers.tablePath),
              u"6|['№', 'Име', 'ИД', 'Оценка', 'Процент']|['2', 'Борис Ангелов', 'boris@school.bg', '2', '25']|"
              "['4', 'Георги Илиев', 'georgi@school.bg', '', '']"_s);
 
     answers.tablePath = folder.filePath(u"отчет.pdf"_s);
     QTest::mouseClick(&control<QPushButton>(*shown, u"saveReportButton"_s), Qt::LeftButton);
     const QString report = outputOf(u"pdftotext"_s, {u"-layout"_s, answers.tablePath, u"-"_s});
-    for (const QString &expected : {u"Предали: 3 от 5"_s, u"Георги Илиев"_s, u"не е предал(а)"_s, u"стр. 1 от 3"_s,
-                                    u"за преговор"_s, u"По изрази"_s})
+    for (const QString &expected : {u"Предали: 3 от 5. Не са предали: Вера Петрова, Георги Илиев."_s, u"стр. 1 от 2"_s,
+                                    u"за преговор"_s, u"По изрази"_s, u"Надеждност (KR-20)"_s})
       QVERIFY2(report.contains(expected), qPrintable(expected));
   }
 
@@ -370,8 +373,7 @@ class TestClassRound : public QObject {
     QCOMPARE(cell(0, 2), QString());  // № Ученик Внимание: Ана's one attempt
     const QString twoComputers = ownHostNames() ? u"от два компютъра (този: „PC-02“); "_s : QString();
     QCOMPARE(cell(1, 1), u"Борис Ангелов"_s);
-    QCOMPARE(cell(1, 2),
-             twoComputers + u"решен с други настройки на теста; опит 2 при разрешени 1: не се брои"_s);
+    QCOMPARE(cell(1, 2), twoComputers + u"решен с други настройки на теста; опит 2 при разрешени 1: не се брои"_s);
     QCOMPARE(cell(3, 1), u"Вера Петрова"_s);
     QCOMPARE(cell(3, 2), u"незавършен: излязъл(а) от теста"_s);
     // The flags stand where the window opens, without scrolling.
@@ -380,14 +382,14 @@ class TestClassRound : public QObject {
     answers.tablePath = folder.filePath(u"изпит 7в оценки.csv"_s);
     QTest::mouseClick(&control<QPushButton>(*shown, u"saveGradesButton"_s), Qt::LeftButton);
     QCOMPARE(pythonOn(u"import csv,sys\nr=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"
-                    "print(r[1][3],r[2][3],r[3][3],sep='|')"_s,
-                    answers.tablePath),
+                      "print(r[1][3],r[2][3],r[3][3],sep='|')"_s,
+                      answers.tablePath),
              u"6|6|2"_s);  // Борис's attempt within the limit, not the later one
     answers.tablePath = folder.filePath(u"изпит 7в.xlsx"_s);
     QTest::mouseClick(&control<QPushButton>(*shown, u"saveTableButton"_s), Qt::LeftButton);
     QCOMPARE(pythonOn(u"import openpyxl,sys\ns=openpyxl.load_workbook(sys.argv[1])['Резултати']\n"
-                    "print(s['C1'].value,s['B3'].value,s['C5'].value,sep='|')"_s,
-                    answers.tablePath),
+                      "print(s['C1'].value,s['B3'].value,s['C5'].value,sep='|')"_s,
+                      answers.tablePath),
              u"Внимание|Борис Ангелов|незавършен: излязъл(а) от теста"_s);
   }
 
@@ -407,8 +409,8 @@ class TestClassRound : public QObject {
     QVERIFY(lines.at(2).startsWith(u"Борис Ангелов\t\t7 б\t"_s));
     QVERIFY(QString::fromUtf8(zorva.readAllStandardError()).contains(u"бележки.txt: не е PDF файл"_s));
     QCOMPARE(pythonOn(u"import csv,sys\nr=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig'),delimiter=';'))\n"
-                    "print(r[3][0],r[3][7],r[4][9],sep='|')"_s,
-                    csv),
+                      "print(r[3][0],r[3][7],r[4][9],sep='|')"_s,
+                      csv),
              u"Яна Колева|100 %|67 %"_s);
   }
 };

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 #include "core/classwork/class_results.h"
+#include "core/classwork/statistics_bands.h"
 #include "core/model/mark_scale.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,13 +22,13 @@ namespace {
 // Sizes in millimetres, fonts in points.
 constexpr double kMargin = 12;
 constexpr double kFooter = 8;
-constexpr double kRow = 5.5;
-constexpr double kBarRow = 5;
-// The printable height of a landscape A4 page within the margins.
-constexpr double kPageHeight = 210 - 2 * kMargin;
+constexpr double kRow = 4.8;
 constexpr double kPad = 1.2;
 constexpr double kItemColumn = 9;
-constexpr double kItemHeading = 40;
+// No item's column is wider than this.
+constexpr double kWidestItem = 20;
+// A row of the class table: 35 rows under their headings fill a page.
+constexpr double kTableRow = 4.4;
 constexpr double kNameCap = 80;
 constexpr double kBodyPoints = 8;
 
@@ -86,29 +88,17 @@ class ClassReport::Painter {
     }
     place(inner, text, QFontMetricsF(font, &m_device), flags);
   }
-  // One line that never breaks: a text wider than its box is set smaller.
-  void line(const QRectF &box, const QString &text, QFont font, int flags = Qt::AlignLeft | Qt::AlignVCenter) {
+  // One line that never breaks, in the size given: a text wider than its
+  // box ends in "…", so that type stays even across a table.
+  void line(const QRectF &box, const QString &text, const QFont &font, int flags = Qt::AlignLeft | Qt::AlignVCenter) {
     const QRectF inner = px(box.adjusted(kPad, 0, -kPad, 0));
-    QFontMetricsF metrics(font, &m_device);
-    const double wide = metrics.horizontalAdvance(text);
-    if (wide > inner.width() && inner.width() > 0) {
-      font.setPointSizeF(std::max(4.0, font.pointSizeF() * inner.width() / wide));
-      metrics = QFontMetricsF(font, &m_device);
-    }
+    const QFontMetricsF metrics(font, &m_device);
+    const QString shown = metrics.horizontalAdvance(text) > inner.width()
+                              ? metrics.elidedText(text, Qt::ElideRight, inner.width())
+                              : text;
     m_painter.setFont(font);
     m_painter.setPen(Qt::black);
-    place(inner, text, metrics, flags);
-  }
-  // A text turned to read upwards, for a narrow column's heading.
-  void upright(const QRectF &box, const QString &text, const QFont &font) {
-    m_painter.save();
-    m_painter.setFont(font);
-    m_painter.translate(px(box).bottomLeft());
-    m_painter.rotate(-90);
-    const QRectF turned(kPad * m_unit, 0, (box.height() - 2 * kPad) * m_unit, box.width() * m_unit);
-    const QString shown = QFontMetricsF(font, &m_device).elidedText(text, Qt::ElideRight, turned.width());
-    m_painter.drawText(turned, Qt::AlignLeft | Qt::AlignVCenter, shown);
-    m_painter.restore();
+    place(inner, shown, metrics, flags);
   }
   void fill(const QRectF &box, const QBrush &brush) { m_painter.fillRect(px(box), brush); }
   // A bar filled `share` of its width; one for review in another colour
@@ -163,10 +153,31 @@ namespace {
 
 QString dateOf(const QDateTime &at) { return at.toLocalTime().toString(u"dd.MM.yyyy"_s); }
 
+// The columns of the table paper needs: the learner, the attempt when a
+// learner made several, the grade and the items; the rest stays in the
+// window and the saved table.
+QList<int> paperColumns(const ClassTable &table) {
+  const QStringList kept{u"№"_s, u"Ученик"_s, u"Верни"_s, u"Процент"_s, u"Оценка"_s};
+  QList<int> columns;
+  for (int c = 0; c < table.firstItemColumn; ++c) {
+    const QString &heading = table.headings.at(c);
+    const bool attempts =
+        heading == u"Опит" && std::any_of(table.rows.cbegin(), table.rows.cend(),
+                                          [c](const auto &row) { return !row.at(c).shown().isEmpty(); });
+    if (kept.contains(heading) || attempts) columns << c;
+  }
+  for (int c = table.firstItemColumn; c < table.headings.size() - 1; ++c) columns << c;  // the note is not on paper
+  return columns;
+}
+
 }  // namespace
 
 ClassReport::ClassReport(const ClassResults &results, ClassTable table)
-    : m_table(std::move(table)), m_summary(ClassSummary::of(results)), m_findings(ItemAnalysis::of(results)) {
+    : m_table(std::move(table)),
+      m_summary(ClassSummary::of(results)),
+      m_findings(ItemAnalysis::of(results)),
+      m_figures(TestStatistics::of(results).figures()),
+      m_paperColumns(paperColumns(m_table)) {
   QStringList classes;
   QDateTime first, last;
   for (const ClassRow &row : results.rows) {
@@ -181,6 +192,9 @@ ClassReport::ClassReport(const ClassResults &results, ClassTable table)
   m_classes = classes.join(u", "_s);
   if (first.isValid())
     m_dates = dateOf(first) == dateOf(last) ? dateOf(first) : dateOf(first) + u" – "_s + dateOf(last);
+  for (const QList<ClassCell> &row : m_table.rows)
+    if (const QString flags = row.at(m_table.nameColumn + 1).shown(); !flags.isEmpty())
+      m_flags << row.at(m_table.nameColumn).shown() + u": "_s + flags;
 }
 
 QList<ClassReport::Bar> ClassReport::distribution() const {
@@ -210,8 +224,8 @@ int ClassReport::paint(QPagedPaintDevice &device) const {
     laidOut.at(n)(painter);
     const QFont small = painter.font(7);
     const QRectF footer(0, painter.pageHeight() - kFooter + 2, painter.width(), kFooter - 2);
-    painter.text(footer, m_table.title, small, Qt::AlignLeft | Qt::AlignVCenter);
-    painter.text(footer, u"стр. %1 от %2"_s.arg(n + 1).arg(laidOut.size()), small, Qt::AlignRight | Qt::AlignVCenter);
+    painter.line(footer, m_table.title, small);
+    painter.line(footer, u"стр. %1 от %2"_s.arg(n + 1).arg(laidOut.size()), small, Qt::AlignRight | Qt::AlignVCenter);
   }
   painter.end();
   return int(laidOut.size());
@@ -232,94 +246,145 @@ QByteArray ClassReport::pdf() const {
 
 QList<ClassReport::Page> ClassReport::pages(const Painter &painter) const {
   QList<Page> pages;
-  addOverview(pages);
+  addOverview(pages, painter);
   addTable(pages, painter);
-  addAnalysis(pages, painter);
   return pages;
 }
 
 namespace {
 
-// Where the bars of the phrases' shares stand on a page: columns, each
-// from its top to the page's foot.
-struct BarColumn {
-  double x = 0;
-  double width = 0;
-  double top = 0;
-};
+// The overview's item table: phrase, share right as a bar, discrimination,
+// its reading, the commonest wrong meaning; shares of the width.
+constexpr double kItemShares[] = {0.04, 0.21, 0.13, 0.07, 0.28, 0.27};
+constexpr double kChartWidth = 70;
+constexpr double kChartHeight = 66;
+constexpr double kFlagRow = 4.5;
 
 }  // namespace
 
-void ClassReport::addOverview(QList<Page> &pages) const {
-  const QList<Bar> bars = distribution();
-  const BarColumn first{110, 163, 36};
-  // Page one has a column of phrases beside the chart; each further page
-  // two, the width over.
-  QList<std::pair<qsizetype, QList<BarColumn>>> pageColumns{{0, {first}}};
-  qsizetype placed = 0;
-  const auto rowsIn = [](const BarColumn &column) { return qsizetype((kPageHeight - kFooter - column.top) / kBarRow); };
-  placed += rowsIn(first);
-  while (placed < m_findings.size()) {
-    const QList<BarColumn> two{{0, 131, 10}, {142, 131, 10}};
-    pageColumns << std::pair{placed, two};
-    placed += rowsIn(two.at(0)) * 2;
+double ClassReport::drawHead(const Painter &measure, Painter *painter) const {
+  const double width = measure.width();
+  QStringList about;
+  if (!m_classes.isEmpty()) about << u"Клас: "_s + m_classes;
+  if (!m_dates.isEmpty()) about << u"Дата: "_s + m_dates;
+  const QFont summaryFont = measure.font(10, true);
+  const double summaryHeight = measure.wrappedHeight(m_summary.line(), summaryFont, width - 2 * kPad) + 1;
+  double y = 16 + summaryHeight;
+  if (painter) {
+    painter->line({0, 0, width, 9}, u"Резултати на класа: "_s + m_table.title, painter->font(15, true));
+    painter->line({0, 10, width, 6}, about.join(u"    "_s), painter->font(10));
+    painter->text({0, 16, width, summaryHeight}, m_summary.line(), summaryFont,
+                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
   }
-  for (const auto &[from, columns] : pageColumns) {
-    pages << [this, bars, from, columns, rowsIn](Painter &painter) {
-      if (from == 0) {
-        painter.line({0, 0, painter.width(), 9}, u"Резултати на класа: "_s + m_table.title, painter.font(15, true));
-        QStringList about;
-        if (!m_classes.isEmpty()) about << u"Клас: "_s + m_classes;
-        if (!m_dates.isEmpty()) about << u"Дата: "_s + m_dates;
-        painter.line({0, 10, painter.width(), 6}, about.join(u"    "_s), painter.font(10));
-        painter.line({0, 16, painter.width(), 6}, m_summary.line(), painter.font(10, true));
-        if (m_summary.hasMarks())
-          painter.line({0, 22, painter.width(), 6}, m_summary.markCountsLine(), painter.font(9));
-        drawDistribution(painter, bars, {0, 30, 100, 70}, m_summary.hasMarks());
-      }
-      const QFont font = painter.font(kBodyPoints);
-      const QFont heading = painter.font(10, true);
-      painter.line({columns.first().x, columns.first().top - 6, 160, 6},
-                   u"Верни по изрази (щриховани: за преговор, под 50 %)"_s, heading);
-      qsizetype item = from;
-      for (const BarColumn &column : columns)
-        for (qsizetype row = 0; row < rowsIn(column) && item < m_findings.size(); ++row, ++item) {
-          const ItemFindings &finding = m_findings.at(item);
-          const double y = column.top + row * kBarRow;
-          const double label = column.width * 0.55;
-          painter.line({column.x, y, label, kBarRow}, finding.phrase, font, Qt::AlignRight | Qt::AlignVCenter);
-          painter.bar({column.x + label + 1, y + 1, column.width - label - 33, kBarRow - 2}, finding.share / 100.0,
-                      finding.forReview());
-          painter.line({column.x + column.width - 31, y, 31, kBarRow},
-                       finding.forReview() ? u"%1 % за преговор"_s.arg(finding.share) : u"%1 %"_s.arg(finding.share),
-                       finding.forReview() ? painter.font(kBodyPoints, true) : font);
-        }
+  if (m_summary.hasMarks()) {
+    if (painter) painter->line({0, y, width, 5.5}, m_summary.markCountsLine(), painter->font(kBodyPoints + 1));
+    y += 5.5;
+  }
+  for (const TestFigure &figure : m_figures) {
+    if (painter) painter->line({0, y, width, kFlagRow}, figure.line(), painter->font(kBodyPoints));
+    y += kFlagRow;
+  }
+  return y + 2;
+}
+
+// Page one: the head, the chart beside as many items as fit above the
+// flags, then the flags; the items and flags left over on pages of their
+// own.
+void ClassReport::addOverview(QList<Page> &pages, const Painter &painter) const {
+  const double top = drawHead(painter, nullptr);
+  const double bottom = painter.bottom();
+  // The items' title and heading rows stand over them.
+  const auto rowsIn = [](double height) { return std::max<qsizetype>(0, qsizetype(height / kRow) - 2); };
+  // The flags take the foot of the page, up to a third of it.
+  const qsizetype flagRows = m_flags.isEmpty() ? 0 : std::min<qsizetype>(m_flags.size() + 1, 12);
+  const double flagsTop = bottom - flagRows * kFlagRow;
+  const qsizetype itemsFirst = std::min(m_findings.size(), rowsIn(flagsTop - top - 1));
+  const qsizetype flagsFirst = std::max<qsizetype>(0, flagRows - 1);
+  const bool marks = m_summary.hasMarks();
+  pages << [this, top, flagsTop, itemsFirst, flagsFirst, marks](Painter &painter) {
+    drawHead(painter, &painter);
+    drawDistribution(painter, distribution(), {0, top, kChartWidth, std::min(kChartHeight, flagsTop - top)}, marks);
+    drawItems(painter, kChartWidth + 5, top, 0, itemsFirst);
+    drawFlags(painter, flagsTop, 0, flagsFirst);
+  };
+  const qsizetype itemsPerPage = rowsIn(bottom - 8);
+  for (qsizetype from = itemsFirst; from < m_findings.size(); from += itemsPerPage)
+    pages << [this, from, itemsPerPage](Painter &painter) {
+      drawItems(painter, 0, 0, from, std::min(from + itemsPerPage, m_findings.size()));
     };
+  const qsizetype flagsPerPage = qsizetype((bottom - 8) / kFlagRow) - 1;
+  for (qsizetype from = flagsFirst; from < m_flags.size(); from += flagsPerPage)
+    pages << [this, from, flagsPerPage](Painter &painter) {
+      drawFlags(painter, 0, from, std::min(from + flagsPerPage, m_flags.size()));
+    };
+}
+
+// Items `from` to `to` from `x` to the right edge: a heading row, then a
+// row each.
+void ClassReport::drawItems(Painter &painter, double x, double top, qsizetype from, qsizetype to) const {
+  if (from >= to) return;
+  const double width = painter.width() - x;
+  const QFont font = painter.font(kBodyPoints);
+  const QFont bold = painter.font(kBodyPoints, true);
+  const QStringList headings{u"№"_s, u"Израз"_s, u"Верни"_s, u"Разгр."_s, u"Какво значи"_s, u"Най-честа грешка"_s};
+  QList<double> xs{x};
+  for (double share : kItemShares) xs << xs.last() + share * width;
+  painter.line({x, top, width, kRow}, u"По изрази (щриховани: за преговор, под 50 %)"_s, bold);
+  for (qsizetype c = 0; c < headings.size(); ++c)
+    painter.line({xs.at(c), top + kRow, xs.at(c + 1) - xs.at(c), kRow}, headings.at(c), bold);
+  for (qsizetype i = from; i < to; ++i) {
+    const ItemFindings &item = m_findings.at(i);
+    const double y = top + (i - from + 2) * kRow;
+    const auto box = [&](int c) { return QRectF(xs.at(c), y, xs.at(c + 1) - xs.at(c), kRow); };
+    painter.line(box(0), QString::number(i + 1), font, Qt::AlignRight | Qt::AlignVCenter);
+    painter.line(box(1), item.phrase, font);
+    const QRectF share = box(2);
+    painter.bar({share.x() + kPad, y + 1, share.width() - 14, kRow - 2}, item.share / 100.0, item.forReview());
+    painter.line({share.right() - 13, y, 13, kRow}, u"%1 %"_s.arg(item.share), item.forReview() ? bold : font,
+                 Qt::AlignRight | Qt::AlignVCenter);
+    painter.line(box(3),
+                 item.discrimination ? QLocale(QLocale::Bulgarian).toString(*item.discrimination, 'f', 2) : u"—"_s,
+                 font, Qt::AlignRight | Qt::AlignVCenter);
+    painter.line(box(4), item.learners ? StatisticsBands::ofDiscrimination(item.discrimination) : QString(), font);
+    painter.line(
+        box(5),
+        item.commonestWrongCount ? u"%1 (%2)"_s.arg(item.commonestWrong).arg(item.commonestWrongCount) : QString(),
+        font);
+    painter.rule(y + kRow, xs.first(), xs.last());
   }
+}
+
+void ClassReport::drawFlags(Painter &painter, double top, qsizetype from, qsizetype to) const {
+  if (from >= to) return;
+  painter.line({0, top, painter.width(), kFlagRow}, u"Внимание"_s, painter.font(kBodyPoints, true));
+  const QFont font = painter.font(kBodyPoints);
+  for (qsizetype i = from; i < to; ++i)
+    painter.line({0, top + (i - from + 1) * kFlagRow, painter.width(), kFlagRow}, m_flags.at(i), font);
 }
 
 // Upright bars of how many learners stand in each band, the count over
 // each bar and the band under it.
 void ClassReport::drawDistribution(Painter &painter, const QList<Bar> &bars, const QRectF &box, bool marks) {
-  painter.line({box.x(), box.y(), box.width(), 6}, marks ? u"Оценки"_s : u"Резултати"_s, painter.font(10, true));
+  painter.line({box.x(), box.y(), box.width(), kRow}, marks ? u"Оценки"_s : u"Резултати"_s,
+               painter.font(kBodyPoints, true));
   int most = 1;
   for (const Bar &bar : bars) most = std::max(most, bar.learners);
-  const double top = box.y() + 12;
-  const double foot = box.bottom() - 10;
+  const double top = box.y() + 11;
+  const double foot = box.bottom() - 12;  // room for a label of three lines
   const double slot = box.width() / double(bars.size());
   const QFont font = painter.font(kBodyPoints);
   for (qsizetype i = 0; i < bars.size(); ++i) {
     const double x = box.x() + i * slot;
-    const double height = (foot - top) * bars.at(i).learners / most;
+    const double height = std::max(0.0, (foot - top) * bars.at(i).learners / most);
     painter.fill({x + slot * 0.2, foot - height, slot * 0.6, height}, kBarFill);
     painter.line({x, foot - height - 5, slot, 5}, QString::number(bars.at(i).learners), font, Qt::AlignCenter);
-    painter.text({x, foot + 1, slot, 9}, bars.at(i).label, font, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+    painter.text({x, foot + 1, slot, 11}, bars.at(i).label, font, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
   }
   painter.rule(foot, box.x(), box.right());
 }
 
-// The table's columns on one band of pages: the learner's columns, then
-// a run of the items' columns.
+// The table's columns on one band of pages: the learner's, then a run of
+// the items', numbered as on the overview.
 struct ClassReport::Band {
   QList<int> columns;
   QList<double> widths;
@@ -328,87 +393,90 @@ struct ClassReport::Band {
   int itemFrom = 0;  // the first item's number, counting from 0
 };
 
-void ClassReport::addTable(QList<Page> &pages, const Painter &painter) const {
-  const QFont font = painter.font(kBodyPoints);
+// Each column as wide as its widest text, the name's within a bound; an
+// item at least as wide as the share "100 %" in bold, and wider where the
+// width allows.
+QList<ClassReport::Band> ClassReport::bandsOf(const Painter &painter) const {
   const QFont bold = painter.font(kBodyPoints, true);
-  const int itemColumns = int(m_table.headings.size()) - m_table.firstItemColumn - 1;  // the note is not on paper
-  // Each column as wide as its widest text; the name's within a bound.
-  const auto widthOf = [&](int column) {
+  Band learner;
+  double used = 0;
+  for (int column : m_paperColumns) {
+    if (column >= m_table.firstItemColumn) break;
     double widest = painter.textWidth(m_table.headings.at(column), bold);
     for (const QList<ClassCell> &row : m_table.rows)
-      widest = std::max(widest, painter.textWidth(row.at(column).shown(), font));
-    return std::min(widest + 2 * kPad + 0.5, column == m_table.nameColumn ? kNameCap : 45.0);
-  };
-  // The first band has every column of the learner; the others the № and
-  // the name alone, to leave the width to the items.
+      widest = std::max(widest, painter.textWidth(row.at(column).shown(), bold));
+    learner.columns << column;
+    learner.widths << std::min(widest + 2 * kPad + 0.5, column == m_table.nameColumn ? kNameCap : 30.0);
+    used += learner.widths.last();
+  }
+  learner.firstItem = int(learner.columns.size());
+  const int itemColumns = int(m_paperColumns.size()) - learner.firstItem;
+  const double narrowest = std::max(kItemColumn, painter.textWidth(u"100 %"_s, bold) + 2 * kPad + 0.5);
+  const int fit = std::max(1, int((painter.width() - used) / narrowest));
   QList<Band> bands;
-  for (int item = 0; item < itemColumns || bands.isEmpty();) {
-    Band band;
-    const int learnerColumns = bands.isEmpty() ? m_table.firstItemColumn : m_table.nameColumn + 1;
-    double used = 0;
-    for (int column = 0; column < learnerColumns; ++column) {
-      band.columns << column;
-      band.widths << widthOf(column);
-      used += band.widths.last();
-    }
-    band.firstItem = int(band.columns.size());
+  for (int item = 0; item < itemColumns || bands.isEmpty(); item += bands.last().items) {
+    Band band = learner;
     band.itemFrom = item;
-    const int fit = std::max(5, int((painter.width() - used) / kItemColumn));
-    for (; item < itemColumns && band.items < fit; ++item, ++band.items) {
-      band.columns << m_table.firstItemColumn + item;
-      band.widths << kItemColumn;
+    band.items = std::min(fit, itemColumns - item);
+    for (int i = 0; i < band.items; ++i) {
+      band.columns << m_table.firstItemColumn + item + i;
+      band.widths << std::min(kWidestItem, (painter.width() - used) / band.items);
     }
     bands << band;
   }
-  const double headingHeight = itemColumns > 0 ? kItemHeading : 2 * kRow;
-  const qsizetype rowsPerPage = qsizetype((painter.bottom() - 8 - headingHeight) / kRow);
-  for (const Band &band : bands)
-    for (qsizetype from = 0; from < m_table.rows.size(); from += rowsPerPage)
-      pages << [this, band, from, rowsPerPage, headingHeight, itemColumns](Painter &painter) {
-        const QString items =
-            band.items
-                ? u", изрази %1–%2 от %3"_s.arg(band.itemFrom + 1).arg(band.itemFrom + band.items).arg(itemColumns)
-                : QString();
-        painter.line({0, 0, painter.width(), 7}, u"Таблица на класа"_s + items, painter.font(10, true));
-        drawTableRows(painter, band, from, std::min(from + rowsPerPage, m_table.rows.size()), 8, headingHeight);
-      };
+  return bands;
 }
 
-// The headings, items' turned upright, then rows `from` to `to`: ДА on
-// green, НЕ bold on red over a dotted ground a black-and-white printer
-// keeps grey, the class's share row bold.
-void ClassReport::drawTableRows(Painter &painter, const Band &band, qsizetype from, qsizetype to, double top,
-                                double headingHeight) const {
+void ClassReport::addTable(QList<Page> &pages, const Painter &painter) const {
+  const int itemColumns = int(m_table.headings.size()) - m_table.firstItemColumn - 1;
+  for (const Band &band : bandsOf(painter)) {
+    const qsizetype rowsPerPage = qsizetype((painter.bottom() - 7) / kTableRow) - 1;
+    for (qsizetype from = 0; from < m_table.rows.size(); from += rowsPerPage)
+      pages << [this, band, from, rowsPerPage, itemColumns](Painter &painter) {
+        const QString items =
+            band.items && band.items < itemColumns
+                ? u", изрази %1–%2 от %3"_s.arg(band.itemFrom + 1).arg(band.itemFrom + band.items).arg(itemColumns)
+                : QString();
+        painter.line({0, 0, painter.width(), 6},
+                     u"Таблица на класа"_s + items + u" (изразите са с номерата си от стр. 1)"_s,
+                     painter.font(10, true));
+        drawTableRows(painter, band, from, std::min(from + rowsPerPage, m_table.rows.size()), 7);
+      };
+  }
+}
+
+// The headings, the items by number, then rows `from` to `to`: ДА on green, НЕ bold on red
+// over a dotted ground a black-and-white printer keeps grey, the class's
+// share row bold.
+void ClassReport::drawTableRows(Painter &painter, const Band &band, qsizetype from, qsizetype to, double top) const {
   const QFont font = painter.font(kBodyPoints);
   const QFont bold = painter.font(kBodyPoints, true);
   double x = 0;
   for (qsizetype c = 0; c < band.columns.size(); ++c) {
-    const QRectF box(x, top, band.widths.at(c), headingHeight);
-    const QString heading = m_table.headings.at(band.columns.at(c));
-    if (c >= band.firstItem)
-      painter.upright(box, heading, font);
+    const QRectF box(x, top, band.widths.at(c), kTableRow);
+    if (c < band.firstItem)
+      painter.line(box, m_table.headings.at(band.columns.at(c)), bold);
     else
-      painter.text(box, heading, bold, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap);
-    painter.frame(box, 0.1);
+      painter.line(box, QString::number(band.itemFrom + c - band.firstItem + 1), bold, Qt::AlignCenter);
     x += band.widths.at(c);
   }
   QList<double> xs{0};
   for (double width : band.widths) xs << xs.last() + width;
-  QList<double> ys{top + headingHeight};
+  QList<double> ys{top, top + kTableRow};
   for (qsizetype r = from; r < to; ++r) {
     const bool shares = r == m_table.rows.size() - 1;
     const double y = ys.last();
     for (qsizetype c = 0; c < band.columns.size(); ++c) {
-      const QRectF box(xs.at(c), y, band.widths.at(c), kRow);
+      const QRectF box(xs.at(c), y, band.widths.at(c), kTableRow);
       const QString shown = m_table.rows.at(r).at(band.columns.at(c)).shown();
       if (c >= band.firstItem && !shares) {
-        drawMark(painter, box, shown, font, bold);  // a mark always fits its column
+        drawMark(painter, box, shown, font, bold);
         continue;
       }
       const bool centred = c >= band.firstItem || shown.size() <= 3;
       painter.line(box, shown, shares ? bold : font, (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     }
-    ys << y + kRow;
+    ys << y + kTableRow;
   }
   painter.grid(xs, ys);
 }
@@ -420,56 +488,5 @@ void ClassReport::drawMark(Painter &painter, const QRectF &box, const QString &m
     painter.fill(box, kWrongFill);
     painter.fill(box, QBrush(Qt::black, Qt::Dense6Pattern));
   }
-  painter.text(box, mark, mark == u"НЕ" ? bold : font, Qt::AlignCenter);
-}
-
-void ClassReport::addAnalysis(QList<Page> &pages, const Painter &painter) const {
-  const CellTable &table = m_table.analysis;
-  // Израз, Верни, Най-честа грешка, Избрали я, Подсказки, Разменян с, Бележка.
-  const QList<double> shares{0.21, 0.06, 0.26, 0.08, 0.08, 0.21, 0.10};
-  QList<double> widths;
-  for (double share : shares) widths << share * painter.width();
-  const QFont font = painter.font(kBodyPoints);
-  const double headingHeight = 2 * kRow;
-  QList<double> heights;
-  for (const QList<ClassCell> &row : table.rows) {
-    double height = kRow;
-    for (qsizetype c = 0; c < row.size(); ++c)
-      height = std::max(height, painter.wrappedHeight(row.at(c).shown(), font, widths.at(c) - 2 * kPad) + 1.5);
-    heights << height;
-  }
-  const double room = painter.bottom() - 8 - headingHeight;
-  for (qsizetype from = 0; from < table.rows.size();) {
-    qsizetype to = from + 1;
-    for (double used = heights.at(from); to < table.rows.size() && used + heights.at(to) <= room; ++to)
-      used += heights.at(to);
-    pages << [this, widths, heights, from, to, headingHeight](Painter &painter) {
-      const CellTable &table = m_table.analysis;
-      const QFont font = painter.font(kBodyPoints);
-      const QFont bold = painter.font(kBodyPoints, true);
-      painter.line({0, 0, painter.width(), 7}, u"По изрази"_s, painter.font(10, true));
-      double x = 0;
-      for (qsizetype c = 0; c < widths.size(); ++c) {
-        const QRectF box(x, 8, widths.at(c), headingHeight);
-        painter.text(box, table.headings.at(c), bold, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap);
-        painter.frame(box, 0.1);
-        x += widths.at(c);
-      }
-      double y = 8 + headingHeight;
-      for (qsizetype r = from; r < to; ++r) {
-        const bool review = !table.rows.at(r).last().shown().isEmpty();
-        x = 0;
-        for (qsizetype c = 0; c < widths.size(); ++c) {
-          const QRectF box(x, y, widths.at(c), heights.at(r));
-          const int wrap = heights.at(r) > kRow ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
-          painter.text(box, table.rows.at(r).at(c).shown(), review && (c == 1 || c == 6) ? bold : font,
-                       Qt::AlignLeft | Qt::AlignVCenter | wrap);
-          painter.frame(box, 0.1);
-          x += widths.at(c);
-        }
-        y += heights.at(r);
-      }
-    };
-    from = to;
-  }
+  painter.line(box, mark, mark == u"НЕ" ? bold : font, Qt::AlignCenter);
 }
