@@ -51,25 +51,59 @@ QStringList usableLines(const QString &file, const QuizFile &read) {
   return lines + problemLines(file, notes + read.notes);
 }
 
-// What stands in the way of handing the results in, for every quiz of
-// the file: a hand-in folder missing, feedback "без" with nowhere to go.
-QList<Problem> handInProblems(const QuizFile &read) {
-  QList<Problem> problems;
-  for (const Content &quiz : read.quizzes)
+// The quizzes of the file as read, also when only their class list has
+// problems.
+const QList<Content> &quizzesOf(const QuizFile &read) {
+  return read.isUsable() ? read.quizzes : read.quizzesOfABadList;
+}
+
+// Every problem of the file at once: its own and its class list's, and
+// what stands in the way of handing the results in (a hand-in folder
+// missing, feedback "без" with nowhere to go).
+QList<Problem> problemsOf(const QuizFile &read) {
+  QList<Problem> problems = read.problems;
+  for (const Content &quiz : quizzesOf(read))
     for (const Problem &problem : HandInCheck::problemsOf(quiz))
       if (!problems.contains(problem)) problems << problem;
   return problems;
 }
 
-// The lines for one quiz file, and whether it is usable.
+QString limit(int count, const QString &unit) { return count ? u"%1%2"_s.arg(count).arg(unit) : u"без ограничение"_s; }
+
+// "настройки: подредба азбучна; обратна връзка пълна; …": what an exam is
+// set to, the defaults included, for a quiz that sets anything or hands in.
+QString settingsLine(const Content &quiz) {
+  const QuizSettings &settings = quiz.settings;
+  if (settings == QuizSettings() && quiz.handInFolder.isEmpty()) return {};
+  const QString feedback = settings.feedback == Feedback::Full        ? u"пълна"_s
+                           : settings.feedback == Feedback::GradeOnly ? u"оценка"_s
+                                                                      : u"без"_s;
+  const ClassList &list = settings.classList;
+  return u"настройки: подредба %1; обратна връзка %2; подсказка %3; опити %4; време %5; оценки %6; предаване %7; "
+         "ученици %8"_s.arg(
+             settings.order == ListOrder::Alphabetical ? u"азбучна"_s : u"разбъркана"_s, feedback,
+             settings.hintAllowed ? u"да"_s : u"не"_s, limit(settings.attempts, {}),
+             limit(settings.minutes, u" мин."_s), settings.marks ? settings.marks->text() : u"няма"_s,
+             quiz.handInFolder.isEmpty() ? u"няма"_s : u"„%1“"_s.arg(HandInCheck::shownPlace(quiz.handInFolder)),
+             !list.isGiven()          ? u"без списък"_s
+             : list.members.isEmpty() ? u"„%1“ (не е прочетен)"_s.arg(QDir::toNativeSeparators(list.file))
+                                      : u"„%1“ (%2)"_s.arg(QDir::toNativeSeparators(list.file),
+                                                           counted(list.members.size(), u"ученик"_s, u"ученици"_s)));
+}
+
+// The lines for one quiz file, and whether it is usable: a summary or
+// every problem, then for an exam the line of its settings.
 bool checkFile(const QString &file, QTextStream &out) {
   const QuizFile read = readQuizFile(file);
-  const QList<Problem> handIn = read.isUsable() ? handInProblems(read) : QList<Problem>();
-  const QStringList lines = !read.isUsable()   ? problemLines(file, read.problems)
-                            : handIn.isEmpty() ? usableLines(file, read)
-                                               : problemLines(file, handIn);
+  const QList<Problem> problems = problemsOf(read);
+  QStringList lines = problems.isEmpty() ? usableLines(file, read) : problemLines(file, problems);
+  const QList<Content> &quizzes = quizzesOf(read);
+  for (qsizetype i = 0; i < quizzes.size(); ++i)
+    if (const QString settings = settingsLine(quizzes.at(i)); !settings.isEmpty())
+      lines << (quizzes.size() == 1 ? u"%1: %2"_s.arg(file, settings)
+                                    : u"%1 [%2]: %3"_s.arg(file, read.names.value(i), settings));
   for (const QString &line : lines) out << line << u'\n';
-  return read.isUsable() && handIn.isEmpty();
+  return problems.isEmpty();
 }
 
 // A folder stands for the quiz files in it, in name order: those of the

@@ -57,6 +57,11 @@ class TestCheckCommand : public QObject {
                                      "@school.example/dav\nа\tА\nб\tБ\n");
     write(u"exam/local.zorva"_s, "Заглавие\tИзпит\nПредаване\thttp://ucitel:" + kPassword +
                                      "@localhost:8080/dav/\nа\tА\nб\tБ\n");
+    // An exam with a class list that is not there and a hand-in folder
+    // that is not there either, and every setting of its own.
+    write(u"exam/everything.zorva"_s,
+          "Заглавие\tИзпит\nПодредба\tразбъркана\nОбратна връзка\tоценка\nПодсказка\tне\nОпити\t1\n"
+          "Време\t40\nОценки\t50 63 75 88\nУченици\t7в.csv\nПредаване\tРезултати 7в\nа\tА\nб\tБ\n");
     write(u"exam/query.zorva"_s, "Заглавие\tИзпит\nПредаване\thttps://cloud.example/s/AbC?dir=x\nа\tА\nб\tБ\n");
   }
 
@@ -112,35 +117,58 @@ class TestCheckCommand : public QObject {
         << QStringList{m_temporary.filePath(u"exam/missing-folder.zorva"_s)}
         << QStringList{m_temporary.filePath(u"exam/missing-folder.zorva:2: Папката за предаване „"_s) +
                        QDir::toNativeSeparators(m_temporary.filePath(u"exam/Резултати 7б"_s)) +
-                       u"“ не става: папката липсва."_s}
+                       u"“ не става: папката липсва."_s,
+                       m_temporary.filePath(u"exam/missing-folder.zorva: настройки: подредба азбучна; "_s)}
+        << 1;
+    QTest::newRow("an exam: every problem at once, then a line of its settings")
+        << QStringList{m_temporary.filePath(u"exam/everything.zorva"_s)}
+        << QStringList{m_temporary.filePath(u"exam/7в.csv: Файлът не съществува"_s),
+                       m_temporary.filePath(u"exam/everything.zorva:9: Папката за предаване „"_s),
+                       m_temporary.filePath(u"exam/everything.zorva: настройки: подредба разбъркана; обратна връзка "
+                                            "оценка; подсказка не; опити 1; време 40 мин.; оценки 50 63 75 88; "
+                                            "предаване „"_s) +
+                           QDir::toNativeSeparators(m_temporary.filePath(u"exam/Резултати 7в"_s)) +
+                           u"“; ученици „"_s + QDir::toNativeSeparators(m_temporary.filePath(u"exam/7в.csv"_s)) +
+                           u"“ (не е прочетен)"_s}
         << 1;
     QTest::newRow("an exam: no feedback and nowhere to hand in")
         << QStringList{m_temporary.filePath(u"exam/no-place.gift"_s)}
-        << QStringList{m_temporary.filePath(u"exam/no-place.gift:2: При обратна връзка „без“"_s)} << 1;
+        << QStringList{m_temporary.filePath(u"exam/no-place.gift:2: При обратна връзка „без“"_s),
+                       m_temporary.filePath(u"exam/no-place.gift: настройки: "_s)}
+        << 1;
     QTest::newRow("an exam ready for the lab")
         << QStringList{m_temporary.filePath(u"exam/ready.zorva"_s)}
-        << QStringList{m_temporary.filePath(u"exam/ready.zorva: 2 израза"_s)} << 0;
+        << QStringList{m_temporary.filePath(u"exam/ready.zorva: 2 израза"_s),
+                       m_temporary.filePath(u"exam/ready.zorva: настройки: подредба азбучна; обратна връзка без; "
+                                            "подсказка да; опити без ограничение; време без ограничение; оценки няма; "
+                                            "предаване „"_s) +
+                           QDir::toNativeSeparators(m_temporary.filePath(u"good"_s)) + u"“; ученици без списък"_s}
+        << 0;
     QTest::newRow("an exam handed in to a server: named, without the password")
         << QStringList{m_temporary.filePath(u"exam/cloud.gift"_s)}
         << QStringList{m_temporary.filePath(u"exam/cloud.gift: 2 израза, 0 излишни значения, 0 картинки; резултатите "
                                             "се предават на сървъра cloud.example в „https://ucitel@cloud.example/"
-                                            "public.php/webdav/“"_s)}
+                                            "public.php/webdav/“"_s),
+                       m_temporary.filePath(u"exam/cloud.gift: настройки: "_s)}
         << 0;
     QTest::newRow("a password over plain http to another computer: a note, and the file is good")
         << QStringList{m_temporary.filePath(u"exam/clear.zorva"_s)}
         << QStringList{m_temporary.filePath(u"exam/clear.zorva: 2 израза, 0 излишни значения, 0 картинки; резултатите "
                                             "се предават на сървъра school.example в „http://ucitel@school.example/dav“"_s),
-                       m_temporary.filePath(u"exam/clear.zorva:2: Паролата в адреса за предаване "_s)}
+                       m_temporary.filePath(u"exam/clear.zorva:2: Паролата в адреса за предаване "_s),
+                       m_temporary.filePath(u"exam/clear.zorva: настройки: "_s)}
         << 0;
     QTest::newRow("plain http to this computer: no note")
         << QStringList{m_temporary.filePath(u"exam/local.zorva"_s)}
         << QStringList{m_temporary.filePath(u"exam/local.zorva: 2 израза, 0 излишни значения, 0 картинки; резултатите "
-                                            "се предават на сървъра localhost:8080"_s)}
+                                            "се предават на сървъра localhost:8080"_s),
+                       m_temporary.filePath(u"exam/local.zorva: настройки: "_s)}
         << 0;
     QTest::newRow("an address that is no folder's, on its line")
         << QStringList{m_temporary.filePath(u"exam/query.zorva"_s)}
         << QStringList{m_temporary.filePath(u"exam/query.zorva:2: Адресът за предаване „https://cloud.example/s/AbC?dir=x“ "
-                                            "не става: адресът на папка не съдържа „?“ или „#“"_s)}
+                                            "не става: адресът на папка не съдържа „?“ или „#“"_s),
+                       m_temporary.filePath(u"exam/query.zorva: настройки: "_s)}
         << 1;
     QTest::newRow("one bad file among good ones")
         << QStringList{u"small.zorva"_s, u"липсва.zorva"_s, u"one-question.txt"_s}

@@ -104,6 +104,7 @@ QuizFile readQuizBytes(const QString &path) {
 // the quiz file's on lines of its own.
 // The questions of a GIFT file share one list, read once.
 QuizFile withClassListsRead(QuizFile file, const QString &quizFolder) {
+  const bool readWell = file.problems.isEmpty();
   QHash<QString, ClassListFile> reads;
   for (Content &quiz : file.quizzes) {
     ClassList &list = quiz.settings.classList;
@@ -116,8 +117,9 @@ QuizFile withClassListsRead(QuizFile file, const QString &quizFolder) {
       if (!file.problems.contains(problem)) file.problems << problem;
   }
   if (!file.problems.isEmpty()) {
+    file.quizzesOfABadList = readWell ? file.quizzes : QList<Content>();
     file.quizzes.clear();
-    file.names.clear();
+    if (!readWell) file.names.clear();
   }
   return file;
 }

@@ -20,5 +20,9 @@ struct QuizFile {
   QList<Problem> problems;
   QStringList names;
   QList<Problem> notes = {};
+  // When the file itself was read and only the class list it names has
+  // problems, its quizzes as read: a check then tells what else stands in
+  // their way in the same run. Never to be given to a learner.
+  QList<Content> quizzesOfABadList = {};
   bool isUsable() const { return problems.isEmpty(); }
 };
