@@ -9,7 +9,7 @@
 #include <QStatusBar>
 
 #include "core/classwork/begun_attempts.h"
-#include "core/handin/outbox_courier.h"
+#include "core/handin/hand_in_desk.h"
 #include "core/model/hand_in_address.h"
 #include "core/model/quiz_fingerprint.h"
 #include "core/readers/pictures/picture_loader.h"
@@ -38,7 +38,7 @@ const QString kWaitingForName =
 }  // namespace
 
 QuizWindow::QuizWindow(const Content &content)
-    : m_session(std::make_unique<MatchingSession>(content, LearnerOrder::randomSeed())) {
+    : m_session(std::make_unique<MatchingSession>(content, LearnerOrder::randomSeed())), m_desk(new HandInDesk(this)) {
   makeExam(content);
   buildWindow();
   buildMenu();
@@ -48,7 +48,7 @@ QuizWindow::QuizWindow(const Content &content)
   showNewSession();
   centreOnScreen();
   askLearnerAtStart();
-  sendWaitingResults();
+  connectDesk();
 }
 
 // "Оцени" ends the attempt; nothing is pressed before an exam's begins.
@@ -137,14 +137,9 @@ void QuizWindow::handInBegin() {
   if (folder.isEmpty() || !m_learner) return;
   const BeginRecord record =
       BeginRecord::of(m_session->content(), *m_learner, m_exam->attemptNumber(), m_exam->startedAt());
-  QString why;
-  if (HandInAddress::isAddress(folder)) {
-    if (outboxCourier().handIn(folder, record.fileName(), record.bytes(), why, m_learner->shown()).isEmpty())
-      statusBar()->showMessage(u"Началото на опита не е предадено: %1"_s.arg(why));
-    return;
-  }
-  const WriteOutcome outcome = AtomicFileWriter::writeNew(folder, record.fileName(), record.bytes());
-  if (!outcome.ok()) statusBar()->showMessage(u"Началото на опита не е записано: %1"_s.arg(outcome.error));
+  const QString problem =
+      m_desk->handInRecord(folder, {record.fileName(), record.fileName(), record.bytes(), m_learner->shown()});
+  if (!problem.isEmpty()) statusBar()->showMessage(problem);
 }
 
 // The handed-in sheet: everything, with how and when the attempt ran.

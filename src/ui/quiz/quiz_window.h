@@ -27,7 +27,7 @@
 
 class Announcer;
 class ChoiceListView;
-class OutboxCourier;
+class HandInDesk;
 class OuterSizeKeeper;
 class PictureBox;
 class PictureViewer;
@@ -89,9 +89,6 @@ class QuizWindow : public QMainWindow {
   // Whether the graded result has gone neither to the hand-in folder nor
   // anywhere the learner saved it, nor waits in the outbox.
   bool isResultNotHandedIn() const { return m_notHandedIn; }
-  // What takes results to a server, made when one is first handed in
-  // there or found waiting at the start.
-  OutboxCourier &outboxCourier();
   // The time limit's clock while an attempt runs under one.
   QuizClock *clock() const { return m_exam->clock(); }
   // The exam's rules the window follows.
@@ -154,13 +151,12 @@ class QuizWindow : public QMainWindow {
   // The menu "Тест", in quiz_window_commands.cpp.
   bool mayDropPairs();
   void handIn();
-  void handInToServer(const QString &address, const ResultDocument &document);
-  void sendWaitingResults();
+  void connectDesk();
   void showWaiting(int count);
   bool mayExit();
   std::optional<ResultDocument> resultDocument();
   void writeResult(const ResultDocument &document, const QString &path, bool mayReplace);
-  void report(const WriteOutcome &outcome, const QString &done, const QString &failed, bool handingIn);
+  void tellWritten(const QString &done, const QString &path);
   void tellWhereWritten(const QString &line);
   void offerSavingElsewhere(const QString &message);
 
@@ -188,9 +184,8 @@ class QuizWindow : public QMainWindow {
   QLabel *m_notHandedInField = nullptr;
   QLabel *m_waitingField = nullptr;
   int m_waiting = 0;  // results in the outbox, as last counted
-  OutboxCourier *m_courier = nullptr;
-  // The outbox entry of this window's result on its way to a server.
-  QString m_handingInId;
+  // Where results and records of begun attempts go.
+  HandInDesk *m_desk = nullptr;
   QLabel *m_markField = nullptr;
   QAction *m_openQuizAction = nullptr;
   QAction *m_startAgainAction = nullptr;

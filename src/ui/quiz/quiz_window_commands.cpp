@@ -13,8 +13,7 @@
 
 #include "core/export/result_document.h"
 #include "core/handin/hand_in_check.h"
-#include "core/handin/outbox.h"
-#include "core/handin/outbox_courier.h"
+#include "core/handin/hand_in_desk.h"
 #include "core/handin/remote_file_name.h"
 #include "core/model/hand_in_address.h"
 #include "core/readers/problem_lines.h"
@@ -153,8 +152,9 @@ void QuizWindow::warnOfUnwritableFolder() {
                  "да запазите резултата другаде."_s.arg(HandInCheck::shownPlace(handInFolder()), problem));
 }
 
-// The result goes into the hand-in folder under a name of its own; the
-// learner who did not give a name at the start is asked now.
+// The result goes into the hand-in folder under a name of its own, or to
+// its server through the outbox; the learner who did not give a name at
+// the start is asked now.
 void QuizWindow::handIn() {
   const QString folder = handInFolder();
   if (folder.isEmpty()) return;
@@ -165,71 +165,33 @@ void QuizWindow::handIn() {
     return;
   }
   const ResultDocument document(answerSheet(*m_learner));
-  if (HandInAddress::isAddress(folder)) {
-    handInToServer(folder, document);
-    return;
-  }
-  report(AtomicFileWriter::writeNew(folder, document.fileName(), document.pdf()), u"Предадено"_s,
-         u"Резултатът не можа да се предаде в „%1“"_s.arg(QDir::toNativeSeparators(folder)), true);
-}
-
-// The result is safe in the outbox before it goes: the window goes on,
-// and the status bar and the screen reader say how the try ended. Only a
-// result the outbox could not take stays in the window alone.
-void QuizWindow::handInToServer(const QString &address, const ResultDocument &document) {
   const AnswerSheet &sheet = document.sheet();
-  const QString name = document.fileName(RemoteFileName::tagOf(sheet.run, sheet.result.gradedAt));
-  QString why;
-  const QString id = outboxCourier().handIn(address, name, document.pdf(), why, sheet.learner.shown());
-  if (id.isEmpty()) {
-    setNotHandedIn(true);
-    offerSavingElsewhere(u"Резултатът не можа да се предаде на %1: %2. Той остава в прозореца."_s.arg(
-        HandInCheck::shownPlace(address), why));
-    return;
-  }
-  setNotHandedIn(false);
-  m_handingInId = id;
+  const HandInDesk::Outcome outcome = m_desk->handInResult(
+      folder, {document.fileName(), document.fileName(RemoteFileName::tagOf(sheet.run, sheet.result.gradedAt)),
+               document.pdf(), sheet.learner.shown()});
+  setNotHandedIn(outcome.kind == HandInDesk::Outcome::Kind::Failed);
+  if (outcome.kind == HandInDesk::Outcome::Kind::Written) tellWritten(u"Предадено"_s, outcome.path);
+  if (outcome.kind == HandInDesk::Outcome::Kind::Failed) offerSavingElsewhere(outcome.failure);
 }
 
-OutboxCourier &QuizWindow::outboxCourier() {
-  if (m_courier) return *m_courier;
-  m_courier = new OutboxCourier(this);
-  connect(m_courier, &OutboxCourier::waitingChanged, this, &QuizWindow::showWaiting);
-  connect(m_courier, &OutboxCourier::sending, this, [this](const QString &id, const QString &server) {
-    if (id == m_handingInId || m_handingInId.isEmpty()) statusBar()->showMessage(u"Предава се на %1…"_s.arg(server));
-  });
-  // A result kept from before that arrives is said too, unless this
-  // window's own is on its way.
-  connect(m_courier, &OutboxCourier::delivered, this, [this](const QString &id, const QString &where) {
-    if (id != m_handingInId && !m_handingInId.isEmpty()) return;
-    if (id == m_handingInId) {
-      m_handingInId.clear();
-      m_announcer->sayAfter(u"Предадено."_s);
-    }
+// The desk's news of results on their way to a server: in the status bar,
+// the information box and to a screen reader.
+void QuizWindow::connectDesk() {
+  connect(m_desk, &HandInDesk::waitingChanged, this, &QuizWindow::showWaiting);
+  connect(m_desk, &HandInDesk::sending, this,
+          [this](const QString &server) { statusBar()->showMessage(u"Предава се на %1…"_s.arg(server)); });
+  connect(m_desk, &HandInDesk::delivered, this, [this](const QString &where, bool own) {
+    if (own) m_announcer->sayAfter(u"Предадено."_s);
     setHandInLine({});
     tellWhereWritten(u"Предадено: "_s + where);
   });
-  connect(m_courier, &OutboxCourier::notDelivered, this, [this](const QString &id, const QString &why) {
-    if (id != m_handingInId) return;
-    statusBar()->showMessage(why);
-    setHandInLine(why);
-    m_announcer->sayAfter(why);
-  });
-  connect(m_courier, &OutboxCourier::noticed, this, [this](const QString &notice) {
-    statusBar()->showMessage(notice);
-    setHandInLine(notice);
-    m_announcer->say(notice);
-  });
-  return *m_courier;
-}
-
-// Results an earlier run left in the outbox go on their way as the
-// window opens, whatever the quiz; a look at the folder alone when there
-// are none.
-void QuizWindow::sendWaitingResults() {
-  if (Outbox().count() == 0) return;
-  QMetaObject::invokeMethod(
-      this, [this] { outboxCourier().sendWaiting(); }, Qt::QueuedConnection);
+  const auto say = [this](const QString &line, bool after) {
+    statusBar()->showMessage(line);
+    setHandInLine(line);
+    after ? m_announcer->sayAfter(line) : m_announcer->say(line);
+  };
+  connect(m_desk, &HandInDesk::notDelivered, this, [say](const QString &why) { say(why, true); });
+  connect(m_desk, &HandInDesk::noticed, this, [say](const QString &notice) { say(notice, false); });
 }
 
 // The status bar counts what waits for its server while anything does.
@@ -244,14 +206,14 @@ void QuizWindow::showWaiting(int count) {
 
 void QuizWindow::handInAgain() {
   if (m_notHandedIn) handIn();
-  if (m_courier && m_courier->waiting() > 0) m_courier->sendWaiting();
+  m_desk->sendWaiting();
 }
 
 // Results waiting for their server are safe in the outbox: "Exit" says
 // they go at the next start and does not hold the learner back.
 bool QuizWindow::mayExit() {
   if (m_notHandedIn) return m_dialogs.confirmExitWithoutHandIn(this);
-  const int waiting = m_courier ? m_courier->waiting() : 0;
+  const int waiting = m_desk->waiting();
   if (waiting > 0)
     m_dialogs.warn(this,
                    u"Непредадени резултати: %1. Те са запазени на този компютър и ще бъдат предадени, "
@@ -259,18 +221,12 @@ bool QuizWindow::mayExit() {
   return true;
 }
 
-// Where the result went, or why it did not and where else it may go. A
-// result handed in or saved is safe; one that failed to go in stays
-// marked until it is.
-void QuizWindow::report(const WriteOutcome &outcome, const QString &done, const QString &failed, bool handingIn) {
-  if (outcome.ok()) {
-    setNotHandedIn(false);
-    tellWhereWritten(done + u": "_s + QDir::toNativeSeparators(outcome.path));
-    m_announcer->say(u"%1: „%2“."_s.arg(done, QFileInfo(outcome.path).fileName()));
-    return;
-  }
-  if (handingIn) setNotHandedIn(true);
-  offerSavingElsewhere(u"%1: %2. Той остава в прозореца."_s.arg(failed, outcome.error));
+// A result handed in or saved is safe: the status bar, the result window
+// and a screen reader say where it went.
+void QuizWindow::tellWritten(const QString &done, const QString &path) {
+  setNotHandedIn(false);
+  tellWhereWritten(done + u": "_s + QDir::toNativeSeparators(path));
+  m_announcer->say(u"%1: „%2“."_s.arg(done, QFileInfo(path).fileName()));
 }
 
 // Under feedback "без" the learner's own copy would show the answers:
@@ -322,11 +278,17 @@ void QuizWindow::saveResult() {
   writeResult(*document, path, typedWithEnding);
 }
 
+// A result not saved says why, and where else it may go.
 void QuizWindow::writeResult(const ResultDocument &document, const QString &path, bool mayReplace) {
   const QFileInfo target(path);
-  report(mayReplace ? AtomicFileWriter::replace(path, document.pdf())
-                    : AtomicFileWriter::writeNew(target.absolutePath(), target.fileName(), document.pdf()),
-         u"Запазено"_s, u"Резултатът не можа да се запише в „%1“"_s.arg(QDir::toNativeSeparators(path)), false);
+  const WriteOutcome outcome =
+      mayReplace ? AtomicFileWriter::replace(path, document.pdf())
+                 : AtomicFileWriter::writeNew(target.absolutePath(), target.fileName(), document.pdf());
+  if (outcome.ok())
+    tellWritten(u"Запазено"_s, outcome.path);
+  else
+    offerSavingElsewhere(u"Резултатът не можа да се запише в „%1“: %2. Той остава в прозореца."_s.arg(
+        QDir::toNativeSeparators(path), outcome.error));
 }
 
 // The status bar and the result window say where the result went.
