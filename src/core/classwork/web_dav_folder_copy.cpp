@@ -3,6 +3,7 @@
 #include "core/classwork/web_dav_folder_copy.h"
 
 #include <QCollator>
+#include <QFile>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
@@ -10,9 +11,9 @@
 #include <QXmlStreamReader>
 
 #include "core/handin/web_dav_answer.h"
+#include "core/handin/web_dav_exchange.h"
 #include "core/handin/web_dav_request.h"
 #include "core/sheet/result_file_reader.h"
-#include "core/storage/hand_in_log.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,21 +34,10 @@ WebDavFolderCopy::WebDavFolderCopy(const QString &address, QObject *parent)
     : QObject(parent), m_address(address), m_network(new QNetworkAccessManager(this)) {
   QNetworkProxyFactory::setUseSystemConfiguration(true);
   m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-  m_timer.setSingleShot(true);
-  m_timer.setInterval(std::chrono::seconds(30));
-  connect(&m_timer, &QTimer::timeout, this, [this] {
-    m_timedOut = true;
-    if (m_reply) m_reply->abort();
-  });
 }
 
-WebDavFolderCopy::~WebDavFolderCopy() {
-  if (m_reply) {
-    m_reply->disconnect(this);
-    m_reply->abort();
-    m_reply->deleteLater();
-  }
-}
+// An exchange still running goes with the copy, its reply aborted.
+WebDavFolderCopy::~WebDavFolderCopy() = default;
 
 void WebDavFolderCopy::start() {
   if (!m_address.isValid()) return fail(m_address.problem());
@@ -55,27 +45,21 @@ void WebDavFolderCopy::start() {
   QNetworkRequest request = WebDavRequest::to(m_address.folder(), m_address);
   request.setRawHeader("Depth", "1");
   request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/xml; charset=utf-8"_s);
-  m_bytes = 0;
-  connect(send(m_network->sendCustomRequest(request, "PROPFIND", kPropfind)), &QNetworkReply::finished, this,
-          &WebDavFolderCopy::listed);
   // The listing is bounded like everything read from a server.
-  connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received) {
-    if (received > kMaxListingBytes) m_reply->abort();
+  exchange(m_network->sendCustomRequest(request, "PROPFIND", kPropfind), kMaxListingBytes + 1,
+           &WebDavFolderCopy::listed);
+}
+
+// Every request runs under the same deadline and bound as a hand-in's.
+void WebDavFolderCopy::exchange(QNetworkReply *reply, qint64 keepBytes,
+                                void (WebDavFolderCopy::*then)(const WebDavExchange::Outcome &)) {
+  m_exchange = std::make_unique<WebDavExchange>(reply, kTimeout, keepBytes, nullptr);
+  connect(m_exchange.get(), &WebDavExchange::finished, this, [this, then](const WebDavExchange::Outcome &outcome) {
+    // The exchange is done with once its end is read; not inside its own
+    // signal.
+    m_exchange.release()->deleteLater();
+    (this->*then)(outcome);
   });
-}
-
-void WebDavFolderCopy::cancel() {
-  m_names.clear();
-  if (m_reply) m_reply->abort();
-}
-
-// Every reply is timed from its last sign of life.
-QNetworkReply *WebDavFolderCopy::send(QNetworkReply *reply) {
-  m_reply = reply;
-  m_timedOut = false;
-  connect(reply, &QNetworkReply::downloadProgress, &m_timer, qOverload<>(&QTimer::start));
-  m_timer.start();
-  return reply;
 }
 
 void WebDavFolderCopy::fail(const QString &problem) {
@@ -83,13 +67,12 @@ void WebDavFolderCopy::fail(const QString &problem) {
   emit finished();
 }
 
-void WebDavFolderCopy::listed() {
-  m_timer.stop();
-  QNetworkReply *reply = m_reply;
-  reply->deleteLater();
-  m_reply = nullptr;
-  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  qCDebug(handInLog) << "PROPFIND" << reply->url().toDisplayString() << "status" << status << reply->errorString();
+QString WebDavFolderCopy::reasonOf(const WebDavExchange::Outcome &outcome) {
+  return WebDavAnswer::of(outcome.status, outcome.error, outcome.timedOut, int(kTimeout.count() / 1000)).reason;
+}
+
+void WebDavFolderCopy::listed(const WebDavExchange::Outcome &outcome) {
+  const int status = outcome.status;
   if (status == 401 || status == 403)
     return fail(
         u"няма право да се чете (отговор %1): проверете потребителя и паролата в адреса или в ~/.netrc"_s.arg(status));
@@ -99,12 +82,9 @@ void WebDavFolderCopy::listed() {
     return fail(
         u"този адрес само приема предадени резултати (връзка за качване, отговор 405): отворете адреса "
         "на собствения си профил, …/remote.php/dav/files/ПОТРЕБИТЕЛ/…, с парола за приложение"_s);
-  if (status != 207) {
-    const WebDavAnswer answer = WebDavAnswer::of(status, reply->error(), m_timedOut, int(m_timer.interval() / 1000));
-    return fail(status >= 200 && status < 300 ? u"сървърът не е WebDAV (отговор %1)"_s.arg(status) : answer.reason);
-  }
-  const QByteArray xml = reply->read(kMaxListingBytes + 1);
-  if (xml.size() > kMaxListingBytes || !readListing(xml))
+  if (status != 207)
+    return fail(status >= 200 && status < 300 ? u"сървърът не е WebDAV (отговор %1)"_s.arg(status) : reasonOf(outcome));
+  if (outcome.cut || outcome.error != QNetworkReply::NoError || !readListing(outcome.body))
     return fail(u"сървърът върна неразбираем списък на папката"_s);
   emit progress(0, m_total);
   fetchNext();
@@ -158,51 +138,31 @@ void WebDavFolderCopy::fetchNext() {
     emit finished();
     return;
   }
-  const QString name = m_names.takeFirst();
-  m_file = std::make_unique<QFile>(m_copy.filePath(name));
-  if (!m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-    m_setApart << SetApartFile{m_address.fileUrl(name).toDisplayString(), u"не може да се копира на този компютър"_s};
-    return fetchNext();
-  }
-  m_bytes = 0;
-  QNetworkReply *reply = send(m_network->get(WebDavRequest::to(m_address.fileUrl(name), m_address)));
-  // Bytes go to the disk as they come, and stop one past a result's
-  // largest size.
-  connect(reply, &QNetworkReply::readyRead, this, [this] {
-    const QByteArray bytes = m_reply->read(ResultFileReader::kMaxBytes + 1 - m_bytes);
-    m_bytes += bytes.size();
-    m_file->write(bytes);
-    if (m_bytes > ResultFileReader::kMaxBytes) m_reply->abort();
-  });
-  connect(reply, &QNetworkReply::finished, this, &WebDavFolderCopy::fetched);
+  m_fetching = m_names.takeFirst();
+  // A file past a result's largest size is kept one byte past it, so that
+  // the reader sets it apart as too large.
+  exchange(m_network->get(WebDavRequest::to(m_address.fileUrl(m_fetching), m_address)), ResultFileReader::kMaxBytes + 1,
+           &WebDavFolderCopy::fetched);
 }
 
-void WebDavFolderCopy::fetched() {
-  m_timer.stop();
-  QNetworkReply *reply = m_reply;
-  reply->deleteLater();
-  m_reply = nullptr;
-  const QString name = QFileInfo(m_file->fileName()).fileName();
-  m_file->write(reply->read(ResultFileReader::kMaxBytes + 1 - m_bytes));
-  m_file->close();
-  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  const bool tooLarge = m_file->size() > ResultFileReader::kMaxBytes;
+void WebDavFolderCopy::fetched(const WebDavExchange::Outcome &outcome) {
+  const QString where = m_address.fileUrl(m_fetching).toDisplayString();
+  const bool tooLarge = outcome.cut;
   // A download cut after its 200 is no damaged result: it is named, and
   // the read counts as incomplete.
-  if (status == 200 && !tooLarge && reply->error() != QNetworkReply::NoError) {
-    m_file->remove();
+  if (outcome.status == 200 && !tooLarge && outcome.error != QNetworkReply::NoError) {
     m_incomplete = true;
-    m_setApart << SetApartFile{m_address.fileUrl(name).toDisplayString(),
-                               u"изтеглянето прекъсна: %1"_s.arg(reply->errorString())};
-  } else if (status != 200 && !tooLarge) {
+    m_setApart << SetApartFile{where, u"изтеглянето прекъсна: %1"_s.arg(reasonOf(outcome))};
+  } else if (outcome.status != 200 && !tooLarge) {
     m_incomplete = true;
-    m_file->remove();
-    const WebDavAnswer answer = WebDavAnswer::of(status, reply->error(), m_timedOut, int(m_timer.interval() / 1000));
     m_setApart << SetApartFile{
-        m_address.fileUrl(name).toDisplayString(),
-        u"не може да се изтегли: %1"_s.arg(status == 0 ? answer.reason : u"отговор %1"_s.arg(status))};
+        where, u"не може да се изтегли: %1"_s.arg(outcome.status == 0 ? reasonOf(outcome)
+                                                                      : u"отговор %1"_s.arg(outcome.status))};
+  } else {
+    QFile file(m_copy.filePath(m_fetching));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(outcome.body) != outcome.body.size())
+      m_setApart << SetApartFile{where, u"не може да се копира на този компютър"_s};
   }
-  m_file.reset();
   emit progress(++m_done, m_total);
   fetchNext();
 }

@@ -2,17 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFile>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <chrono>
 #include <memory>
 
 #include "core/classwork/class_results.h"
+#include "core/handin/web_dav_exchange.h"
 #include "core/model/hand_in_address.h"
 
 class QNetworkAccessManager;
@@ -35,7 +33,6 @@ class WebDavFolderCopy : public QObject {
 
   // Lists the folder and fetches its results; finished() says when done.
   void start();
-  void cancel();
 
   // The local copy, once finished.
   QString folder() const { return m_copy.path(); }
@@ -50,9 +47,9 @@ class WebDavFolderCopy : public QObject {
   // the copy.
   QString addressOf(const QString &copied) const;
 
-  void setTimeout(std::chrono::milliseconds timeout) { m_timer.setInterval(timeout); }
-
   static constexpr qint64 kMaxListingBytes = 8 * 1024 * 1024;
+  // How long one request may take, from its start.
+  static constexpr std::chrono::milliseconds kTimeout{30'000};
 
  signals:
   // `done` results of `total` fetched.
@@ -60,24 +57,23 @@ class WebDavFolderCopy : public QObject {
   void finished();
 
  private:
-  void listed();
+  void exchange(QNetworkReply *reply, qint64 keepBytes,
+                void (WebDavFolderCopy::*then)(const WebDavExchange::Outcome &));
+  void listed(const WebDavExchange::Outcome &outcome);
   void fetchNext();
-  void fetched();
+  void fetched(const WebDavExchange::Outcome &outcome);
   void fail(const QString &problem);
-  QNetworkReply *send(QNetworkReply *reply);
+  static QString reasonOf(const WebDavExchange::Outcome &outcome);
   bool readListing(const QByteArray &xml);
 
   HandInAddress m_address;
   QNetworkAccessManager *m_network;
   QTemporaryDir m_copy;
-  QPointer<QNetworkReply> m_reply;
-  QTimer m_timer;
+  std::unique_ptr<WebDavExchange> m_exchange;
   QStringList m_names;  // to fetch, in name order
+  QString m_fetching;   // the name being fetched
   int m_total = 0;
   int m_done = 0;
-  std::unique_ptr<QFile> m_file;
-  qint64 m_bytes = 0;
-  bool m_timedOut = false;
   bool m_incomplete = false;
   QString m_problem;
   QList<SetApartFile> m_setApart;
