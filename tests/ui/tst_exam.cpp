@@ -63,12 +63,8 @@ class TestExam : public QObject {
     Content content = contentWith(items, 1);
     content.handInFolder = handIn();
     content.settings = settings;
-    window = std::make_unique<QuizWindow>(content);
     answers = DialogAnswers();
-    answers.answer(*window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QCoreApplication::processEvents();
+    window = answers.open(content);
   }
 
   QAction &action(const QString &name) const { return control<QAction>(*window, name); }

@@ -67,14 +67,9 @@ class TestHandIn : public QObject {
                                               u"Иван Петров"_s, u"7 б"_s}, const QString &lab = {}) {
     Content content = contentWith(4, 1);
     content.handInFolder = handInFolder;
-    window = std::make_unique<QuizWindow>(content);
     answers = DialogAnswers();
     answers.learner = learner;
-    answers.answer(*window);
-    window->setLabHandInFolder(lab);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QCoreApplication::processEvents();
+    window = answers.open(content, lab);
   }
 
  private slots:

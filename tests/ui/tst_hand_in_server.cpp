@@ -43,12 +43,8 @@ class TestHandInServer : public QObject {
   void start(const QString &handIn) {
     Content content = contentWith(4, 1);
     content.handInFolder = handIn;
-    window = std::make_unique<QuizWindow>(content);
     answers = DialogAnswers();
-    answers.answer(*window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QCoreApplication::processEvents();
+    window = answers.open(content);
   }
 
   QString heard() const {
