@@ -430,6 +430,30 @@ class TestWebDavHandIn : public QObject {
     QCOMPARE(Outbox(outbox()).count(), 0);
   }
 
+  // An entry is read again under its lock: the next name another program
+  // of the same user gave it while the first result went is followed, not
+  // the name the courier listed before it began.
+  void entryReadAgainUnderItsLock() {
+    QString why;
+    QVERIFY(Outbox(outbox()).put(server.address(u"dav"_s), u"Тест – Ана.pdf"_s, pdfOf(u"Ана"_s), why));
+    QVERIFY(Outbox(outbox()).put(server.address(u"dav"_s), u"Тест – Боян.pdf"_s, pdfOf(u"Боян"_s), why));
+    OutboxCourier courier(nullptr, outbox());
+    Outcomes said(courier);
+    QString renamed;
+    connect(&courier, &OutboxCourier::sending, this, [&](const QString &id) {
+      if (!renamed.isEmpty()) return;
+      Outbox other(outbox());
+      for (OutboxEntry entry : other.entries())
+        if (entry.id != id) {
+          entry.name = renamed = entry.name.chopped(4) + u" (2).pdf"_s;
+          QVERIFY(other.update(entry));
+        }
+    });
+    courier.sendWaiting();
+    QTRY_COMPARE(said.delivered.count(), 2);
+    QVERIFY2(server.filesIn(u"dav"_s).contains(renamed), qPrintable(server.filesIn(u"dav"_s).join(u", "_s)));
+  }
+
   // A damaged entry is set apart with its reason, and never tried again.
   void damagedEntrySetApart_data() {
     QTest::addColumn<QByteArray>("record");
