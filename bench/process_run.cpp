@@ -25,7 +25,7 @@
 #include "core/model/embedded_content.h"
 #include "hostile_inputs.h"
 #include "ui/classwindow/class_results_window.h"
-#include "ui/quiz/learner_name_dialog.h"
+#include "ui/dialogs/learner_name_dialog.h"
 #include "ui/quiz/quiz_window.h"
 #include "whole_quiz.h"
 

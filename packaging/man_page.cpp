@@ -5,7 +5,7 @@
 // and open dialog take them from.
 #include <QFile>
 
-#include "core/model/quiz_file_formats.h"
+#include "core/readers/quiz_file_formats.h"
 
 int main(int argc, char *argv[]) {
   if (argc != 3)

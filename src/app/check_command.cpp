@@ -10,8 +10,8 @@
 #include "core/handin/hand_in_check.h"
 #include "core/model/counted_noun.h"
 #include "core/model/hand_in_address.h"
-#include "core/model/quiz_file_formats.h"
 #include "core/readers/problem_lines.h"
+#include "core/readers/quiz_file_formats.h"
 #include "core/readers/read_quiz_file.h"
 
 using namespace Qt::Literals::StringLiterals;

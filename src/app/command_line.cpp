@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 
 #include "core/model/hand_in_address.h"
-#include "core/model/quiz_file_formats.h"
+#include "core/readers/quiz_file_formats.h"
 
 using namespace Qt::Literals::StringLiterals;
 

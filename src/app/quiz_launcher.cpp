@@ -11,8 +11,8 @@
 #include "core/model/hand_in_address.h"
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
-#include "ui/quiz/error_window.h"
-#include "ui/quiz/question_chooser.h"
+#include "ui/dialogs/error_window.h"
+#include "ui/dialogs/question_chooser.h"
 #include "ui/quiz/quiz_window.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "core/classwork/class_results.h"
 #include "core/classwork/web_dav_folder_copy.h"
 #include "core/export/class_table.h"
-#include "core/export/class_table_file.h"
 #include "core/handin/hand_in_check.h"
 #include "core/model/hand_in_address.h"
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
+#include "core/workbook/class_table_file.h"
 
 using namespace Qt::Literals::StringLiterals;
 

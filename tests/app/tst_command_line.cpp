@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "app/command_line.h"
-#include "core/model/quiz_file_formats.h"
+#include "core/readers/quiz_file_formats.h"
 
 using namespace Qt::Literals::StringLiterals;
 

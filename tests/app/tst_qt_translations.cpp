@@ -24,7 +24,7 @@
 
 #include "app/bulgarian_system_locale.h"
 #include "app/qt_translations.h"
-#include "ui/quiz/quiz_dialogs.h"
+#include "ui/dialogs/quiz_dialogs.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "app/quiz_launcher.h"
-#include "ui/quiz/error_window.h"
-#include "ui/quiz/question_chooser.h"
+#include "ui/dialogs/error_window.h"
+#include "ui/dialogs/question_chooser.h"
 #include "ui/quiz/quiz_window.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -13,7 +13,7 @@
 #include "core/classwork/test_statistics.h"
 #include "core/export/class_report.h"
 #include "core/export/class_table.h"
-#include "core/export/class_table_file.h"
+#include "core/workbook/class_table_file.h"
 #include "core/model/quiz_fingerprint.h"
 #include "core/readers/class_list_reader.h"
 #include "core/readers/problem_lines.h"

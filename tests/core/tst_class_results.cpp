@@ -18,7 +18,7 @@
 #include "core/storage/atomic_file_writer.h"
 #include "core/classwork/class_results.h"
 #include "core/export/class_table.h"
-#include "core/export/class_table_file.h"
+#include "core/workbook/class_table_file.h"
 #include "core/model/quiz_fingerprint.h"
 #include "fixtures/contents.h"
 #include "fixtures/outside_program.h"

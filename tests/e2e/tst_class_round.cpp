@@ -26,7 +26,7 @@
 #include "fixtures/learner.h"
 #include "fixtures/outside_program.h"
 #include "ui/classwindow/class_results_window.h"
-#include "ui/quiz/learner_name_dialog.h"
+#include "ui/dialogs/learner_name_dialog.h"
 #include "ui/quiz/quiz_window.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -21,7 +21,7 @@
 #include "fixtures/learner.h"
 #include "fixtures/outside_program.h"
 #include "fixtures/session_steps.h"
-#include "ui/quiz/learner_name_dialog.h"
+#include "ui/dialogs/learner_name_dialog.h"
 #include "ui/quiz/quiz_window.h"
 #include "core/export/result_document.h"
 #include "ui/quiz/result_window.h"

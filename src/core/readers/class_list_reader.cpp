@@ -6,9 +6,9 @@
 #include <QHash>
 #include <QRegularExpression>
 
-#include "core/model/problem_list.h"
 #include "core/readers/bounded_file.h"
 #include "core/readers/office/sheets/spreadsheet_reader.h"
+#include "core/readers/problem_list.h"
 #include "core/readers/text/quiz_text.h"
 #include "core/readers/text/table_rows.h"
 #include "core/readers/text/table_words.h"

@@ -23,16 +23,16 @@
 #include "core/classwork/web_dav_folder_copy.h"
 #include "core/export/class_report.h"
 #include "core/export/class_table.h"
-#include "core/export/class_table_file.h"
 #include "core/handin/hand_in_check.h"
 #include "core/model/hand_in_address.h"
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
 #include "core/storage/documents_folder.h"
+#include "core/workbook/class_table_file.h"
 #include "ui/classwindow/class_table_sort_model.h"
 #include "ui/classwindow/distribution_chart.h"
 #include "ui/classwindow/frozen_columns_view.h"
-#include "ui/quiz/quiz_dialogs.h"
+#include "ui/dialogs/quiz_dialogs.h"
 #include "widgets/announcer.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -21,7 +21,7 @@
 #include "core/storage/atomic_file_writer.h"
 #include "settings/appearance_dialog.h"
 #include "ui/classwindow/class_results_window.h"
-#include "ui/quiz/quiz_dialogs.h"
+#include "ui/dialogs/quiz_dialogs.h"
 #include "ui/quiz/quiz_file_loader.h"
 #include "ui/quiz/result_window.h"
 

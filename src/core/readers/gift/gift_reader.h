@@ -6,8 +6,8 @@
 #include <QList>
 #include <QString>
 
-#include "core/model/problem_list.h"
 #include "core/readers/gift/gift_text.h"
+#include "core/readers/problem_list.h"
 #include "core/readers/text/quiz_file.h"
 #include "core/readers/text/quiz_settings_reader.h"
 #include "core/readers/text/text_rules.h"

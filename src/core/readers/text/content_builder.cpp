@@ -7,7 +7,7 @@
 #include "core/model/counted_noun.h"
 #include "core/model/embedded_content.h"
 #include "core/model/limits.h"
-#include "core/model/problem_list.h"
+#include "core/readers/problem_list.h"
 #include "core/readers/text/text_rules.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-#include "core/model/problem_list.h"
+#include "core/readers/problem_list.h"
 #include "core/readers/text/text_rules.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 
 #include "core/model/limits.h"
-#include "core/model/problem_list.h"
+#include "core/readers/problem_list.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/model/problem_list.h"
 #include "core/readers/pictures/picture_check.h"
+#include "core/readers/problem_list.h"
 #include "core/readers/text/quiz_text.h"
 #include "core/readers/text/read_cancellation.h"
 #include "core/readers/text/table_layout.h"

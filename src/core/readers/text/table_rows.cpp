@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readers/text/table_rows.h"
 
-#include "core/model/problem_list.h"
+#include "core/readers/problem_list.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -4,7 +4,7 @@
 
 #include "core/model/counted_noun.h"
 #include "core/model/limits.h"
-#include "core/model/problem_list.h"
+#include "core/readers/problem_list.h"
 
 using namespace Qt::Literals::StringLiterals;
 

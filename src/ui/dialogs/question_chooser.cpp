@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/quiz/question_chooser.h"
+#include "ui/dialogs/question_chooser.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

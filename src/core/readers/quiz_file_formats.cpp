@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/model/quiz_file_formats.h"
+#include "core/readers/quiz_file_formats.h"
 
 using namespace Qt::Literals::StringLiterals;
 

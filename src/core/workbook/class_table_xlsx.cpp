@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "core/export/class_table.h"
-#include "core/export/class_table_file.h"
-#include "core/export/workbook_sheet.h"
+#include "core/workbook/class_table_file.h"
+#include "core/workbook/workbook_sheet.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/quiz/learner_name_dialog.h"
+#include "ui/dialogs/learner_name_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

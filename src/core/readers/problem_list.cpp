@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/model/problem_list.h"
+#include "core/readers/problem_list.h"
 
 #include <algorithm>
 

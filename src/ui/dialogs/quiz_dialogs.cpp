@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/quiz/quiz_dialogs.h"
+#include "ui/dialogs/quiz_dialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,10 +10,10 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "core/model/quiz_file_formats.h"
-#include "ui/quiz/error_window.h"
-#include "ui/quiz/learner_name_dialog.h"
-#include "ui/quiz/question_chooser.h"
+#include "core/readers/quiz_file_formats.h"
+#include "ui/dialogs/error_window.h"
+#include "ui/dialogs/learner_name_dialog.h"
+#include "ui/dialogs/question_chooser.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "core/export/class_table.h"
-#include "core/export/class_table_file.h"
-#include "core/export/workbook_sheet.h"
+#include "core/workbook/class_table_file.h"
+#include "core/workbook/workbook_sheet.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/export/class_table_file.h"
+#include "core/workbook/class_table_file.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/quiz/error_window.h"
+#include "ui/dialogs/error_window.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

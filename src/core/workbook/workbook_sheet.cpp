@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/export/workbook_sheet.h"
+#include "core/workbook/workbook_sheet.h"
 
 #include <algorithm>
 #include <numeric>
