@@ -13,6 +13,7 @@
 
 #include "core/classwork/class_results.h"
 #include "core/classwork/statistics_bands.h"
+#include "core/export/shaped_text.h"
 #include "core/model/mark_scale.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -51,7 +52,8 @@ class ClassReport::Painter {
   explicit Painter(QPagedPaintDevice &device)
       : m_device(device),
         m_unit(device.logicalDpiX() / 25.4),
-        m_area(device.pageLayout().paintRect(QPageLayout::Millimeter)) {}
+        m_area(device.pageLayout().paintRect(QPageLayout::Millimeter)),
+        m_shaped(device) {}
 
   bool begin() { return m_painter.begin(&m_device); }
   void end() { m_painter.end(); }
@@ -67,9 +69,7 @@ class ClassReport::Painter {
     font.setBold(bold);
     return font;
   }
-  double textWidth(const QString &text, const QFont &font) const {
-    return QFontMetricsF(font, &m_device).horizontalAdvance(text) / m_unit;
-  }
+  double textWidth(const QString &text, const QFont &font) const { return m_shaped.width(text, font) / m_unit; }
   // The height `text` takes wrapped at word boundaries into `width`; a
   // text that fits on one line is not laid out.
   double wrappedHeight(const QString &text, const QFont &font, double width) const {
@@ -86,19 +86,17 @@ class ClassReport::Painter {
       m_painter.drawText(inner, flags, text);
       return;
     }
-    place(inner, text, QFontMetricsF(font, &m_device), flags);
+    place(inner, text, font, flags);
   }
   // One line that never breaks, in the size given: a text wider than its
   // box ends in "…", so that type stays even across a table.
   void line(const QRectF &box, const QString &text, const QFont &font, int flags = Qt::AlignLeft | Qt::AlignVCenter) {
     const QRectF inner = px(box.adjusted(kPad, 0, -kPad, 0));
-    const QFontMetricsF metrics(font, &m_device);
-    const QString shown = metrics.horizontalAdvance(text) > inner.width()
-                              ? metrics.elidedText(text, Qt::ElideRight, inner.width())
+    const QString shown = m_shaped.width(text, font) > inner.width()
+                              ? QFontMetricsF(font, &m_device).elidedText(text, Qt::ElideRight, inner.width())
                               : text;
-    m_painter.setFont(font);
     m_painter.setPen(Qt::black);
-    place(inner, shown, metrics, flags);
+    place(inner, shown, font, flags);
   }
   void fill(const QRectF &box, const QBrush &brush) { m_painter.fillRect(px(box), brush); }
   // A bar filled `share` of its width; one for review in another colour
@@ -130,13 +128,13 @@ class ClassReport::Painter {
  private:
   // A line centred in height is put at its baseline: most of the
   // report's texts are, and laying each out in its box would cost several
-  // times the drawing.
-  void place(const QRectF &inner, const QString &text, const QFontMetricsF &metrics, int flags) {
-    const double width = metrics.horizontalAdvance(text);
+  // times the drawing. Each text is shaped once.
+  void place(const QRectF &inner, const QString &text, const QFont &font, int flags) {
+    const double width = m_shaped.width(text, font);
     const double x = flags & Qt::AlignHCenter ? inner.center().x() - width / 2
                      : flags & Qt::AlignRight ? inner.right() - width
                                               : inner.left();
-    m_painter.drawText(QPointF(x, inner.center().y() + (metrics.ascent() - metrics.descent()) / 2), text);
+    m_shaped.draw(m_painter, QPointF(x, inner.center().y() + m_shaped.drop(text, font)), text, font);
   }
 
   QRectF px(const QRectF &mm) const {
@@ -147,6 +145,8 @@ class ClassReport::Painter {
   QPainter m_painter;
   double m_unit;
   QRectF m_area;
+  // Measuring is drawing's first half: a const painter still fills it.
+  mutable ShapedText m_shaped;
 };
 
 namespace {
