@@ -67,6 +67,8 @@ class ClassReport::Painter {
     QFont font(QFont(u"DejaVu Sans"_s), &m_device);
     font.setPointSizeF(points);
     font.setBold(bold);
+    // Paper needs no hinting, which is made for a screen's pixels.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
   }
   double textWidth(const QString &text, const QFont &font) const { return m_shaped.width(text, font) / m_unit; }

@@ -248,7 +248,10 @@ void ResultDocument::paint(QPagedPaintDevice &device) const {
   // One face in three sizes: each further face would be embedded in the
   // file as well. The fonts are made for the device, whose resolution is
   // not the screen's.
-  const QFont body(QFont(u"DejaVu Sans"_s, 10), &device);
+  QFont body(QFont(u"DejaVu Sans"_s, 10), &device);
+  // Paper needs no hinting, which is made for a screen's pixels; its
+  // glyph programs cost a tenth of the writing.
+  body.setHintingPreference(QFont::PreferNoHinting);
   QFont heading(body);
   heading.setPointSize(14);
   QFont grade(body);
