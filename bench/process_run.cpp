@@ -8,8 +8,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -19,10 +19,15 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
-#include "core/readers/read_quiz_file.h"
+#include "core/classwork/class_results.h"
+#include "core/export/class_table.h"
+#include "core/export/result_document.h"
 #include "core/model/embedded_content.h"
+#include "core/readers/read_quiz_file.h"
+#include "core/storage/atomic_file_writer.h"
 #include "hostile_inputs.h"
 #include "ui/classwindow/class_results_window.h"
 #include "ui/dialogs/learner_name_dialog.h"
@@ -38,6 +43,11 @@
 //   class DIR  the class results window on the folder of results DIR,
 //              shown while the results are read;
 //   class-table DIR  the same, until the table shows every result;
+//   results N DIR  N results of the embedded quiz, each of its own learner,
+//              written into DIR;
+//   collect DIR  the results in DIR collected with the summary, the
+//              statistics and the table, and no window shown: the memory a
+//              class's folder costs;
 //   quiz       the quiz window, then a whole quiz taken on it;
 //   read PATH  the quiz file in PATH read, as the window reads one, and no
 //              window shown: the memory a file costs the readers;
@@ -109,14 +119,17 @@ class DialogClock : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (event->type() != QEvent::Show) return false;
     if (auto *name = qobject_cast<LearnerNameDialog *>(watched)) {
-      QMetaObject::invokeMethod(name, [name, this] {
-        name->findChild<QLineEdit *>(QStringLiteral("learnerName"))->setText(QStringLiteral("Иван Петров"));
-        QPushButton *next = nullptr;
-        for (QPushButton *button : name->findChildren<QPushButton *>())
-          if (button->text() == QStringLiteral("Напред")) next = button;
-        clock.start();
-        next->click();
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          name,
+          [name, this] {
+            name->findChild<QLineEdit *>(QStringLiteral("learnerName"))->setText(QStringLiteral("Иван Петров"));
+            QPushButton *next = nullptr;
+            for (QPushButton *button : name->findChildren<QPushButton *>())
+              if (button->text() == QStringLiteral("Напред")) next = button;
+            clock.start();
+            next->click();
+          },
+          Qt::QueuedConnection);
     } else if (auto *files = qobject_cast<QFileDialog *>(watched)) {
       shownAfter = clock.nsecsElapsed();
       QMetaObject::invokeMethod(files, &QDialog::reject, Qt::QueuedConnection);
@@ -125,9 +138,7 @@ class DialogClock : public QObject {
   }
 };
 
-void printDialogTime(const DialogClock &watch) {
-  std::printf("dialog-ms: %.3f\n", double(watch.shownAfter) / 1e6);
-}
+void printDialogTime(const DialogClock &watch) { std::printf("dialog-ms: %.3f\n", double(watch.shownAfter) / 1e6); }
 
 void saveDialogAfterName(DialogClock &watch) {
   QuizWindow window;
@@ -156,6 +167,16 @@ void saveDialogFloor(DialogClock &watch) {
   printDialogTime(watch);
 }
 
+void writeResults(int count, const QString &folder) {
+  MatchingSession session(embeddedContent());
+  takeWholeQuiz(session);
+  for (int learner = 1; learner <= count; ++learner) {
+    const ResultDocument document(
+        AnswerSheet::of(session, {QStringLiteral("Ученик %1").arg(learner), QStringLiteral("7 б")}));
+    AtomicFileWriter::writeNew(folder, document.fileName(), document.pdf());
+  }
+}
+
 void printMemory() {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return;
@@ -181,6 +202,13 @@ int main(int argc, char *argv[]) {
   } else if (std::strcmp(mode, "write") == 0 && argc > 2) {
     HostileInputs(QString::fromLocal8Bit(argv[2]));
     return 0;
+  } else if (std::strcmp(mode, "results") == 0 && argc > 3) {
+    writeResults(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
+    return 0;
+  } else if (std::strcmp(mode, "collect") == 0 && argc > 2) {
+    const ClassResults results = ClassResults::collect(QString::fromLocal8Bit(argv[2]));
+    const ClassTable table(results);
+    std::printf("%lld rows, %lld figures\n", qlonglong(table.rows.size()), qlonglong(table.figures.rows.size()));
   } else if (std::strcmp(mode, "read") == 0 && argc > 2) {
     const QuizFile file = readQuizFile(QString::fromLocal8Bit(argv[2]));
     std::printf("%lld problems\n", qlonglong(file.problems.size()));

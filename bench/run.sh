@@ -53,3 +53,26 @@ for name in plain.ods attributes.ods attributes-most.ods namespaces.ods elements
     'BEGIN { printf "%-20s %7d  plain.zorva %7d  ratio %.2f\n", n, t, f, t / f }'
 done
 echo "goal: ratio <= 3"
+
+# The memory of collecting a class's folder grows with its results and no
+# faster: what 1000 results add over an empty folder, against what 250 add.
+classes=$(mktemp -d)
+trap 'rm -rf "$inputs" "$classes"' EXIT
+mkdir "$classes/none" "$classes/250" "$classes/1000"
+"$build/bench/zorva_process_run" results 250 "$classes/250"
+"$build/bench/zorva_process_run" results 1000 "$classes/1000"
+collected() {
+  local runs_of=()
+  for _ in $(seq $runs); do
+    runs_of+=("$("$build/bench/zorva_process_run" collect "$classes/$1" | awk '$1 == "VmHWM:" { print $2 }')")
+  done
+  median "${runs_of[@]}"
+}
+echo
+echo "Peak memory collecting a class's folder (VmHWM, KiB, median of $runs processes):"
+none=$(collected none)
+quarter=$(collected 250)
+whole=$(collected 1000)
+awk -v n="$none" -v q="$quarter" -v w="$whole" 'BEGIN {
+  printf "empty %7d  250 results %7d  1000 results %7d  added by 1000 against 250: ratio %.2f\n", n, q, w, (w - n) / (q - n) }'
+echo "goal: ratio <= 4.4 (linear: 4)"
