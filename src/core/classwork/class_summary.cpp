@@ -42,7 +42,12 @@ QString ClassSummary::averageMarkText() const {
 QString ClassSummary::line() const {
   QString line = learners ? u"Предали: %1 от %2."_s.arg(handedIn).arg(learners)
                           : u"Намерени резултати: %1 (без списък на класа не се знае кой не е предал)."_s.arg(handedIn);
-  if (!missing.isEmpty()) line += u" Не са предали: %1."_s.arg(missing.join(u", "_s));
+  // A long list is cut: the table names every one.
+  constexpr qsizetype kNamed = 20;
+  if (!missing.isEmpty())
+    line += u" Не са предали: %1%2."_s.arg(
+        missing.mid(0, kNamed).join(u", "_s),
+        missing.size() > kNamed ? u" и още %1"_s.arg(missing.size() - kNamed) : QString());
   if (handedIn) line += u" Среден резултат: %1 %."_s.arg(averagePercent);
   if (hasMarks()) line += u" Среден успех: %1."_s.arg(averageMarkText());
   return line;

@@ -26,7 +26,7 @@ QString StatisticsBands::ofFacility(int percent) {
 }
 
 QString StatisticsBands::ofDiscrimination(std::optional<double> correlation) {
-  if (!correlation) return u"всички са отговорили еднакво"_s;
+  if (!correlation) return u"не може да се изчисли"_s;
   if (*correlation < 0) return u"отрицателна: проверете въпроса"_s;
   if (*correlation < 0.2) return u"много слаба: проверете въпроса"_s;
   if (*correlation < 0.3) return u"слаба"_s;

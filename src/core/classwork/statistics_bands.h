@@ -13,7 +13,8 @@ class StatisticsBands {
   // "изключително лесен", 35 to 65 being right for the average learner.
   static QString ofFacility(int percent);
   // An item's correlation with the rest of the test: 0.5 and over is very
-  // good, under 0.2 very weak, and a negative one asks for a look.
+  // good, under 0.2 very weak, and a negative one asks for a look. None
+  // (a class that answered the item alike, or a single attempt) is said.
   static QString ofDiscrimination(std::optional<double> correlation);
 
   static QString ofMean(double percent);

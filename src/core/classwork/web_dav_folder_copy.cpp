@@ -147,17 +147,17 @@ void WebDavFolderCopy::fetchNext() {
 
 void WebDavFolderCopy::fetched(const WebDavExchange::Outcome &outcome) {
   const QString where = m_address.fileUrl(m_fetching).toDisplayString();
-  const bool tooLarge = outcome.cut;
   // A download cut after its 200 is no damaged result: it is named, and
-  // the read counts as incomplete.
-  if (outcome.status == 200 && !tooLarge && outcome.error != QNetworkReply::NoError) {
-    m_incomplete = true;
-    m_setApart << SetApartFile{where, u"изтеглянето прекъсна: %1"_s.arg(reasonOf(outcome))};
-  } else if (outcome.status != 200 && !tooLarge) {
+  // the read counts as incomplete. An answer other than 200 is never kept,
+  // however long it is; a result past its bound is kept one byte past it.
+  if (outcome.status != 200) {
     m_incomplete = true;
     m_setApart << SetApartFile{
         where, u"не може да се изтегли: %1"_s.arg(outcome.status == 0 ? reasonOf(outcome)
                                                                       : u"отговор %1"_s.arg(outcome.status))};
+  } else if (!outcome.cut && outcome.error != QNetworkReply::NoError) {
+    m_incomplete = true;
+    m_setApart << SetApartFile{where, u"изтеглянето прекъсна: %1"_s.arg(reasonOf(outcome))};
   } else {
     QFile file(m_copy.filePath(m_fetching));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(outcome.body) != outcome.body.size())

@@ -226,8 +226,9 @@ int ClassReport::paint(QPagedPaintDevice &device) const {
     laidOut.at(n)(painter);
     const QFont small = painter.font(7);
     const QRectF footer(0, painter.pageHeight() - kFooter + 2, painter.width(), kFooter - 2);
-    painter.line(footer, m_table.title, small);
-    painter.line(footer, u"стр. %1 от %2"_s.arg(n + 1).arg(laidOut.size()), small, Qt::AlignRight | Qt::AlignVCenter);
+    const QString page = u"стр. %1 от %2"_s.arg(n + 1).arg(laidOut.size());
+    painter.line(footer.adjusted(0, 0, -painter.textWidth(page, small) - 5, 0), m_table.title, small);
+    painter.line(footer, page, small, Qt::AlignRight | Qt::AlignVCenter);
   }
   painter.end();
   return int(laidOut.size());
@@ -297,15 +298,18 @@ void ClassReport::addOverview(QList<Page> &pages, const Painter &painter) const 
   const double bottom = painter.bottom();
   // The items' title and heading rows stand over them.
   const auto rowsIn = [](double height) { return std::max<qsizetype>(0, qsizetype(height / kRow) - 2); };
-  // The flags take the foot of the page, up to a third of it.
-  const qsizetype flagRows = m_flags.isEmpty() ? 0 : std::min<qsizetype>(m_flags.size() + 1, 12);
+  // The flags take the foot of the page, up to a third of it; all go to
+  // pages of their own when the head leaves too little room.
+  const bool room = bottom - top >= kChartHeight + 12 * kFlagRow;
+  const qsizetype flagRows = m_flags.isEmpty() || !room ? 0 : std::min<qsizetype>(m_flags.size() + 1, 12);
   const double flagsTop = bottom - flagRows * kFlagRow;
   const qsizetype itemsFirst = std::min(m_findings.size(), rowsIn(flagsTop - top - 1));
   const qsizetype flagsFirst = std::max<qsizetype>(0, flagRows - 1);
   const bool marks = m_summary.hasMarks();
   pages << [this, top, flagsTop, itemsFirst, flagsFirst, marks](Painter &painter) {
     drawHead(painter, &painter);
-    drawDistribution(painter, distribution(), {0, top, kChartWidth, std::min(kChartHeight, flagsTop - top)}, marks);
+    drawDistribution(painter, distribution(),
+                     {0, top, kChartWidth, std::max(0.0, std::min(kChartHeight, flagsTop - top))}, marks);
     drawItems(painter, kChartWidth + 5, top, 0, itemsFirst);
     drawFlags(painter, flagsTop, 0, flagsFirst);
   };

@@ -9,6 +9,8 @@ FrozenColumnsView::FrozenColumnsView(QWidget *parent) : QTableView(parent), m_fr
   // The cover takes no focus and is no part of the accessible tree's
   // order: the table below it has the same cells.
   m_frozen->setFocusPolicy(Qt::NoFocus);
+  // Without a frame of its own its cells lie exactly over the table's.
+  m_frozen->setFrameShape(QFrame::NoFrame);
   m_frozen->setAccessibleName(QStringLiteral("Имена"));
   m_frozen->verticalHeader()->hide();
   m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -79,17 +81,16 @@ void FrozenColumnsView::placeFrozen() {
                         viewport()->height() + horizontalHeader()->height());
 }
 
-// The cursor moved left under the cover scrolls the table so that its cell
-// shows beside it.
-QModelIndex FrozenColumnsView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
-  const QModelIndex current = QTableView::moveCursor(cursorAction, modifiers);
-  if (cursorAction == MoveLeft && current.column() >= m_count && visualRect(current).topLeft().x() < frozenWidth()) {
-    const int shift = visualRect(current).topLeft().x() - frozenWidth();
-    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + shift);
-  }
-  return current;
-}
-
+// Qt scrolls to every new current cell: a frozen one is always in sight
+// across, so only its row is scrolled to; any other is brought out from
+// under the cover.
 void FrozenColumnsView::scrollTo(const QModelIndex &index, ScrollHint hint) {
-  if (index.column() >= m_count) QTableView::scrollTo(index, hint);
+  const int across = horizontalScrollBar()->value();
+  QTableView::scrollTo(index, hint);
+  if (index.column() < m_count) {
+    horizontalScrollBar()->setValue(across);
+    return;
+  }
+  if (const int covered = frozenWidth() - visualRect(index).left(); covered > 0)
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - covered);
 }

@@ -19,7 +19,6 @@ class FrozenColumnsView : public QTableView {
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
-  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
   void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
  private:
