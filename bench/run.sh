@@ -36,13 +36,15 @@ echo "goal: private memory (RssAnon) ratio <= 1.2"
 inputs=$(mktemp -d)
 trap 'rm -rf "$inputs"' EXIT
 "$build/bench/zorva_process_run" write "$inputs"
-peak() {
+# The median peak memory of `zorva_process_run MODE PATH`, a process each.
+peak_of() {
   local runs_of=()
   for _ in $(seq $runs); do
-    runs_of+=("$("$build/bench/zorva_process_run" read "$inputs/$1" | awk '$1 == "VmHWM:" { print $2 }')")
+    runs_of+=("$("$build/bench/zorva_process_run" "$1" "$2" | awk '$1 == "VmHWM:" { print $2 }')")
   done
   median "${runs_of[@]}"
 }
+peak() { peak_of read "$inputs/$1"; }
 echo
 echo "Peak memory reading a file (VmHWM, KiB, median of $runs processes) against a plain 1 MiB table:"
 floor=$(peak plain.zorva)
@@ -61,13 +63,7 @@ trap 'rm -rf "$inputs" "$classes"' EXIT
 mkdir "$classes/none" "$classes/250" "$classes/1000"
 "$build/bench/zorva_process_run" results 250 "$classes/250"
 "$build/bench/zorva_process_run" results 1000 "$classes/1000"
-collected() {
-  local runs_of=()
-  for _ in $(seq $runs); do
-    runs_of+=("$("$build/bench/zorva_process_run" collect "$classes/$1" | awk '$1 == "VmHWM:" { print $2 }')")
-  done
-  median "${runs_of[@]}"
-}
+collected() { peak_of collect "$classes/$1"; }
 echo
 echo "Peak memory collecting a class's folder (VmHWM, KiB, median of $runs processes):"
 none=$(collected none)

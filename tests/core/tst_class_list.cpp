@@ -10,7 +10,7 @@
 #include "core/classwork/class_results.h"
 #include "core/classwork/class_summary.h"
 #include "core/classwork/item_analysis.h"
-#include "core/classwork/test_statistics.h"
+#include "core/classwork/quiz_statistics.h"
 #include "core/export/class_report.h"
 #include "core/export/class_table.h"
 #include "core/workbook/class_table_file.h"
@@ -390,7 +390,7 @@ class TestClassList : public QObject {
     QCOMPARE(items,
              (QStringList{u"100 %, none"_s, u"50 %, 0.65"_s, u"50 %, 0.17"_s, u"50 %, 0.65"_s, u"50 %, -0.40"_s}));
     QStringList figures;
-    for (const TestFigure &figure : TestStatistics::of(results).figures()) figures << figure.line();
+    for (const QuizFigure &figure : QuizStatistics::of(results).figures()) figures << figure.line();
     QCOMPARE(figures, (QStringList{
                           u"Среден резултат: 60,0 % (за класа тестът е подходящ за средния ученик)"_s,
                           u"Медиана: 50,0 % (половината клас има поне 50,0 %)"_s,
@@ -404,13 +404,13 @@ class TestClassList : public QObject {
     const ClassTable table(results);
     QCOMPARE(table.analysis.rows.at(4).at(4).shown(), u"отрицателна: проверете въпроса"_s);
     QCOMPARE(table.analysis.rows.at(0).at(2).shown(), u"изключително лесен"_s);
-    QCOMPARE(table.figures.rows.at(3).at(1).value.toDouble(), TestStatistics::of(results).reliability.value());
+    QCOMPARE(table.figures.rows.at(3).at(1).value.toDouble(), QuizStatistics::of(results).reliability.value());
 
     // One attempt gives a mean and nothing that needs a spread.
-    const TestStatistics alone = TestStatistics::of(ClassResults::of(files.mid(0, 1), {quiz}));
+    const QuizStatistics alone = QuizStatistics::of(ClassResults::of(files.mid(0, 1), {quiz}));
     QCOMPARE(alone.mean, 100.0);
     QVERIFY(!alone.deviation && !alone.reliability && !alone.standardError);
-    QVERIFY(TestStatistics::of(ClassResults::of({}, {quiz})).figures().isEmpty());
+    QVERIFY(QuizStatistics::of(ClassResults::of({}, {quiz})).figures().isEmpty());
   }
 
   // The report of a class of 32 on a list, 30 of whom handed in, on a

@@ -178,7 +178,7 @@ ClassReport::ClassReport(const ClassResults &results, ClassTable table)
     : m_table(std::move(table)),
       m_summary(ClassSummary::of(results)),
       m_findings(ItemAnalysis::of(results)),
-      m_figures(TestStatistics::of(results).figures()),
+      m_figures(QuizStatistics::of(results).figures()),
       m_paperColumns(paperColumns(m_table)) {
   QStringList classes;
   QDateTime first, last;
@@ -283,7 +283,7 @@ double ClassReport::drawHead(const Painter &measure, Painter *painter) const {
     if (painter) painter->line({0, y, width, 5.5}, m_summary.markCountsLine(), painter->font(kBodyPoints + 1));
     y += 5.5;
   }
-  for (const TestFigure &figure : m_figures) {
+  for (const QuizFigure &figure : m_figures) {
     if (painter) painter->line({0, y, width, kFlagRow}, figure.line(), painter->font(kBodyPoints));
     y += kFlagRow;
   }

@@ -9,7 +9,7 @@
 
 #include "core/classwork/class_summary.h"
 #include "core/classwork/item_analysis.h"
-#include "core/classwork/test_statistics.h"
+#include "core/classwork/quiz_statistics.h"
 #include "core/export/class_table.h"
 
 class QPagedPaintDevice;
@@ -73,7 +73,7 @@ class ClassReport {
   ClassTable m_table;
   ClassSummary m_summary;
   QList<ItemFindings> m_findings;
-  QList<TestFigure> m_figures;
+  QList<QuizFigure> m_figures;
   // "Ана Петрова: времето изтече", for each learner's row with flags.
   QStringList m_flags;
   // The table's columns on paper, by their place in the table.

@@ -9,8 +9,8 @@
 #include "core/classwork/class_results.h"
 #include "core/classwork/class_summary.h"
 #include "core/classwork/item_analysis.h"
+#include "core/classwork/quiz_statistics.h"
 #include "core/classwork/statistics_bands.h"
-#include "core/classwork/test_statistics.h"
 #include "core/model/mark_scale.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,14 +37,14 @@ ClassCell markCell(Mark mark) {
 
 // A figure of the test as a cell: a percent with a decimal, points or a
 // coefficient as a number; empty when the class gives too little.
-ClassCell figureCell(const TestFigure &figure) {
+ClassCell figureCell(const QuizFigure &figure) {
   if (!figure.value) return empty();
   switch (figure.unit) {
-    case TestFigure::Unit::Percent:
+    case QuizFigure::Unit::Percent:
       return {ClassCell::Kind::Percent, *figure.value, 1};
-    case TestFigure::Unit::Points:
+    case QuizFigure::Unit::Points:
       return decimal(*figure.value, 1);
-    case TestFigure::Unit::Coefficient:
+    case QuizFigure::Unit::Coefficient:
       break;
   }
   return decimal(*figure.value, 2);
@@ -103,7 +103,7 @@ CellTable analysisOf(const ClassResults &results) {
 
 CellTable figuresOf(const ClassResults &results) {
   CellTable table{{u"Показател"_s, u"Стойност"_s, u"Какво значи"_s}, {}};
-  for (const TestFigure &figure : TestStatistics::of(results).figures())
+  for (const QuizFigure &figure : QuizStatistics::of(results).figures())
     table.rows << QList<ClassCell>{text(figure.name), figureCell(figure), text(figure.reading)};
   return table;
 }

@@ -19,7 +19,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "core/classwork/class_summary.h"
-#include "core/classwork/test_statistics.h"
+#include "core/classwork/quiz_statistics.h"
 #include "core/classwork/web_dav_folder_copy.h"
 #include "core/export/class_report.h"
 #include "core/export/class_table.h"
@@ -319,7 +319,7 @@ void ClassResultsWindow::showResults() {
   const ClassSummary summary = ClassSummary::of(m_results);
   m_classSummary->setText(summary.hasMarks() ? summary.line() + u'\n' + summary.markCountsLine() : summary.line());
   QStringList figures;
-  for (const TestFigure &figure : TestStatistics::of(m_results).figures()) figures << figure.line();
+  for (const QuizFigure &figure : QuizStatistics::of(m_results).figures()) figures << figure.line();
   m_figures->setText(figures.join(u'\n'));
   m_chart->setBars(ClassReport(m_results, table).distribution());
   m_model->clear();

@@ -9,7 +9,7 @@
 class ClassResults;
 
 // One figure of the test, with what it says in plain words.
-struct TestFigure {
+struct QuizFigure {
   // How the value reads: a percent, percentage points, or a coefficient
   // such as the reliability.
   enum class Unit { Percent, Points, Coefficient };
@@ -29,7 +29,7 @@ struct TestFigure {
 // mean, median and standard deviation of the percents, the reliability
 // (KR-20, which is Cronbach's alpha of right/wrong items) and the
 // standard error it leaves on a learner's percent.
-struct TestStatistics {
+struct QuizStatistics {
   int attempts = 0;
   double mean = 0;
   double median = 0;
@@ -37,9 +37,9 @@ struct TestStatistics {
   std::optional<double> reliability;
   std::optional<double> standardError;
 
-  static TestStatistics of(const ClassResults &results);
+  static QuizStatistics of(const ClassResults &results);
 
   // The five figures in that order, each with its reading; none of a
   // class that handed nothing in.
-  QList<TestFigure> figures() const;
+  QList<QuizFigure> figures() const;
 };

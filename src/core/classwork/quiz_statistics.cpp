@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorva developers <developers@zorva.example>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/classwork/test_statistics.h"
+#include "core/classwork/quiz_statistics.h"
 
 #include <QLocale>
 #include <cmath>
@@ -12,7 +12,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QString TestFigure::valueText() const {
+QString QuizFigure::valueText() const {
   if (!value) return u"—"_s;
   const QLocale bulgarian(QLocale::Bulgarian);
   switch (unit) {
@@ -26,11 +26,11 @@ QString TestFigure::valueText() const {
   return bulgarian.toString(*value, 'f', 2);
 }
 
-QString TestFigure::line() const { return u"%1: %2 (%3)"_s.arg(name, valueText(), reading); }
+QString QuizFigure::line() const { return u"%1: %2 (%3)"_s.arg(name, valueText(), reading); }
 
-TestStatistics TestStatistics::of(const ClassResults &results) {
+QuizStatistics QuizStatistics::of(const ClassResults &results) {
   const ScoreTable scores(results);
-  TestStatistics statistics;
+  QuizStatistics statistics;
   statistics.attempts = int(scores.attempts());
   statistics.mean = Spread::mean(scores.percents());
   statistics.median = Spread::median(scores.percents());
@@ -43,9 +43,9 @@ TestStatistics TestStatistics::of(const ClassResults &results) {
   return statistics;
 }
 
-QList<TestFigure> TestStatistics::figures() const {
+QList<QuizFigure> QuizStatistics::figures() const {
   if (!attempts) return {};
-  using Unit = TestFigure::Unit;
+  using Unit = QuizFigure::Unit;
   return {
       {u"Среден резултат"_s, mean, Unit::Percent, StatisticsBands::ofMean(mean)},
       {u"Медиана"_s, median, Unit::Percent, StatisticsBands::ofMedian(median)},
