@@ -116,7 +116,11 @@ class TestQuizLauncher : public QObject {
     const int result = runWith<QuestionChooser>(file, [&](QuestionChooser &chooser) {
       auto *list = chooser.findChild<QListWidget *>(u"questionList"_s);
       for (int row = 0; row < list->count(); ++row) names << list->item(row)->text();
-      for (int key : keys) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+      // The chooser's own focus, not the application's: the window may not be
+      // active yet when it is first seen.
+      QWidget *focused = chooser.focusWidget();
+      QVERIFY(focused == list);
+      for (int key : keys) QTest::keyClick(focused, Qt::Key(key));
     });
     QCOMPARE(result, status);
     QCOMPARE(names, (QStringList{u"Първи"_s, u"Втори"_s}));
