@@ -306,6 +306,10 @@ class TestWebDavHandIn : public QObject {
     QTest::newRow("a long answer") << "HTTP/1.1 201 Created\r\nContent-Length: 4194304\r\n\r\n" +
                                           QByteArray(4 * 1024 * 1024, 'x')
                                    << QString();
+    QByteArray endlessHead = "HTTP/1.1 201 Created\r\n";
+    while (endlessHead.size() < 1024 * 1024) endlessHead += "X-Filler: " + QByteArray(1000, 'x') + "\r\n";
+    QTest::newRow("header lines without end") << endlessHead << u"сървърът върна неразбираем отговор"_s;
+    QTest::newRow("no HTTP") << QByteArray("SSH-2.0-OpenSSH_9.2\r\n\r\n") << u"сървърът върна неразбираем отговор"_s;
     QTest::newRow("silence") << QByteArray() << u"сървърът не отговори за 1 секунди"_s;
   }
   void cannedAnswers() {
@@ -391,6 +395,21 @@ class TestWebDavHandIn : public QObject {
     QByteArray huge = "<d:multistatus xmlns:d=\"DAV:\">";
     huge += QByteArray(WebDavFolderCopy::kMaxListingBytes, ' ') + "</d:multistatus>";
     QTest::newRow("a listing past its bound") << multistatus(huge) << u"неразбираем"_s;
+    QTest::newRow("entities of a DTD")
+        << multistatus("<?xml version=\"1.0\"?><!DOCTYPE m [<!ENTITY e \"" + QByteArray(4000, 'e') +
+                       "\">]><d:multistatus xmlns:d=\"DAV:\"><d:response><d:href>/dav/&e;&e;&e;&e;.pdf</d:href>"
+                       "</d:response></d:multistatus>")
+        << u"неразбираем"_s;
+    // Sent in chunks, and read whole: nothing in it is a file to fetch.
+    QTest::newRow("a listing in chunks")
+        << QByteArray("HTTP/1.1 207 Multi-Status\r\nTransfer-Encoding: chunked\r\n\r\n"
+                      "10\r\n<d:multistatus x\r\n"
+                      "f;ext=1\r\nmlns:d=\"DAV:\"/>\r\n"
+                      "0\r\nX-Trailer: 1\r\n\r\n")
+        << QString();
+    QTest::newRow("a listing in chunks, cut")
+        << QByteArray("HTTP/1.1 207 Multi-Status\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n<d:multistatus x\r\nzz\r\n")
+        << u"неразбираем"_s;
     QTest::newRow("no WebDAV") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")
                                << u"сървърът не е WebDAV (отговор 200)"_s;
     QTest::newRow("names only out of the folder")

@@ -5,9 +5,7 @@
 #include <QCollator>
 #include <QFile>
 #include <QLocale>
-#include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
-#include <QNetworkReply>
 #include <QXmlStreamReader>
 
 #include "core/handin/web_dav_answer.h"
@@ -31,9 +29,9 @@ bool isPlainName(const QString &name) {
 }  // namespace
 
 WebDavFolderCopy::WebDavFolderCopy(const QString &address, QObject *parent)
-    : QObject(parent), m_address(address), m_network(new QNetworkAccessManager(this)) {
+    : QObject(parent), m_address(address) {
+  // The school's proxy, as the system sets it.
   QNetworkProxyFactory::setUseSystemConfiguration(true);
-  m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
 // An exchange still running goes with the copy, its reply aborted.
@@ -42,18 +40,18 @@ WebDavFolderCopy::~WebDavFolderCopy() = default;
 void WebDavFolderCopy::start() {
   if (!m_address.isValid()) return fail(m_address.problem());
   if (!m_copy.isValid()) return fail(u"няма място за временно копие на резултатите"_s);
-  QNetworkRequest request = WebDavRequest::to(m_address.folder(), m_address);
-  request.setRawHeader("Depth", "1");
-  request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/xml; charset=utf-8"_s);
+  WebDavRequest request = WebDavRequest::to("PROPFIND", m_address.folder(), m_address);
+  request.headers.emplaceBack("Depth", "1");
+  request.headers.emplaceBack("Content-Type", "application/xml; charset=utf-8");
+  request.body = kPropfind;
   // The listing is bounded like everything read from a server.
-  exchange(m_network->sendCustomRequest(request, "PROPFIND", kPropfind), kMaxListingBytes + 1,
-           &WebDavFolderCopy::listed);
+  exchange(request, kMaxListingBytes + 1, &WebDavFolderCopy::listed);
 }
 
 // Every request runs under the same deadline and bound as a hand-in's.
-void WebDavFolderCopy::exchange(QNetworkReply *reply, qint64 keepBytes,
+void WebDavFolderCopy::exchange(const WebDavRequest &request, qint64 keepBytes,
                                 void (WebDavFolderCopy::*then)(const WebDavExchange::Outcome &)) {
-  m_exchange = std::make_unique<WebDavExchange>(reply, kTimeout, keepBytes, nullptr);
+  m_exchange = std::make_unique<WebDavExchange>(request, kTimeout, keepBytes, nullptr);
   connect(m_exchange.get(), &WebDavExchange::finished, this, [this, then](const WebDavExchange::Outcome &outcome) {
     // The exchange is done with once its end is read; not inside its own
     // signal.
@@ -99,6 +97,9 @@ bool WebDavFolderCopy::readListing(const QByteArray &xml) {
   bool collection = false;
   while (!reader.atEnd()) {
     reader.readNext();
+    // A listing has no use for a DTD, and its entities could make a few
+    // megabytes into gigabytes.
+    if (reader.isDTD()) return false;
     if (reader.isStartElement() && reader.namespaceUri() == u"DAV:"_s) {
       if (reader.name() == u"response"_s) {
         href.clear();
@@ -141,7 +142,7 @@ void WebDavFolderCopy::fetchNext() {
   m_fetching = m_names.takeFirst();
   // A file past a result's largest size is kept one byte past it, so that
   // the reader sets it apart as too large.
-  exchange(m_network->get(WebDavRequest::to(m_address.fileUrl(m_fetching), m_address)), ResultFileReader::kMaxBytes + 1,
+  exchange(WebDavRequest::to("GET", m_address.fileUrl(m_fetching), m_address), ResultFileReader::kMaxBytes + 1,
            &WebDavFolderCopy::fetched);
 }
 

@@ -13,9 +13,6 @@
 #include "core/handin/web_dav_exchange.h"
 #include "core/model/hand_in_address.h"
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 // A class's results on a WebDAV server, copied into a folder of this
 // computer so that ClassResults reads them as any folder of results, with
 // the same limits and the same reasons for a file set apart: the folder is
@@ -57,7 +54,7 @@ class WebDavFolderCopy : public QObject {
   void finished();
 
  private:
-  void exchange(QNetworkReply *reply, qint64 keepBytes,
+  void exchange(const WebDavRequest &request, qint64 keepBytes,
                 void (WebDavFolderCopy::*then)(const WebDavExchange::Outcome &));
   void listed(const WebDavExchange::Outcome &outcome);
   void fetchNext();
@@ -67,7 +64,6 @@ class WebDavFolderCopy : public QObject {
   bool readListing(const QByteArray &xml);
 
   HandInAddress m_address;
-  QNetworkAccessManager *m_network;
   QTemporaryDir m_copy;
   std::unique_ptr<WebDavExchange> m_exchange;
   QStringList m_names;  // to fetch, in name order

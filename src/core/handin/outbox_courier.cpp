@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 
 #include "core/handin/remote_file_name.h"
@@ -23,10 +22,9 @@ constexpr int kStaleLockMs = 10 * 60 * 1000;
 }  // namespace
 
 OutboxCourier::OutboxCourier(QObject *parent, const QString &outboxFolder)
-    : QObject(parent), m_outbox(outboxFolder), m_network(new QNetworkAccessManager(this)) {
+    : QObject(parent), m_outbox(outboxFolder) {
   // The school's proxy, as the system sets it.
   QNetworkProxyFactory::setUseSystemConfiguration(true);
-  m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
   m_retry.setInterval(kRetryInterval);
   connect(&m_retry, &QTimer::timeout, this, [this] { sendRound(false); });
 }
@@ -117,7 +115,7 @@ void OutboxCourier::sendNext() {
 void OutboxCourier::send(const OutboxEntry &entry, const QByteArray &pdf) {
   const HandInAddress address(entry.address);
   emit sending(entry.id, address.server());
-  m_delivery = new WebDavDelivery(*m_network, address, entry.name, pdf, entry.nickname, m_timeout, this);
+  m_delivery = new WebDavDelivery(address, entry.name, pdf, entry.nickname, m_timeout, this);
   // Each new name is recorded as it is taken: a try cut short goes on
   // under it, never back to a name another result holds.
   connect(m_delivery, &WebDavDelivery::renamed, this, [this, entry](const QString &name) {

@@ -16,7 +16,6 @@
 #include "core/handin/outbox.h"
 #include "core/handin/web_dav_answer.h"
 
-class QNetworkAccessManager;
 class WebDavDelivery;
 
 // Takes results to their WebDAV folders by way of the outbox: each is
@@ -85,7 +84,6 @@ class OutboxCourier : public QObject {
   void finishEntry();
 
   Outbox m_outbox;
-  QNetworkAccessManager *m_network;
   QTimer m_retry;
   std::chrono::milliseconds m_timeout = kTimeout;
   // The round of tries under way: ids left to try, and the one in flight

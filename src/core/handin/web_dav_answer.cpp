@@ -29,6 +29,8 @@ QString networkReason(QNetworkReply::NetworkError error) {
       return u"посредникът (proxy) на мрежата не пропуска връзката"_s;
     case QNetworkReply::RemoteHostClosedError:
       return u"сървърът прекъсна връзката"_s;
+    case QNetworkReply::ProtocolFailure:
+      return u"сървърът върна неразбираем отговор"_s;
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::UnknownNetworkError:

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/handin/web_dav_delivery.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
 #include <QUrl>
 
 #include "core/handin/remote_file_name.h"
@@ -20,11 +18,9 @@ constexpr qint64 kSlowestBytesPerSecond = 16 * 1024;
 
 }  // namespace
 
-WebDavDelivery::WebDavDelivery(QNetworkAccessManager &network, const HandInAddress &address, const QString &name,
-                               const QByteArray &bytes, const QString &nickname, std::chrono::milliseconds timeout,
-                               QObject *parent)
+WebDavDelivery::WebDavDelivery(const HandInAddress &address, const QString &name, const QByteArray &bytes,
+                               const QString &nickname, std::chrono::milliseconds timeout, QObject *parent)
     : QObject(parent),
-      m_network(network),
       m_address(address),
       m_name(name),
       m_bytes(bytes),
@@ -35,15 +31,19 @@ WebDavDelivery::WebDavDelivery(QNetworkAccessManager &network, const HandInAddre
 
 // The exchange before goes once its signal has been handled: its
 // outcome is a reference into it.
-void WebDavDelivery::exchange(QNetworkReply *reply, std::chrono::milliseconds deadline, qint64 keepBytes,
+void WebDavDelivery::exchange(const WebDavRequest &request, std::chrono::milliseconds deadline, qint64 keepBytes,
                               const std::function<void(const WebDavExchange::Outcome &)> &then) {
   if (m_exchange) m_exchange->deleteLater();
-  m_exchange = new WebDavExchange(reply, deadline, keepBytes, this);
+  m_exchange = new WebDavExchange(request, deadline, keepBytes, this);
   connect(m_exchange, &WebDavExchange::finished, this, then);
 }
 
+WebDavRequest WebDavDelivery::request(const QByteArray &method) const {
+  return WebDavRequest::to(method, m_address.fileUrl(m_name), m_address);
+}
+
 void WebDavDelivery::look() {
-  exchange(m_network.head(WebDavRequest::to(m_address.fileUrl(m_name), m_address)), m_timeout, 0,
+  exchange(request("HEAD"), m_timeout, 0,
            [this](const WebDavExchange::Outcome &outcome) { looked(outcome); });
 }
 
@@ -67,11 +67,12 @@ std::chrono::milliseconds WebDavDelivery::putDeadline() const {
 }
 
 void WebDavDelivery::put(bool seenFree) {
-  QNetworkRequest request = WebDavRequest::to(m_address.fileUrl(m_name), m_address);
-  request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/pdf"_s);
-  request.setRawHeader("If-None-Match", "*");
-  if (!m_nickname.isEmpty()) request.setRawHeader("X-NC-Nickname", QUrl::toPercentEncoding(m_nickname.left(100)));
-  exchange(m_network.put(request, m_bytes), putDeadline(), 0, [this, seenFree](const WebDavExchange::Outcome &outcome) {
+  WebDavRequest put = request("PUT");
+  put.headers.emplaceBack("Content-Type", "application/pdf");
+  put.headers.emplaceBack("If-None-Match", "*");
+  if (!m_nickname.isEmpty()) put.headers.emplaceBack("X-NC-Nickname", QUrl::toPercentEncoding(m_nickname.left(100)));
+  put.body = m_bytes;
+  exchange(put, putDeadline(), 0, [this, seenFree](const WebDavExchange::Outcome &outcome) {
     const WebDavAnswer answer = answerOf(outcome, seenFree);
     if (answer.outcome == WebDavAnswer::Outcome::NameTaken) return nextName();
     finish(answer);
@@ -81,7 +82,7 @@ void WebDavDelivery::put(bool seenFree) {
 // A file of the name is there: this result, left by a try whose answer
 // was lost, when its bytes are these.
 void WebDavDelivery::compare() {
-  exchange(m_network.get(WebDavRequest::to(m_address.fileUrl(m_name), m_address)), putDeadline(), m_bytes.size() + 1,
+  exchange(request("GET"), putDeadline(), m_bytes.size() + 1,
            [this](const WebDavExchange::Outcome &outcome) {
              if (outcome.status == 200 && !outcome.cut && outcome.body == m_bytes)
                return finish({WebDavAnswer::Outcome::Delivered, outcome.status, {}});

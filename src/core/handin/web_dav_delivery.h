@@ -12,8 +12,6 @@
 #include "core/handin/web_dav_exchange.h"
 #include "core/model/hand_in_address.h"
 
-class QNetworkAccessManager;
-
 // One try to deliver one result to a WebDAV folder under a name that was
 // free, on every kind of server: some replace a file although asked not
 // to ("If-None-Match: *"), some lie. Delivered is proved:
@@ -32,8 +30,8 @@ class WebDavDelivery : public QObject {
  public:
   // Starts at once. `nickname` goes as X-NC-Nickname, which a cloud's
   // file-request share asks of an upload; other servers pass it over.
-  WebDavDelivery(QNetworkAccessManager &network, const HandInAddress &address, const QString &name,
-                 const QByteArray &bytes, const QString &nickname, std::chrono::milliseconds timeout, QObject *parent);
+  WebDavDelivery(const HandInAddress &address, const QString &name, const QByteArray &bytes, const QString &nickname,
+                 std::chrono::milliseconds timeout, QObject *parent);
 
   // Names tried in one try before it waits for the next.
   static constexpr int kMaxNamesPerTry = 3;
@@ -51,12 +49,12 @@ class WebDavDelivery : public QObject {
   void compare();
   void nextName();
   void finish(const WebDavAnswer &answer);
-  void exchange(QNetworkReply *reply, std::chrono::milliseconds deadline, qint64 keepBytes,
+  WebDavRequest request(const QByteArray &method) const;
+  void exchange(const WebDavRequest &request, std::chrono::milliseconds deadline, qint64 keepBytes,
                 const std::function<void(const WebDavExchange::Outcome &)> &then);
   WebDavAnswer answerOf(const WebDavExchange::Outcome &outcome, bool seenFree) const;
   std::chrono::milliseconds putDeadline() const;
 
-  QNetworkAccessManager &m_network;
   const HandInAddress m_address;
   QString m_name;
   const QByteArray m_bytes;

@@ -5,15 +5,22 @@
 #include <QByteArray>
 #include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <chrono>
+#include <memory>
 
-// One request to a WebDAV server, bounded whatever the server sends: an
-// overall deadline from the start, not restarted by a trickle of bytes;
-// the answer's body kept up to `keepBytes` and the rest of it cut off;
-// Qt's own buffer held small, so that an endless answer costs no memory;
-// nothing read once it ended.
+#include "core/handin/web_dav_request.h"
+
+class QTcpSocket;
+
+// One HTTP/1.1 exchange with a WebDAV server, bounded whatever the server
+// sends: an overall deadline from the start, not restarted by a trickle
+// of bytes; the answer's head (status line and header lines) kept to
+// kMaxHeadBytes; its body kept up to `keepBytes` and the rest of it cut
+// off; the socket read a bounded piece at a time. Our own client rather
+// than Qt's: Qt's reads header lines without any bound, and sends a
+// body apart from its head, which costs a delayed acknowledgement.
+// The connection is closed after the one answer.
 class WebDavExchange : public QObject {
   Q_OBJECT
 
@@ -30,21 +37,42 @@ class WebDavExchange : public QObject {
     QByteArray contentType;
   };
 
-  // Takes `reply` over; the deadline runs from now.
-  WebDavExchange(QNetworkReply *reply, std::chrono::milliseconds deadline, qint64 keepBytes, QObject *parent);
+  // Starts at once; the deadline runs from now.
+  WebDavExchange(const WebDavRequest &request, std::chrono::milliseconds deadline, qint64 keepBytes, QObject *parent);
   ~WebDavExchange() override;
 
   static constexpr qint64 kReadBuffer = 64 * 1024;
+  static constexpr qint64 kMaxHeadBytes = 64 * 1024;
 
  signals:
+  // Once; the exchange may be deleted (later) from here.
   void finished(const WebDavExchange::Outcome &outcome);
 
  private:
-  void read();
-  void end();
+  enum class Stage { Head, Length, UntilClose, ChunkSize, ChunkData, ChunkEnd, Trailer, Ended };
 
-  QPointer<QNetworkReply> m_reply;
+  void connectSocket();
+  QByteArray requestBytes() const;
+  void read();
+  bool consume();
+  bool readHead();
+  bool readChunkSize();
+  bool readBody(Stage next);
+  bool keep(const QByteArray &bytes);
+  bool takeLine(QByteArray &line);
+  void closed();
+  void fail(QNetworkReply::NetworkError error);
+  void finish();
+
+  WebDavRequest m_request;
+  bool m_throughProxy = false;  // plain http to a proxy, which takes the whole address
+  QByteArray m_proxyAuthorization;
+  std::unique_ptr<QTcpSocket> m_socket;
   QTimer m_deadline;
   qint64 m_keepBytes;
+  Stage m_stage = Stage::Head;
+  QByteArray m_pending;    // read and not yet taken
+  qint64 m_headBytes = 0;  // of heads and trailers so far
+  qint64 m_remaining = 0;  // of the body or of the chunk
   Outcome m_outcome;
 };

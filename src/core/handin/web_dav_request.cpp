@@ -7,8 +7,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace WebDavRequest {
-
 namespace {
 
 // Basic authentication, sent at once: a share link's token and password
@@ -28,15 +26,9 @@ QByteArray authorization(const HandInAddress &address) {
 
 }  // namespace
 
-QNetworkRequest to(const QUrl &url, const HandInAddress &address) {
-  QNetworkRequest request(url);
+WebDavRequest WebDavRequest::to(const QByteArray &method, const QUrl &url, const HandInAddress &address) {
+  WebDavRequest request{method, url, {}, {}, {}};
   if (const QByteArray header = authorization(address); !header.isEmpty())
-    request.setRawHeader("Authorization", header);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-  request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-  request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    request.headers.emplaceBack("Authorization", header);
   return request;
 }
-
-}  // namespace WebDavRequest

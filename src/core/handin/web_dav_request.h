@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QNetworkRequest>
+#include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
+#include <QUrl>
+#include <utility>
 
 class HandInAddress;
 
@@ -10,8 +14,14 @@ class HandInAddress;
 // credentials of the address (or, without them, of ~/.netrc) in its own
 // header, sent to that server alone, as no redirect is followed; no
 // cookie kept and no cached answer taken.
-namespace WebDavRequest {
+struct WebDavRequest {
+  QByteArray method;
+  QUrl url;
+  // Beyond Host, Content-Length and Connection, which go with every one.
+  QList<std::pair<QByteArray, QByteArray>> headers;
+  QByteArray body;
+  // Certificate authorities trusted beside the system's: a school's own.
+  QList<QSslCertificate> authorities;
 
-QNetworkRequest to(const QUrl &url, const HandInAddress &address);
-
-}  // namespace WebDavRequest
+  static WebDavRequest to(const QByteArray &method, const QUrl &url, const HandInAddress &address);
+};
