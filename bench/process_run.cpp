@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +27,7 @@
 #include "core/classwork/class_results.h"
 #include "core/export/class_table.h"
 #include "core/export/result_document.h"
+#include "core/handin/outbox_courier.h"
 #include "core/model/embedded_content.h"
 #include "core/readers/read_quiz_file.h"
 #include "core/storage/atomic_file_writer.h"
@@ -53,6 +56,9 @@
 //              window shown: the memory a file costs the readers;
 //   write DIR  the hostile inputs and their floors written into DIR, to be
 //              read each by a process of its own;
+//   hand-in URL SECONDS  a result handed in to the WebDAV folder URL
+//              through the outbox, SECONDS allowed a request, and no window
+//              shown: prints how the try ended and its milliseconds;
 //   save-dialog  the quiz window graded, "Запази резултата…", a name typed
 //              and "Напред" pressed: prints the milliseconds from the press
 //              to the save dialog shown;
@@ -177,6 +183,30 @@ void writeResults(int count, const QString &folder) {
   }
 }
 
+void handIn(const QString &address, int seconds) {
+  MatchingSession session(embeddedContent());
+  takeWholeQuiz(session);
+  const QByteArray pdf = ResultDocument(AnswerSheet::of(session, {QStringLiteral("Ученик"), QStringLiteral("7 б")})).pdf();
+  const QTemporaryDir outbox;
+  OutboxCourier courier(nullptr, outbox.filePath(QStringLiteral("outbox")));
+  courier.setTimeout(std::chrono::seconds(seconds));
+  QEventLoop loop;
+  QObject::connect(&courier, &OutboxCourier::delivered, &loop, [&loop] {
+    std::printf("delivered\n");
+    loop.quit();
+  });
+  QObject::connect(&courier, &OutboxCourier::notDelivered, &loop, [&loop](const QString &, const QString &why) {
+    std::printf("not delivered: %s\n", qPrintable(why));
+    loop.quit();
+  });
+  QElapsedTimer clock;
+  clock.start();
+  QString why;
+  if (courier.handIn(address, QStringLiteral("hand-in.pdf"), pdf, why).isEmpty()) return;
+  loop.exec();
+  std::printf("ms: %lld\n", clock.elapsed());
+}
+
 void printMemory() {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return;
@@ -205,6 +235,8 @@ int main(int argc, char *argv[]) {
   } else if (std::strcmp(mode, "results") == 0 && argc > 3) {
     writeResults(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
     return 0;
+  } else if (std::strcmp(mode, "hand-in") == 0 && argc > 3) {
+    handIn(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
   } else if (std::strcmp(mode, "collect") == 0 && argc > 2) {
     const ClassResults results = ClassResults::collect(QString::fromLocal8Bit(argv[2]));
     const ClassTable table(results);

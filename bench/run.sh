@@ -72,3 +72,34 @@ whole=$(collected 1000)
 awk -v n="$none" -v q="$quarter" -v w="$whole" 'BEGIN {
   printf "empty %7d  250 results %7d  1000 results %7d  added by 1000 against 250: ratio %.2f\n", n, q, w, (w - n) / (q - n) }'
 echo "goal: ratio <= 4.4 (linear: 4)"
+
+# A hand-in against a server that lies, from a server of the tests' own,
+# each answer in processes of their own: the peak memory against a hand-in
+# the server takes, and the time against the time a request is allowed.
+hostile=$(mktemp -d)
+trap 'rm -rf "$inputs" "$classes" "$hostile"' EXIT
+allowed=5
+# `handed MODE KEY`: the median of KEY (VmHWM: or ms:) over hand-ins to a
+# server playing MODE.
+handed() {
+  python3 tests/servers/hostile_dav.py "$1" "$hostile/port" &
+  local server=$! runs_of=()
+  until [ -s "$hostile/port" ]; do sleep 0.1; done
+  for _ in $(seq 3); do
+    runs_of+=("$("$build/bench/zorva_process_run" hand-in "http://127.0.0.1:$(cat "$hostile/port")/dav/" $allowed |
+                awk -v key="$2" '$1 == key { print $2 }')")
+  done
+  kill "$server"
+  wait "$server" 2>/dev/null || true
+  rm -f "$hostile/port"
+  median "${runs_of[@]}"
+}
+echo
+echo "A hand-in to a server that lies (median of 3 processes; $allowed s allowed a request):"
+good=$(handed good VmHWM:)
+for mode in endless-head endless-body trickle; do
+  awk -v m="$mode" -v p="$(handed "$mode" VmHWM:)" -v g="$good" -v t="$(handed "$mode" ms:)" -v a=$allowed 'BEGIN {
+    printf "%-13s peak %6d KiB  against a kept hand-in %6d  ratio %.2f   %6d ms  against %d s allowed  ratio %.2f\n",
+           m, p, g, p / g, t, a, t / (a * 1000) }'
+done
+echo "goal: memory ratio <= 1.2, time ratio <= 1.1 (a bounded answer ends sooner)"

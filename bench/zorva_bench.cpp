@@ -15,8 +15,7 @@
 #include <unistd.h>
 #include <qpdf/QPDF.hh>
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QTcpSocket>
 
 #include "app/check_command.h"
 #include "core/handin/outbox_courier.h"
@@ -394,19 +393,47 @@ void HandInOverLoopback(benchmark::State &state) {
   }
 }
 
-// The floor: the same bytes PUT to the same folder by a bare
-// QNetworkAccessManager, waiting for the answer.
-void BarePutFloor(benchmark::State &state) {
+// Written as a hand-in writes into its outbox, with no other logic: to a
+// temporary file beside it, flushed to the disk and only then renamed.
+void writeDurably(const QString &path, const QByteArray &bytes) {
+  const QString temporary = path + QStringLiteral(".tmp");
+  QFile file(temporary);
+  file.open(QIODevice::WriteOnly);
+  file.write(bytes);
+  file.flush();
+  ::fsync(file.handle());
+  file.close();
+  ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData());
+}
+
+// The floor: what a hand-in cannot do without. The result and a record
+// of its size written durably, as the outbox keeps them; the same bytes
+// PUT to the same folder over a bare socket, the body sent with its head,
+// and the answer's status line read; both files removed.
+void HandInFloor(benchmark::State &state) {
   WebDavServer &server = handInServer();
   const QByteArray &pdf = largeResultPdf();
-  QNetworkAccessManager network;
+  const QUrl folder(server.address(QStringLiteral("dav")));
+  const QTemporaryDir outbox;
+  const QByteArray record = QByteArray(300, 'r');
   static int sent = 0;
   for (auto _ : state) {
-    const QUrl url(server.address(QStringLiteral("dav")) + QStringLiteral("bare%1.pdf").arg(sent++));
-    QNetworkReply *reply = network.put(QNetworkRequest(url), pdf);
-    while (!reply->isFinished()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (reply->error() != QNetworkReply::NoError) state.SkipWithError("the PUT failed");
-    delete reply;
+    const QString pdfPath = outbox.filePath(QStringLiteral("floor.pdf"));
+    const QString recordPath = outbox.filePath(QStringLiteral("floor.json"));
+    writeDurably(pdfPath, pdf);
+    writeDurably(recordPath, record);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(folder.port()));
+    if (!socket.waitForConnected()) state.SkipWithError("no connection");
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket.write("PUT " + folder.path().toUtf8() + "floor" + QByteArray::number(sent++) +
+                 ".pdf HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: " +
+                 QByteArray::number(pdf.size()) + "\r\n\r\n" + pdf);
+    QByteArray answer;
+    while (!answer.contains("\r\n") && socket.waitForReadyRead()) answer += socket.readAll();
+    if (!answer.startsWith("HTTP/1.1 201")) state.SkipWithError("the PUT failed");
+    QFile::remove(pdfPath);
+    QFile::remove(recordPath);
   }
 }
 
@@ -435,7 +462,6 @@ void WritePdfFloor(benchmark::State &state) {
           << row.rightMeaning;
   const QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("floor.pdf"));
-  const QString temporary = folder.filePath(QStringLiteral(".floor.pdf.tmp"));
   for (auto _ : state) {
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
@@ -462,13 +488,7 @@ void WritePdfFloor(benchmark::State &state) {
         }
       }
     }
-    QFile file(temporary);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes.data());
-    file.flush();
-    ::fsync(file.handle());
-    file.close();
-    ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData());
+    writeDurably(path, bytes.data());
   }
 }
 
@@ -508,7 +528,7 @@ BENCHMARK(CollectResultsWithAnalysis)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClassReportLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClassReportFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(HandInOverLoopback)->Unit(benchmark::kMillisecond);
-BENCHMARK(BarePutFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(HandInFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartUpClassWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(StartUpClassTable)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -562,7 +582,7 @@ int main(int argc, char *argv[]) {
   reporter.printRatio("CollectResults", "ReadResultMetadataFloor", 2.0);
   reporter.printRatio("CollectResultsWithAnalysis", "ReadResultMetadataFloor", 2.0);
   reporter.printRatio("ClassReportLarge", "ClassReportFloor", 1.5);
-  reporter.printRatio("HandInOverLoopback", "BarePutFloor", 1.3);
+  reporter.printRatio("HandInOverLoopback", "HandInFloor", 1.3);
   reporter.printRatio("StartUpClassWindow", "StartUp", 1.3);
   reporter.printRatio("StartUpClassTable", "StartUp");
   benchmark::Shutdown();

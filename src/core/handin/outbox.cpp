@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -26,11 +27,13 @@ const QString kBeginTag = QStringLiteral("-begin");
 const QString kRecord = u".json"_s;
 const QString kPdf = u".pdf"_s;
 
-// The bytes of a file no larger than `limit`, or nothing.
+// The bytes of a file no larger than `limit`, or nothing. The outbox's
+// files are renamed into it whole, so its size is known before the read,
+// which then takes no more room than the file.
 std::optional<QByteArray> readAtMost(const QString &path, qint64 limit) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = file.read(limit + 1);
+  QByteArray bytes = file.read(std::min(file.size(), limit) + 1);
   if (file.error() != QFileDevice::NoError || bytes.size() > limit) return std::nullopt;
   return bytes;
 }

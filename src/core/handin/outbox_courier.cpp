@@ -13,14 +13,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// A lock a program that died left behind is taken over after this long;
-// a try lasts far less, its timeout restarted by every sign of progress.
-constexpr int kStaleLockMs = 10 * 60 * 1000;
-
-}  // namespace
-
 OutboxCourier::OutboxCourier(QObject *parent, const QString &outboxFolder)
     : QObject(parent), m_outbox(outboxFolder) {
   // The school's proxy, as the system sets it.
@@ -71,16 +63,12 @@ bool OutboxCourier::isDue(const QString &id) const {
 // The lock keeps another program of the user off the result; one that
 // cannot be written (a full disk) is said, and the result goes anyway.
 bool OutboxCourier::lock(const QString &id) {
-  auto lock = std::make_unique<QLockFile>(m_outbox.folder() + u'/' + id + u".lock"_s);
-  lock->setStaleLockTime(kStaleLockMs);
-  if (lock->tryLock(0)) {
-    m_lock = std::move(lock);
-    return true;
-  }
-  if (lock->error() == QLockFile::LockFailedError) return false;  // another program sends it
+  OutboxLock::Refusal refusal{};
+  m_lock = OutboxLock::take(m_outbox.folder() + u'/' + id + u".lock"_s, refusal);
+  if (m_lock) return true;
+  if (refusal == OutboxLock::Refusal::HeldElsewhere) return false;  // another program sends it
   emit noticed(u"Бележката, че резултатът се предава, не може да се запише в „%1“; той се предава въпреки това."_s.arg(
       QDir::toNativeSeparators(m_outbox.folder())));
-  m_lock.reset();
   return true;
 }
 
@@ -167,7 +155,4 @@ void OutboxCourier::holdBack(const OutboxEntry &entry, const WebDavAnswer &answe
   if (wait > 0) m_notBefore.insert(entry.id, QDateTime::currentDateTimeUtc().addSecs(wait));
 }
 
-void OutboxCourier::finishEntry() {
-  if (m_lock) m_lock->unlock();
-  m_lock.reset();
-}
+void OutboxCourier::finishEntry() { m_lock.reset(); }

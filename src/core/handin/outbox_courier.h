@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
-#include <QLockFile>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -14,6 +13,7 @@
 #include <memory>
 
 #include "core/handin/outbox.h"
+#include "core/handin/outbox_lock.h"
 #include "core/handin/web_dav_answer.h"
 
 class WebDavDelivery;
@@ -91,7 +91,7 @@ class OutboxCourier : public QObject {
   QList<OutboxEntry> m_round;
   bool m_roundAgain = false;
   QPointer<WebDavDelivery> m_delivery;
-  std::unique_ptr<QLockFile> m_lock;
+  std::unique_ptr<OutboxLock> m_lock;
   // Entries not tried again before a time, and those held until asked,
   // by id; this program's alone, so the next start tries them once.
   QHash<QString, QDateTime> m_notBefore;
