@@ -30,6 +30,8 @@ QString summary(const Content &quiz) {
   if (list.isGiven())
     counts += u", списък на класа: %1 (%2)"_s.arg(counted(list.members.size(), u"ученик"_s, u"ученици"_s),
                                                   QDir::toNativeSeparators(list.file));
+  if (const QString &authority = quiz.settings.authority.file; !authority.isEmpty())
+    counts += u", удостоверение на училището: %1"_s.arg(QDir::toNativeSeparators(authority));
   if (!HandInAddress::isAddress(quiz.handInFolder)) return counts;
   return u"%1; резултатите се предават на сървъра %2 в „%3“"_s.arg(counts, HandInAddress(quiz.handInFolder).server(),
                                                                    HandInCheck::shownPlace(quiz.handInFolder));

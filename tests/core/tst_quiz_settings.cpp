@@ -115,6 +115,43 @@ class TestQuizSettings : public QObject {
     QCOMPARE(plain.quizzes.constFirst().settings, QuizSettings());
   }
 
+  // A certificate authority of the school's own, named beside the quiz:
+  // its certificate blocks are kept, and a file that is none, holds a
+  // private key or is missing is a problem on the line that names it.
+  void schoolAuthorityIsReadBesideTheQuiz_data() {
+    QTest::addColumn<QByteArray>("file");  // empty: none there
+    QTest::addColumn<QString>("problem");  // empty: read
+    const QByteArray block = "-----BEGIN CERTIFICATE-----\nMIIBszCCAVmgAwIBAgIU\nAAAA==\n-----END CERTIFICATE-----";
+    QTest::newRow("a certificate among words") << "Училищен център\n" + block + "\nкрай\n" << QString();
+    QTest::newRow("a certificate with its key")
+        << block + "\n-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n" << u"частен ключ"_s;
+    QTest::newRow("no certificate") << QByteArray("не е удостоверение\n") << u"няма удостоверение във вид PEM"_s;
+    QTest::newRow("missing") << QByteArray() << u"не може да се прочете"_s;
+  }
+  void schoolAuthorityIsReadBesideTheQuiz() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, problem);
+    QTemporaryDir folder;
+    QFile quiz(folder.filePath(u"exam.zorva"_s));
+    QFile authority(folder.filePath(u"училище.pem"_s));
+    QVERIFY(quiz.open(QIODevice::WriteOnly));
+    quiz.write(textTable({{u"Удостоверение"_s, u"училище.pem"_s}}, u'\t'));
+    quiz.close();
+    if (!file.isEmpty() && (!authority.open(QIODevice::WriteOnly) || authority.write(file) != file.size())) QFAIL("no file");
+    authority.close();
+    const QuizFile read = readQuizFile(quiz.fileName());
+    if (!problem.isEmpty()) {
+      QCOMPARE(read.problems.size(), 1);
+      QVERIFY2(read.problems.constFirst().message.contains(problem), qPrintable(read.problems.constFirst().message));
+      QCOMPARE(read.problems.constFirst().line, 2);
+      return;
+    }
+    QVERIFY2(read.isUsable(), qPrintable(read.problems.value(0).message));
+    const QuizSettings::Authority &named = read.quizzes.constFirst().settings.authority;
+    QCOMPARE(named.file, authority.fileName());
+    QCOMPARE(named.pem, "-----BEGIN CERTIFICATE-----\nMIIBszCCAVmgAwIBAgIU\nAAAA==\n-----END CERTIFICATE-----\n");
+  }
+
   void badValuesNameWhatIsAllowed_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("key");

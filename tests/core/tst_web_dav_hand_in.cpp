@@ -154,24 +154,31 @@ class TestWebDavHandIn : public QObject {
   // Over HTTPS a result arrives when the server's certificate is one the
   // program trusts (here the test's throwaway CA, added to its trust), and
   // never when it is not: a TLS error ends the try, with its reason.
+  // The server's certificate is checked: against the system's authorities,
+  // or beside them the school's own that the quiz names; with neither it
+  // is refused.
   void overHttps_data() {
-    QTest::addColumn<bool>("trusted");
-    QTest::newRow("a certificate of a trusted CA") << true;
-    QTest::newRow("a certificate no one trusts") << false;
+    QTest::addColumn<QString>("trustedBy");  // empty: no one
+    QTest::newRow("a certificate of a CA the system trusts") << u"system"_s;
+    QTest::newRow("a certificate of the school's own CA") << u"school"_s;
+    QTest::newRow("a certificate no one trusts") << QString();
   }
   void overHttps() {
-    QFETCH(bool, trusted);
+    QFETCH(QString, trustedBy);
+    const bool trusted = !trustedBy.isEmpty();
     QVERIFY(tlsServer.start());
     const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
     QSslConfiguration trust = before;
-    if (trusted) QVERIFY(trust.addCaCertificates(tlsServer.caFile()));
+    if (trustedBy == u"system"_s) QVERIFY(trust.addCaCertificates(tlsServer.caFile()));
     QSslConfiguration::setDefaultConfiguration(trust);
     const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(before); });
     OutboxCourier courier(nullptr, outbox());
     Outcomes outcomes(courier);
     QString why;
+    HandInSender sender{u"Ива"_s};
+    if (trustedBy == u"school"_s) sender.authority = bytesOf(tlsServer.caFile());
     courier.handIn(tlsServer.address(u"private"_s, WebDavServer::kUser, WebDavServer::kPassword), u"Тест.pdf"_s,
-                   pdfOf(u"Ива"_s), why);
+                   pdfOf(u"Ива"_s), why, sender);
     QTRY_COMPARE(outcomes.count(), 1);
     if (trusted) {
       QVERIFY2(outcomes.why().isEmpty(), qPrintable(outcomes.why()));

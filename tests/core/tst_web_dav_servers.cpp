@@ -92,9 +92,9 @@ class TestWebDavServers : public QObject {
     foreign.close();
 
     QString why;
-    courier.handIn(server.address(), u"Тест – Ана.pdf"_s, pdfOf(u"Ана"_s), why, u"Ана"_s);
-    courier.handIn(server.address(), u"Тест – Ана.pdf"_s, pdfOf(u"Ана, втори"_s), why, u"Ана"_s);
-    courier.handIn(server.address(), u"Тест – Боян.pdf"_s, pdfOf(u"Боян"_s), why, u"Боян"_s);
+    courier.handIn(server.address(), u"Тест – Ана.pdf"_s, pdfOf(u"Ана"_s), why, {u"Ана"_s});
+    courier.handIn(server.address(), u"Тест – Ана.pdf"_s, pdfOf(u"Ана, втори"_s), why, {u"Ана"_s});
+    courier.handIn(server.address(), u"Тест – Боян.pdf"_s, pdfOf(u"Боян"_s), why, {u"Боян"_s});
     QTRY_COMPARE_WITH_TIMEOUT(delivered.count() + notDelivered.count(), 3, 30000);
     QVERIFY2(notDelivered.isEmpty(), qPrintable(notDelivered.value(0).value(1).toString()));
     QCOMPARE(server.files(), (QStringList{u"Тест – Ана (2).pdf"_s, u"Тест – Ана.pdf"_s, u"Тест – Боян (2).pdf"_s,

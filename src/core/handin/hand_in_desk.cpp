@@ -33,7 +33,7 @@ HandInDesk::Outcome HandInDesk::handInResult(const QString &place, const HandedF
   }
   // The result is safe in the outbox before it goes.
   QString why;
-  const QString id = courier().handIn(place, file.serverName, file.bytes, why, file.learner);
+  const QString id = courier().handIn(place, file.serverName, file.bytes, why, {file.learner, file.authority});
   if (id.isEmpty())
     return {Outcome::Kind::Failed,
             {},
@@ -49,7 +49,7 @@ QString HandInDesk::handInRecord(const QString &place, const HandedFile &file) {
     return outcome.ok() ? QString() : u"Началото на опита не е записано: %1"_s.arg(outcome.error);
   }
   QString why;
-  return courier().handIn(place, file.serverName, file.bytes, why, file.learner).isEmpty()
+  return courier().handIn(place, file.serverName, file.bytes, why, {file.learner, file.authority}).isEmpty()
              ? u"Началото на опита не е предадено: %1"_s.arg(why)
              : QString();
 }

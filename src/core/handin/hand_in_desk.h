@@ -8,13 +8,15 @@
 class OutboxCourier;
 
 // A file to hand in: its name in a folder, its name on a server (which
-// tells apart two computers' results of one second), its bytes, and the
-// learner it is of.
+// tells apart two computers' results of one second), its bytes, the
+// learner it is of, and the certificate authority of the school's own
+// that the quiz names (PEM), if any.
 struct HandedFile {
   QString folderName;
   QString serverName;
   QByteArray bytes;
   QString learner;
+  QByteArray authority = {};
 };
 
 // Where a window's results and records of begun attempts go: into a

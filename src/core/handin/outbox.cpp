@@ -67,7 +67,7 @@ bool Outbox::makeFolder(QString &why) const {
 
 // The PDF goes first: a record always has its PDF beside it.
 std::optional<OutboxEntry> Outbox::put(const QString &address, const QString &name, const QByteArray &pdf, QString &why,
-                                       const QString &nickname, QString *notice) {
+                                       const HandInSender &sender, QString *notice) {
   if (!makeFolder(why)) return std::nullopt;
   if (count() >= kMaxEntries) makeRoom(notice);
   if (pdf.size() > kMaxPdfBytes) {
@@ -81,7 +81,7 @@ std::optional<OutboxEntry> Outbox::put(const QString &address, const QString &na
   if (BeginRecord::isNamedSo(name)) entry.id += kBeginTag;
   entry.address = address;
   entry.name = name;
-  entry.nickname = nickname;
+  entry.sender = sender;
   const WriteOutcome written = AtomicFileWriter::writeNew(m_folder, entry.id + kPdf, pdf);
   if (!written.ok()) {
     why = u"резултатът не може да се запише в „%1“: %2"_s.arg(QDir::toNativeSeparators(m_folder), written.error);
@@ -134,7 +134,8 @@ std::optional<OutboxEntry> Outbox::readRecord(const QString &id, QString &why) c
   QJsonParseError error;
   const QJsonObject record = QJsonDocument::fromJson(*bytes, &error).object();
   OutboxEntry entry{id, record.value(u"address"_s).toString(), record.value(u"name"_s).toString(),
-                    m_folder + u'/' + id + kPdf, record.value(u"nickname"_s).toString().left(200)};
+                    m_folder + u'/' + id + kPdf,
+                    {record.value(u"nickname"_s).toString().left(200), record.value(u"authority"_s).toString().toLatin1()}};
   // A name is a name in the folder, never a path into another.
   const bool nameFits = !entry.name.isEmpty() && !entry.name.contains(u'/') && entry.name != u".."_s &&
                         (entry.name.endsWith(kPdf, Qt::CaseInsensitive) || BeginRecord::isNamedSo(entry.name));
@@ -163,7 +164,8 @@ std::optional<QByteArray> Outbox::pdfOf(const OutboxEntry &entry) {
 
 QByteArray Outbox::recordOf(const OutboxEntry &entry) {
   QJsonObject record{{u"address"_s, entry.address}, {u"name"_s, entry.name}};
-  if (!entry.nickname.isEmpty()) record.insert(u"nickname"_s, entry.nickname);
+  if (!entry.sender.nickname.isEmpty()) record.insert(u"nickname"_s, entry.sender.nickname);
+  if (!entry.sender.authority.isEmpty()) record.insert(u"authority"_s, QString::fromLatin1(entry.sender.authority));
   return QJsonDocument(record).toJson(QJsonDocument::Compact);
 }
 

@@ -35,7 +35,7 @@ class Outbox {
   // when the outbox is full, its oldest result is set apart to make room,
   // and `notice` says so.
   std::optional<OutboxEntry> put(const QString &address, const QString &name, const QByteArray &pdf, QString &why,
-                                 const QString &nickname = {}, QString *notice = nullptr);
+                                 const HandInSender &sender = {}, QString *notice = nullptr);
   // Every result waiting, oldest first; a damaged one is set apart on the
   // way.
   QList<OutboxEntry> entries();
@@ -58,7 +58,7 @@ class Outbox {
   // Past these the outbox takes no more, or a file is not one of its own.
   static constexpr int kMaxEntries = 200;
   static constexpr qint64 kMaxPdfBytes = 32 * 1024 * 1024;
-  static constexpr qint64 kMaxRecordBytes = 16 * 1024;
+  static constexpr qint64 kMaxRecordBytes = 64 * 1024;
   // A PDF without its record this old was left by a program that stopped
   // between the two writes.
   static constexpr int kOrphanSeconds = 3600;

@@ -24,9 +24,9 @@ OutboxCourier::OutboxCourier(QObject *parent, const QString &outboxFolder)
 OutboxCourier::~OutboxCourier() { delete m_delivery; }
 
 QString OutboxCourier::handIn(const QString &address, const QString &name, const QByteArray &pdf, QString &why,
-                              const QString &nickname) {
+                              const HandInSender &sender) {
   QString notice;
-  const std::optional<OutboxEntry> entry = m_outbox.put(address, name, pdf, why, nickname, &notice);
+  const std::optional<OutboxEntry> entry = m_outbox.put(address, name, pdf, why, sender, &notice);
   if (!notice.isEmpty()) emit noticed(notice);
   if (!entry) return {};
   emit waitingChanged(m_outbox.count());
@@ -103,7 +103,7 @@ void OutboxCourier::sendNext() {
 void OutboxCourier::send(const OutboxEntry &entry, const QByteArray &pdf) {
   const HandInAddress address(entry.address);
   emit sending(entry.id, address.server());
-  m_delivery = new WebDavDelivery(address, entry.name, pdf, entry.nickname, m_timeout, this);
+  m_delivery = new WebDavDelivery(address, entry.name, pdf, entry.sender, m_timeout, this);
   // Each new name is recorded as it is taken: a try cut short goes on
   // under it, never back to a name another result holds.
   connect(m_delivery, &WebDavDelivery::renamed, this, [this, entry](const QString &name) {

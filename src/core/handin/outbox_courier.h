@@ -41,10 +41,9 @@ class OutboxCourier : public QObject {
 
   // Puts `pdf` in the outbox under its name on the server and starts its
   // way; the id of its entry, or empty and `why` said when the outbox
-  // cannot take it. `nickname` is the learner's name, which a cloud's
-  // file-request share asks of every upload.
+  // cannot take it. `sender` goes with it to the server.
   QString handIn(const QString &address, const QString &name, const QByteArray &pdf, QString &why,
-                 const QString &nickname = {});
+                 const HandInSender &sender = {});
   // Every result waiting, tried again now, those refused for the
   // password or right too.
   void sendWaiting();

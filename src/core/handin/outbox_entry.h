@@ -2,7 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+// What goes with a result to its server beside its bytes: the learner's
+// name, which a cloud's file-request share asks of an upload, and the
+// certificates (PEM) of a certificate authority of the school's own, which
+// may sign the server's certificate beside those the system trusts; empty
+// for none.
+struct HandInSender {
+  QString nickname;
+  QByteArray authority = {};
+};
 
 // A result waiting in the outbox: its PDF beside a small record of where
 // it goes and how far it got.
@@ -15,7 +26,5 @@ struct OutboxEntry {
   // whose answer was lost is found there, compared, and not sent twice.
   QString name;
   QString pdfPath;
-  // The learner's name, which a cloud's file-request share asks of an
-  // upload; empty for none.
-  QString nickname = {};
+  HandInSender sender = {};
 };

@@ -19,12 +19,13 @@ constexpr qint64 kSlowestBytesPerSecond = 16 * 1024;
 }  // namespace
 
 WebDavDelivery::WebDavDelivery(const HandInAddress &address, const QString &name, const QByteArray &bytes,
-                               const QString &nickname, std::chrono::milliseconds timeout, QObject *parent)
+                               const HandInSender &sender, std::chrono::milliseconds timeout, QObject *parent)
     : QObject(parent),
       m_address(address),
       m_name(name),
       m_bytes(bytes),
-      m_nickname(nickname),
+      m_nickname(sender.nickname),
+      m_authorities(QSslCertificate::fromData(sender.authority, QSsl::Pem)),
       m_timeout(timeout) {
   look();
 }
@@ -39,7 +40,9 @@ void WebDavDelivery::exchange(const WebDavRequest &request, std::chrono::millise
 }
 
 WebDavRequest WebDavDelivery::request(const QByteArray &method) const {
-  return WebDavRequest::to(method, m_address.fileUrl(m_name), m_address);
+  WebDavRequest request = WebDavRequest::to(method, m_address.fileUrl(m_name), m_address);
+  request.authorities = m_authorities;
+  return request;
 }
 
 void WebDavDelivery::look() {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 
+#include "core/handin/outbox_entry.h"
 #include "core/handin/web_dav_answer.h"
 #include "core/handin/web_dav_exchange.h"
 #include "core/model/hand_in_address.h"
@@ -28,10 +29,11 @@ class WebDavDelivery : public QObject {
   Q_OBJECT
 
  public:
-  // Starts at once. `nickname` goes as X-NC-Nickname, which a cloud's
-  // file-request share asks of an upload; other servers pass it over.
-  WebDavDelivery(const HandInAddress &address, const QString &name, const QByteArray &bytes, const QString &nickname,
-                 std::chrono::milliseconds timeout, QObject *parent);
+  // Starts at once. The sender's nickname goes as X-NC-Nickname, which a
+  // cloud's file-request share asks of an upload; other servers pass it
+  // over.
+  WebDavDelivery(const HandInAddress &address, const QString &name, const QByteArray &bytes,
+                 const HandInSender &sender, std::chrono::milliseconds timeout, QObject *parent);
 
   // Names tried in one try before it waits for the next.
   static constexpr int kMaxNamesPerTry = 3;
@@ -59,6 +61,7 @@ class WebDavDelivery : public QObject {
   QString m_name;
   const QByteArray m_bytes;
   const QString m_nickname;
+  const QList<QSslCertificate> m_authorities;
   const std::chrono::milliseconds m_timeout;
   int m_names = 1;
   QPointer<WebDavExchange> m_exchange;

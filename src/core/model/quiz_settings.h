@@ -33,6 +33,16 @@ struct QuizSettings {
   int feedbackLine = 0;
   // The learners the quiz is given to; none named, none given.
   ClassList classList;
+  // A certificate authority of the school's own, for a hand-in server
+  // whose certificate it signed: the file the quiz names (an absolute path
+  // once read), the line naming it, and its certificates (PEM). None
+  // named, the server is trusted as the system trusts it.
+  struct Authority {
+    QString file;
+    int line = 0;
+    QByteArray pem;
+    friend bool operator==(const Authority &, const Authority &) = default;
+  } authority;
 
   friend bool operator==(const QuizSettings &, const QuizSettings &) = default;
 };

@@ -8,6 +8,7 @@
 
 #include "core/model/hand_in_address.h"
 #include "core/model/limits.h"
+#include "core/readers/authority_reader.h"
 #include "core/readers/bounded_file.h"
 #include "core/readers/class_list_reader.h"
 #include "core/readers/foreign_file.h"
@@ -100,13 +101,25 @@ QuizFile readQuizBytes(const QString &path) {
   return bytes ? readBytes(info, *bytes) : failed(problem);
 }
 
-// The class list each quiz names, read from its file, whose problems join
-// the quiz file's on lines of its own.
+// The certificate authority a quiz names, read from its file; what is
+// wrong with it is a problem on the line that names it.
+void readAuthority(QuizSettings::Authority &authority, const QString &quizFolder, QList<Problem> &problems) {
+  if (authority.file.isEmpty()) return;
+  authority.file = QDir::cleanPath(QDir(quizFolder).absoluteFilePath(authority.file));
+  const AuthorityReader read = AuthorityReader::read(authority.file);
+  authority.pem = read.pem;
+  const Problem problem{authority.line, read.problem};
+  if (!read.problem.isEmpty() && !problems.contains(problem)) problems << problem;
+}
+
+// The class list and certificate authority each quiz names, read from
+// their files, whose problems join the quiz file's on lines of their own.
 // The questions of a GIFT file share one list, read once.
-QuizFile withClassListsRead(QuizFile file, const QString &quizFolder) {
+QuizFile withNamedFilesRead(QuizFile file, const QString &quizFolder) {
   const bool readWell = file.problems.isEmpty();
   QHash<QString, ClassListFile> reads;
   for (Content &quiz : file.quizzes) {
+    readAuthority(quiz.settings.authority, quizFolder, file.problems);
     ClassList &list = quiz.settings.classList;
     if (!list.isGiven()) continue;
     list.file = QDir::cleanPath(QDir(quizFolder).absoluteFilePath(list.file));
@@ -129,7 +142,7 @@ QuizFile withClassListsRead(QuizFile file, const QString &quizFolder) {
 QuizFile readQuizFile(const QString &path) {
   const QFileInfo info(path);
   const QuizFile read =
-      withClassListsRead(withHandInResolved(readQuizBytes(path), info.absolutePath()), info.absolutePath());
+      withNamedFilesRead(withHandInResolved(readQuizBytes(path), info.absolutePath()), info.absolutePath());
   // What a read that was asked to stop gave is not the file's.
   if (ReadCancellation::requested()) return failed(u"Четенето на файла е спряно."_s);
   return read;

@@ -138,7 +138,8 @@ void QuizWindow::handInBegin() {
   const BeginRecord record =
       BeginRecord::of(m_session->content(), *m_learner, m_exam->attemptNumber(), m_exam->startedAt());
   const QString problem =
-      m_desk->handInRecord(folder, {record.fileName(), record.fileName(), record.bytes(), m_learner->shown()});
+      m_desk->handInRecord(folder, {record.fileName(), record.fileName(), record.bytes(), m_learner->shown(),
+                                    m_session->content().settings.authority.pem});
   if (!problem.isEmpty()) statusBar()->showMessage(problem);
 }
 

@@ -168,7 +168,7 @@ void QuizWindow::handIn() {
   const AnswerSheet &sheet = document.sheet();
   const HandInDesk::Outcome outcome = m_desk->handInResult(
       folder, {document.fileName(), document.fileName(RemoteFileName::tagOf(sheet.run, sheet.result.gradedAt)),
-               document.pdf(), sheet.learner.shown()});
+               document.pdf(), sheet.learner.shown(), m_session->content().settings.authority.pem});
   setNotHandedIn(outcome.kind == HandInDesk::Outcome::Kind::Failed);
   if (outcome.kind == HandInDesk::Outcome::Kind::Written) tellWritten(u"Предадено"_s, outcome.path);
   if (outcome.kind == HandInDesk::Outcome::Kind::Failed) offerSavingElsewhere(outcome.failure);

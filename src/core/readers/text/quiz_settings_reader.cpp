@@ -22,7 +22,7 @@ int wholeNumberIn(const QString &text, int low, int high) {
 // The name a key has in its problems, as the teacher writes it.
 QString keyName(int key) {
   static const QStringList names = {u"Подредба"_s, u"Обратна връзка"_s, u"Подсказка"_s, u"Опити"_s,
-                                    u"Време"_s,    u"Оценки"_s,         u"Ученици"_s};
+                                    u"Време"_s,    u"Оценки"_s,         u"Ученици"_s,   u"Удостоверение"_s};
   return names.value(key);
 }
 
@@ -32,7 +32,7 @@ const QHash<QString, QuizSettingsReader::Key> &QuizSettingsReader::keys() {
   static const QHash<QString, Key> keys = {{u"подредба"_s, Key::Order},   {u"обратна връзка"_s, Key::Feedback},
                                            {u"подсказка"_s, Key::Hint},   {u"опити"_s, Key::Attempts},
                                            {u"време"_s, Key::Time},       {u"оценки"_s, Key::Marks},
-                                           {u"ученици"_s, Key::ClassList}};
+                                           {u"ученици"_s, Key::ClassList}, {u"удостоверение"_s, Key::Authority}};
   return keys;
 }
 
@@ -59,9 +59,11 @@ bool QuizSettingsReader::read(const QString &key, const QString &value, int line
 QString QuizSettingsReader::apply(Key key, const QString &written, int line) {
   // A file's name keeps its capitals: a school's server may tell them apart.
   if (key == Key::ClassList) return applyClassList(written.trimmed(), line);
+  if (key == Key::Authority) return applyAuthority(written.trimmed(), line);
   const QString value = written.simplified().toCaseFolded();
   switch (key) {
     case Key::ClassList:
+    case Key::Authority:
       break;
     case Key::Order:
       if (value == u"азбучна"_s)
@@ -108,6 +110,14 @@ QString QuizSettingsReader::applyClassList(const QString &file, int line) {
   if (file.isEmpty()) return u"напишете името на файла със списъка на класа, например „7б.csv“."_s;
   m_settings.classList.file = file;
   m_settings.classList.line = line;
+  return {};
+}
+
+QString QuizSettingsReader::applyAuthority(const QString &file, int line) {
+  if (file.isEmpty())
+    return u"напишете името на файла с удостоверението на училището (PEM), например „училище.pem“."_s;
+  m_settings.authority.file = file;
+  m_settings.authority.line = line;
   return {};
 }
 

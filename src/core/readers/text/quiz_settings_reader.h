@@ -18,10 +18,13 @@ class ProblemList;
 //   Време           whole minutes 1–240
 //   Оценки          four rising whole percents, e.g. "50 63 75 88"
 //   Ученици         the class list's file, next to the quiz's or below it
+//   Удостоверение   a file of the certificates (PEM) of the school's own
+//                   certificate authority, which the hand-in's server may
+//                   have its certificate from
 // Keys and values in any case, the keys in Bulgarian alone: an English
 // vocabulary quiz may hold the words "time" or "hint" as phrases. The
-// class list is read with the quiz file, which names its file relative to
-// its own folder. A bad value, or a key set twice, is a problem on its
+// class list and the certificates are read with the quiz file, which names
+// their files relative to its own folder. A bad value, or a key set twice, is a problem on its
 // line that names what is allowed.
 class QuizSettingsReader {
  public:
@@ -32,13 +35,14 @@ class QuizSettingsReader {
   const QuizSettings &settings() const { return m_settings; }
 
  private:
-  enum class Key { Order, Feedback, Hint, Attempts, Time, Marks, ClassList };
+  enum class Key { Order, Feedback, Hint, Attempts, Time, Marks, ClassList, Authority };
   static const QHash<QString, Key> &keys();
   // The problem with `value` for `key`; empty when the value is good and
   // set.
   QString apply(Key key, const QString &written, int line);
   bool readMarks(const QString &value);
   QString applyClassList(const QString &file, int line);
+  QString applyAuthority(const QString &file, int line);
 
   QuizSettings m_settings;
   QHash<Key, int> m_lines;  // where each key was set
