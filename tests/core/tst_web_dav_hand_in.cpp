@@ -19,6 +19,8 @@
 #include "core/handin/outbox.h"
 #include "core/handin/outbox_courier.h"
 #include "core/handin/remote_file_name.h"
+#include "core/handin/web_dav_request.h"
+#include "core/model/hand_in_address.h"
 #include "core/classwork/web_dav_folder_copy.h"
 #include "fixtures/hand_in_bytes.h"
 #include "fixtures/web_dav_server.h"
@@ -126,6 +128,31 @@ class TestWebDavHandIn : public QObject {
     QCOMPARE(bytesOf(QDir(server.folder(folder)).filePath(name)), pdfOf(u"Иван"_s));
     QVERIFY(!outcomes.delivered.constFirst().at(1).toString().contains(WebDavServer::kPassword));
     QCOMPARE(courier.waiting(), 0);
+  }
+
+  // The credentials each kind of address sends, at once: a share link's
+  // token as the user name, or, in the newer public address, taken from
+  // its path when the password alone is given.
+  void credentialsOfAnAddress_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("credentials");
+    QTest::newRow("user and password") << u"https://ana:тайна@cloud.example/dav/"_s << u"ana:тайна"_s;
+    QTest::newRow("a share link's token") << u"https://Ab12:тайна@cloud.example/public.php/webdav/"_s
+                                          << u"Ab12:тайна"_s;
+    QTest::newRow("the newer public address, the password alone")
+        << u"https://:тайна@cloud.example/public.php/dav/files/Ab12/7б/"_s << u"Ab12:тайна"_s;
+    QTest::newRow("the newer public address, the token too")
+        << u"https://Ab12:тайна@cloud.example/public.php/dav/files/Ab12/"_s << u"Ab12:тайна"_s;
+    QTest::newRow("a password alone elsewhere") << u"https://:тайна@cloud.example/dav/"_s << u":тайна"_s;
+  }
+  void credentialsOfAnAddress() {
+    QFETCH(QString, address);
+    QFETCH(QString, credentials);
+    const HandInAddress place(address);
+    const WebDavRequest request = WebDavRequest::to("PUT", place.fileUrl(u"Тест.pdf"_s), place);
+    QCOMPARE(request.headers.value(0).first, "Authorization");
+    QCOMPARE(QString::fromUtf8(QByteArray::fromBase64(request.headers.value(0).second.mid(6))), credentials);
+    QVERIFY(!request.url.toEncoded().contains("тайна") && request.url.password().isEmpty());
   }
 
   // Names and folders arrive as written, whatever characters an address

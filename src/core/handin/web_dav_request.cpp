@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/handin/web_dav_request.h"
 
+#include <QRegularExpression>
+
 #include "core/handin/netrc_credentials.h"
 #include "core/model/hand_in_address.h"
 
@@ -9,12 +11,22 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// A share's token in the newer public address of a cloud drive,
+// ".../public.php/dav/files/TOKEN/...", or empty.
+QString shareToken(const QUrl &folder) {
+  static const QRegularExpression token(u"/public\\.php/dav/files/([^/]+)"_s);
+  return token.match(folder.path(QUrl::FullyDecoded)).captured(1);
+}
+
 // Basic authentication, sent at once: a share link's token and password
-// are a user name and password. Without them, and without an entry in
+// are a user name and password; in the newer public address the token
+// stands in the path, and the password alone may be given
+// ("https://:password@…"). Without them, and without an entry in
 // ~/.netrc, the server is asked as it is, for a folder open to anyone.
 QByteArray authorization(const HandInAddress &address) {
   QString user = address.userName();
   QString password = address.password();
+  if (user.isEmpty() && !password.isEmpty()) user = shareToken(address.folder());
   if (user.isEmpty() && password.isEmpty()) {
     const std::optional<NetrcCredentials> netrc = NetrcCredentials::lookUp(address.folder().host());
     if (!netrc) return {};
