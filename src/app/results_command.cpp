@@ -6,12 +6,15 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTextStream>
+#include <termios.h>
+#include <unistd.h>
 
 #include "app/command_line.h"
 #include "core/classwork/class_results.h"
 #include "core/classwork/web_dav_folder_copy.h"
 #include "core/export/class_table.h"
 #include "core/handin/hand_in_check.h"
+#include "core/handin/password_to_ask.h"
 #include "core/model/hand_in_address.h"
 #include "core/readers/problem_lines.h"
 #include "core/readers/read_quiz_file.h"
@@ -45,11 +48,32 @@ void writeNotes(const ClassResults &results, QTextStream &err) {
     if (!row.gradeNote.isEmpty()) err << printable(row.file) << ": " << row.gradeNote << '\n';
 }
 
+// The address with its password asked for on the terminal, unechoed,
+// when it names a user without one; as it is in a script, where no one
+// answers and the server says why not.
+QString withPasswordAsked(const QString &address, QTextStream &err) {
+  if (!PasswordToAsk::isMissing(address) || !::isatty(STDIN_FILENO)) return address;
+  const HandInAddress place(address);
+  err << QStringLiteral("Паролата на „%1“ на сървъра %2: ").arg(place.userName(), place.server());
+  err.flush();
+  termios before{};
+  const bool echoes = ::tcgetattr(STDIN_FILENO, &before) == 0;
+  if (echoes) {
+    termios silent = before;
+    silent.c_lflag &= ~tcflag_t(ECHO);
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+  }
+  const QString password = QTextStream(stdin).readLine(1024);
+  if (echoes) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &before);
+  err << '\n';
+  return password.isEmpty() ? address : PasswordToAsk::filledIn(address, password);
+}
+
 // The results of a WebDAV folder, read from a copy of it as from any
 // folder; every file is named by its address on the server.
 std::optional<ClassResults> collectFromServer(const QString &address, const QList<Content> &quizzes, QTextStream &err,
                                               bool &incomplete) {
-  WebDavFolderCopy copy(address, nullptr);
+  WebDavFolderCopy copy(withPasswordAsked(address, err), nullptr);
   QEventLoop loop;
   QObject::connect(&copy, &WebDavFolderCopy::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
   copy.start();

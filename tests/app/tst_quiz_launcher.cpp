@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -33,7 +35,7 @@ class TestQuizLauncher : public QObject {
 
   // Runs the file; `act` plays the learner once the first window is up.
   template <typename Window>
-  static int runWith(const QString &file, std::function<void(Window &)> act) {
+  static int runWith(const QString &file, std::function<void(Window &)> act, const QString &handInFolder = {}) {
     bool acted = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -44,7 +46,7 @@ class TestQuizLauncher : public QObject {
         }
     });
     poll.start(20);
-    const int status = runQuiz(file);
+    const int status = runQuiz(file, handInFolder);
     if (!acted) qWarning("no window of the expected kind came up");
     return status;
   }
@@ -84,6 +86,53 @@ class TestQuizLauncher : public QObject {
     const QStringList lines = shown.split(u'\n');
     QVERIFY(lines.size() >= 2);  // no title, too few items
     for (const QString &line : lines) QVERIFY2(line.startsWith(file + u':'), qPrintable(line));
+  }
+
+  // A lab's address with a user and no password that ~/.netrc knows asks
+  // for the password, unechoed, before the quiz; the window hands in with
+  // it. Without an answer the address goes as it is.
+  void labPasswordIsAsked_data() {
+    QTest::addColumn<QString>("typed");  // empty: the question is turned down
+    QTest::addColumn<QString>("sentTo");
+    QTest::newRow("a password typed") << u"тайна"_s << u"http://ana:%D1%82%D0%B0%D0%B9%D0%BD%D0%B0@127.0.0.1:9/dav/"_s;
+    QTest::newRow("turned down") << QString() << u"http://ana@127.0.0.1:9/dav/"_s;
+  }
+  void labPasswordIsAsked() {
+    QFETCH(QString, typed);
+    QFETCH(QString, sentTo);
+    qputenv("HOME", QFile::encodeName(folder.path()));  // no ~/.netrc
+    const QString file = write(u"lab.zorva"_s,
+                               "Заглавие\tЛаб\n"
+                               "вадя кестените от огъня\tвърша опасна работа за чужда полза\n"
+                               "хващам бика за рогата\tзалавям се решително с трудна задача\n");
+    QString asked;
+    QString handInFolder;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+      for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<QuizWindow *>(widget); window && window->isVisible()) {
+          handInFolder = window->handInFolder();
+          endQuiz(*window);
+        } else if (auto *dialog = qobject_cast<QDialog *>(widget);
+                   dialog && dialog->isVisible() && !qobject_cast<QInputDialog *>(widget)) {
+          dialog->reject();  // the learner's name, asked at once in a lab
+        }
+      }
+    });
+    watch.start(20);
+    runWith<QInputDialog>(
+        file,
+        [&](QInputDialog &dialog) {
+          asked = dialog.labelText();
+          auto *line = dialog.findChild<QLineEdit *>();
+          QVERIFY(line && line->echoMode() == QLineEdit::Password);
+          if (typed.isEmpty()) return dialog.reject();
+          line->setText(typed);
+          QTest::keyClick(line, Qt::Key_Return);
+        },
+        u"http://ana@127.0.0.1:9/dav/"_s);
+    QVERIFY2(asked.contains(u"„ana“"_s) && asked.contains(u"127.0.0.1:9"_s), qPrintable(asked));
+    QCOMPARE(handInFolder, sentTo);
   }
 
   // The chooser is taken with the keyboard: arrow down, Enter.
