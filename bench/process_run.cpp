@@ -31,6 +31,7 @@
 #include "core/model/embedded_content.h"
 #include "core/readers/read_quiz_file.h"
 #include "core/storage/atomic_file_writer.h"
+#include "floor_window.h"
 #include "hostile_inputs.h"
 #include "ui/classwindow/class_results_window.h"
 #include "ui/dialogs/learner_name_dialog.h"
@@ -74,43 +75,9 @@ void showAndPaint(QWidget &window) {
   window.grab();
 }
 
-QListView *sortedList(const QStringList &texts, QWidget &parent) {
-  QCollator collator(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  QStringList sorted = texts;
-  std::sort(sorted.begin(), sorted.end(), collator);
-  auto *view = new QListView(&parent);
-  view->setModel(new QStringListModel(sorted, view));
-  return view;
-}
-
 void showFloor() {
-  QMainWindow window;
-  auto *client = new QWidget(&window);
-  client->setFixedSize(791, 467);
-  client->setFont(QFont(QStringLiteral("Times New Roman"), 12));
-  window.setCentralWidget(client);
-  window.menuBar()->addAction(QStringLiteral("&Exit"));
-  window.menuBar()->addAction(QStringLiteral("&Color"));
-  QStringList phrases, meanings;
-  for (const QuizItem &item : embeddedContent().items) {
-    phrases << item.phrase;
-    meanings << item.meaning;
-  }
-  sortedList(phrases, *client)->setGeometry(8, 32, 276, 137);
-  sortedList(meanings, *client)->setGeometry(291, 32, 438, 137);
-  sortedList({}, *client)->setGeometry(56, 176, 625, 99);
-  const char16_t *captions[] = {u"Избрах", u"Върни", u"Оцени", u"Обясни"};
-  for (int i = 0; i < 4; ++i) {
-    auto *button = new QPushButton(QString::fromUtf16(captions[i]), client);
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: #ff8000; }"));
-    button->setGeometry(80 + 150 * i, 280, 81, 25);
-  }
-  (new QLabel(QStringLiteral("Оставащи:"), client))->setGeometry(296, 0, 97, 25);
-  (new QPlainTextEdit(embeddedContent().instructions, client))->setGeometry(120, 312, 609, 129);
-  (new QPlainTextEdit(client))->setGeometry(696, 208, 33, 33);
-  (new QLabel(client))->setGeometry(8, 312, 105, 89);
-  showAndPaint(window);
+  const std::unique_ptr<QWidget> window = floorWindow();
+  showAndPaint(*window);
 }
 
 // Watches for dialogs as they show: answers the name dialog with a name and
@@ -249,7 +216,7 @@ int main(int argc, char *argv[]) {
     ClassResultsWindow window(QString::fromLocal8Bit(argv[2]), dialogs);
     showAndPaint(window);
     if (std::strcmp(mode, "class-table") == 0) {
-      QTest::qWaitFor([&window] { return !window.isReading(); }, 60000);
+      if (!QTest::qWaitFor([&window] { return !window.isReading(); }, 60000)) qWarning("the table was not read");
       window.grab();
     }
   } else if (std::strcmp(mode, "file") == 0 && argc > 2) {

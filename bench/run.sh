@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build=${BUILD:-build-release}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZORVA_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j2 --target zorva_bench zorva_process_run
+cmake --build "$build" -j2 --target zorva_bench zorva_process_run zorva zorva_floor_program zorva_map_clock
 
 "$build/bench/zorva_bench"
 
@@ -103,3 +103,27 @@ for mode in endless-head endless-body trickle; do
            m, p, g, p / g, t, a, t / (a * 1000) }'
 done
 echo "goal: memory ratio <= 1.2, time ratio <= 1.1 (a bounded answer ends sooner)"
+
+# The whole program's start on an X server of its own, from its start
+# until its window maps, against the floor window as a program of its own
+# (Qt Widgets and the embedded quiz's texts alone), each in turn.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$inputs" "$classes" "$hostile"' EXIT
+until [ -e "/tmp/.X11-unix/X$display" ]; do sleep 0.1; done
+mapped() {
+  DISPLAY=":$display" HOME="$hostile" XDG_RUNTIME_DIR="$hostile" "$build/bench/zorva_map_clock" "$@" |
+    awk '$1 == "ms:" { print $2 }'
+}
+program=() floor=()
+for _ in $(seq 11); do
+  program+=("$(mapped "$build/src/zorva")")
+  floor+=("$(mapped "$build/bench/zorva_floor_program")")
+done
+echo
+echo "Start-up on an X server until the window maps (median of 11, ms):"
+awk -v p="$(median "${program[@]}")" -v f="$(median "${floor[@]}")" \
+  'BEGIN { printf "zorva %6.1f  floor program %6.1f  ratio %.2f\n", p, f, p / f }'
+echo "goal: ratio <= 1.15"

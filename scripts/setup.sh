@@ -14,6 +14,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool
   desktop-file-utils dpkg-dev file libbenchmark-dev
+  # The bench times the whole start-up until a window maps, with xcb.
+  libxcb1-dev
   # Spreadsheets (.ods, .xlsx) are zip archives.
   libzip-dev pkg-config
   # GIFT questions in HTML: libxml2 knows every named entity.
