@@ -31,12 +31,16 @@ WebDavDelivery::WebDavDelivery(const HandInAddress &address, const QString &name
 }
 
 // The exchange before goes once its signal has been handled: its
-// outcome is a reference into it.
+// outcome is a reference into it. A connection it kept open serves the
+// next request: the look at a name and the result's PUT go on one.
 void WebDavDelivery::exchange(const WebDavRequest &request, std::chrono::milliseconds deadline, qint64 keepBytes,
                               const std::function<void(const WebDavExchange::Outcome &)> &then) {
   if (m_exchange) m_exchange->deleteLater();
-  m_exchange = new WebDavExchange(request, deadline, keepBytes, this);
-  connect(m_exchange, &WebDavExchange::finished, this, then);
+  m_exchange = new WebDavExchange(request, deadline, keepBytes, this, std::move(m_connection));
+  connect(m_exchange, &WebDavExchange::finished, this, [this, then](const WebDavExchange::Outcome &outcome) {
+    m_connection = m_exchange->takeConnection();
+    then(outcome);
+  });
 }
 
 WebDavRequest WebDavDelivery::request(const QByteArray &method) const {
@@ -46,7 +50,9 @@ WebDavRequest WebDavDelivery::request(const QByteArray &method) const {
 }
 
 void WebDavDelivery::look() {
-  exchange(request("HEAD"), m_timeout, 0,
+  WebDavRequest head = request("HEAD");
+  head.keepOpen = true;
+  exchange(head, m_timeout, 0,
            [this](const WebDavExchange::Outcome &outcome) { looked(outcome); });
 }
 
@@ -115,5 +121,8 @@ WebDavAnswer WebDavDelivery::answerOf(const WebDavExchange::Outcome &outcome, bo
 void WebDavDelivery::finish(const WebDavAnswer &answer) {
   if (m_exchange) m_exchange->deleteLater();
   m_exchange = nullptr;
+  // Inside the signal of the socket that ended the try: it goes once the
+  // signal is done.
+  if (m_connection) m_connection.release()->deleteLater();
   emit finished(answer, m_name);
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <chrono>
 #include <functional>
+#include <memory>
 
 #include "core/handin/outbox_entry.h"
 #include "core/handin/web_dav_answer.h"
@@ -65,4 +66,5 @@ class WebDavDelivery : public QObject {
   const std::chrono::milliseconds m_timeout;
   int m_names = 1;
   QPointer<WebDavExchange> m_exchange;
+  std::unique_ptr<QTcpSocket> m_connection;  // kept open by the last exchange
 };

@@ -64,7 +64,7 @@ QByteArray hostOf(const QUrl &url) {
 }  // namespace
 
 WebDavExchange::WebDavExchange(const WebDavRequest &request, std::chrono::milliseconds deadline, qint64 keepBytes,
-                               QObject *parent)
+                               QObject *parent, std::unique_ptr<QTcpSocket> connection)
     : QObject(parent), m_request(request), m_keepBytes(keepBytes) {
   m_deadline.setSingleShot(true);
   m_deadline.setInterval(deadline);
@@ -73,7 +73,22 @@ WebDavExchange::WebDavExchange(const WebDavRequest &request, std::chrono::millis
     fail(QNetworkReply::TimeoutError);
   });
   m_deadline.start();
-  connectSocket();
+  if (!connection || connection->state() != QAbstractSocket::ConnectedState || connection->bytesAvailable() > 0) {
+    // This may run inside the connection's own signal, by the exchange
+    // before: it goes once the signal is done.
+    if (connection) connection.release()->deleteLater();
+    connectSocket();
+    return;
+  }
+  m_reused = true;
+  m_socket = std::move(connection);
+  route();
+  watchSocket();
+  m_socket->write(requestBytes());
+}
+
+std::unique_ptr<QTcpSocket> WebDavExchange::takeConnection() {
+  return m_keptOpen ? std::move(m_socket) : nullptr;
 }
 
 WebDavExchange::~WebDavExchange() {
@@ -86,7 +101,6 @@ void WebDavExchange::connectSocket() {
   const QUrl &url = m_request.url;
   const bool tls = url.scheme() == QLatin1String("https");
   const quint16 port = quint16(url.port(tls ? 443 : 80));
-  QNetworkProxy proxy = proxyFor(url);
   if (tls) {
     auto *socket = new QSslSocket;
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
@@ -105,20 +119,11 @@ void WebDavExchange::connectSocket() {
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     if (!tls) m_socket->write(requestBytes());
   });
-  // Plain http goes to a web proxy as a request for the whole address;
-  // everything else through the proxy's tunnel, or straight.
-  m_throughProxy = !tls && proxy.type() != QNetworkProxy::Socks5Proxy && proxy.type() != QNetworkProxy::NoProxy;
-  if (proxy.type() == QNetworkProxy::HttpCachingProxy) proxy.setType(QNetworkProxy::HttpProxy);
-  if (m_throughProxy && !proxy.user().isEmpty())
-    m_proxyAuthorization = "Basic " + (proxy.user() + u':' + proxy.password()).toUtf8().toBase64();
+  const QNetworkProxy proxy = route();
   m_socket->setProxy(m_throughProxy ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy);
   // Qt stops reading the socket while this much waits to be taken.
   m_socket->setReadBufferSize(kReadBuffer);
-  connect(m_socket.get(), &QTcpSocket::readyRead, this, &WebDavExchange::read);
-  connect(m_socket.get(), &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-    if (error == QAbstractSocket::RemoteHostClosedError) return closed();
-    fail(networkErrorOf(error));
-  });
+  watchSocket();
   const QString host = url.host();
   if (m_throughProxy)
     m_socket->connectToHost(proxy.hostName(), proxy.port());
@@ -128,13 +133,48 @@ void WebDavExchange::connectSocket() {
     m_socket->connectToHost(host, port);
 }
 
+// Plain http goes to a web proxy as a request for the whole address;
+// everything else through the proxy's tunnel, or straight.
+QNetworkProxy WebDavExchange::route() {
+  QNetworkProxy proxy = proxyFor(m_request.url);
+  m_throughProxy = m_request.url.scheme() != QLatin1String("https") && proxy.type() != QNetworkProxy::Socks5Proxy &&
+                   proxy.type() != QNetworkProxy::NoProxy;
+  if (proxy.type() == QNetworkProxy::HttpCachingProxy) proxy.setType(QNetworkProxy::HttpProxy);
+  if (m_throughProxy && !proxy.user().isEmpty())
+    m_proxyAuthorization = "Basic " + (proxy.user() + u':' + proxy.password()).toUtf8().toBase64();
+  return proxy;
+}
+
+void WebDavExchange::watchSocket() {
+  connect(m_socket.get(), &QTcpSocket::readyRead, this, &WebDavExchange::read);
+  connect(m_socket.get(), &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+    if (retriedAfresh()) return;
+    if (error == QAbstractSocket::RemoteHostClosedError) return closed();
+    fail(networkErrorOf(error));
+  });
+}
+
+// A kept connection the server closed before it answered a byte: the
+// request goes again on a new one, once.
+bool WebDavExchange::retriedAfresh() {
+  if (!m_reused || m_outcome.status != 0 || m_headBytes > 0 || !m_pending.isEmpty() || m_socket->bytesAvailable() > 0)
+    return false;
+  m_reused = false;
+  m_socket->disconnect(this);
+  m_socket->abort();
+  // Inside the socket's own signal: it goes once the signal is done.
+  m_socket.release()->deleteLater();
+  connectSocket();
+  return true;
+}
+
 QByteArray WebDavExchange::requestBytes() const {
   const QUrl &url = m_request.url;
   QByteArray target = m_throughProxy ? url.toEncoded(QUrl::RemoveUserInfo | QUrl::RemoveFragment)
                                      : url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
   if (target.isEmpty()) target = "/";
   QByteArray bytes = m_request.method + ' ' + target + " HTTP/1.1\r\nHost: " + hostOf(url) +
-                     "\r\nUser-Agent: Zorva\r\nConnection: close\r\n";
+                     "\r\nUser-Agent: Zorva\r\n" + (m_request.keepOpen ? "" : "Connection: close\r\n");
   if (!m_request.body.isEmpty() || m_request.method == "PUT")
     bytes += "Content-Length: " + QByteArray::number(m_request.body.size()) + "\r\n";
   if (!m_proxyAuthorization.isEmpty()) bytes += "Proxy-Authorization: " + m_proxyAuthorization + "\r\n";
@@ -227,6 +267,7 @@ bool WebDavExchange::readHead() {
     return false;
   }
   if (m_outcome.status < 200) return true;
+  m_serverCloses = !status.first().startsWith("HTTP/1.1");
   qint64 length = -1;
   bool chunked = false;
   for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -244,6 +285,8 @@ bool WebDavExchange::readHead() {
       m_outcome.retryAfter = value.left(64);
     } else if (name == "content-type") {
       m_outcome.contentType = value.left(128).toLower();
+    } else if (name == "connection") {
+      m_serverCloses = value.toLower().contains("close");
     }
   }
   if (m_request.method == "HEAD" || m_outcome.status == 204 || m_outcome.status == 304 || (!chunked && length == 0)) {
@@ -309,10 +352,13 @@ void WebDavExchange::fail(QNetworkReply::NetworkError error) {
 }
 
 void WebDavExchange::finish() {
+  m_keptOpen = m_request.keepOpen && m_outcome.error == QNetworkReply::NoError && !m_outcome.cut && !m_serverCloses &&
+               m_stage != Stage::UntilClose && m_pending.isEmpty() &&
+               m_socket->state() == QAbstractSocket::ConnectedState;
   m_stage = Stage::Ended;
   m_deadline.stop();
   m_socket->disconnect(this);
-  m_socket->abort();
+  if (!m_keptOpen) m_socket->abort();
   // The system's words stay in the maintainer's log; the address there has
   // no password, as the request's never has.
   qCDebug(handInLog) << m_request.method << m_request.url.toDisplayString() << "status" << m_outcome.status << "error"

@@ -5,13 +5,14 @@
 #include <QByteArray>
 #include <QNetworkReply>
 #include <QObject>
+#include <QTcpSocket>
+#include <QNetworkProxy>
 #include <QTimer>
 #include <chrono>
 #include <memory>
 
 #include "core/handin/web_dav_request.h"
 
-class QTcpSocket;
 
 // One HTTP/1.1 exchange with a WebDAV server, bounded whatever the server
 // sends: an overall deadline from the start, not restarted by a trickle
@@ -20,7 +21,8 @@ class QTcpSocket;
 // off; the socket read a bounded piece at a time. Our own client rather
 // than Qt's: Qt's reads header lines without any bound, and sends a
 // body apart from its head, which costs a delayed acknowledgement.
-// The connection is closed after the one answer.
+// The connection is closed after the one answer, unless the request asks
+// to keep it for the next, which may take it over.
 class WebDavExchange : public QObject {
   Q_OBJECT
 
@@ -37,9 +39,16 @@ class WebDavExchange : public QObject {
     QByteArray contentType;
   };
 
-  // Starts at once; the deadline runs from now.
-  WebDavExchange(const WebDavRequest &request, std::chrono::milliseconds deadline, qint64 keepBytes, QObject *parent);
+  // Starts at once; the deadline runs from now. `connection`, an earlier
+  // exchange's with the same server, is used when it is still open; when
+  // the server closed it before any answer, a new one is made.
+  WebDavExchange(const WebDavRequest &request, std::chrono::milliseconds deadline, qint64 keepBytes, QObject *parent,
+                 std::unique_ptr<QTcpSocket> connection = {});
   ~WebDavExchange() override;
+
+  // Once finished: the connection, still open, when the request asked to
+  // keep it and the answer ended where it said; else none.
+  std::unique_ptr<QTcpSocket> takeConnection();
 
   static constexpr qint64 kReadBuffer = 64 * 1024;
   static constexpr qint64 kMaxHeadBytes = 64 * 1024;
@@ -52,6 +61,9 @@ class WebDavExchange : public QObject {
   enum class Stage { Head, Length, UntilClose, ChunkSize, ChunkData, ChunkEnd, Trailer, Ended };
 
   void connectSocket();
+  QNetworkProxy route();
+  void watchSocket();
+  bool retriedAfresh();
   QByteArray requestBytes() const;
   void read();
   bool consume();
@@ -68,6 +80,9 @@ class WebDavExchange : public QObject {
   bool m_throughProxy = false;  // plain http to a proxy, which takes the whole address
   QByteArray m_proxyAuthorization;
   std::unique_ptr<QTcpSocket> m_socket;
+  bool m_reused = false;        // on an earlier exchange's connection
+  bool m_serverCloses = false;  // the answer said it closes the connection
+  bool m_keptOpen = false;
   QTimer m_deadline;
   qint64 m_keepBytes;
   Stage m_stage = Stage::Head;

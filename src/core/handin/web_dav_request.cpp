@@ -39,7 +39,7 @@ QByteArray authorization(const HandInAddress &address) {
 }  // namespace
 
 WebDavRequest WebDavRequest::to(const QByteArray &method, const QUrl &url, const HandInAddress &address) {
-  WebDavRequest request{method, url, {}, {}, {}};
+  WebDavRequest request{method, url, {}, {}, {}, false};
   if (const QByteArray header = authorization(address); !header.isEmpty())
     request.headers.emplaceBack("Authorization", header);
   return request;

@@ -22,6 +22,9 @@ struct WebDavRequest {
   QByteArray body;
   // Certificate authorities trusted beside the system's: a school's own.
   QList<QSslCertificate> authorities;
+  // Whether the connection is kept for the next request to the server,
+  // which takes it over (WebDavExchange::takeConnection); else it closes.
+  bool keepOpen = false;
 
   static WebDavRequest to(const QByteArray &method, const QUrl &url, const HandInAddress &address);
 };
