@@ -27,11 +27,11 @@ QString withPasswordAsked(const QString &address) {
   if (!PasswordToAsk::isMissing(address)) return address.trimmed();
   const HandInAddress place(address);
   bool given = false;
-  const QString password = QInputDialog::getText(
-      nullptr, QStringLiteral("Парола за предаване"),
-      QStringLiteral("Паролата на „%1“ на сървъра %2, където се предават резултатите:")
-          .arg(place.userName(), place.server()),
-      QLineEdit::Password, {}, &given);
+  const QString password =
+      QInputDialog::getText(nullptr, QStringLiteral("Парола за предаване"),
+                            QStringLiteral("Паролата на „%1“ на сървъра %2, където се предават резултатите:")
+                                .arg(place.userName(), place.server()),
+                            QLineEdit::Password, {}, &given);
   return given && !password.isEmpty() ? PasswordToAsk::filledIn(address, password) : address.trimmed();
 }
 

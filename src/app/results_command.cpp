@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/results_command.h"
 
+#include <termios.h>
+#include <unistd.h>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTextStream>
-#include <termios.h>
-#include <unistd.h>
 
 #include "app/command_line.h"
 #include "core/classwork/class_results.h"

@@ -28,8 +28,7 @@ bool isPlainName(const QString &name) {
 
 }  // namespace
 
-WebDavFolderCopy::WebDavFolderCopy(const QString &address, QObject *parent)
-    : QObject(parent), m_address(address) {
+WebDavFolderCopy::WebDavFolderCopy(const QString &address, QObject *parent) : QObject(parent), m_address(address) {
   // The school's proxy, as the system sets it.
   QNetworkProxyFactory::setUseSystemConfiguration(true);
 }

@@ -4,13 +4,13 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QUuid>
+#include <algorithm>
 
 #include "core/model/hand_in_address.h"
 #include "core/sheet/begin_record.h"
@@ -133,9 +133,12 @@ std::optional<OutboxEntry> Outbox::readRecord(const QString &id, QString &why) c
   }
   QJsonParseError error;
   const QJsonObject record = QJsonDocument::fromJson(*bytes, &error).object();
-  OutboxEntry entry{id, record.value(u"address"_s).toString(), record.value(u"name"_s).toString(),
-                    m_folder + u'/' + id + kPdf,
-                    {record.value(u"nickname"_s).toString().left(200), record.value(u"authority"_s).toString().toLatin1()}};
+  OutboxEntry entry{
+      id,
+      record.value(u"address"_s).toString(),
+      record.value(u"name"_s).toString(),
+      m_folder + u'/' + id + kPdf,
+      {record.value(u"nickname"_s).toString().left(200), record.value(u"authority"_s).toString().toLatin1()}};
   // A name is a name in the folder, never a path into another.
   const bool nameFits = !entry.name.isEmpty() && !entry.name.contains(u'/') && entry.name != u".."_s &&
                         (entry.name.endsWith(kPdf, Qt::CaseInsensitive) || BeginRecord::isNamedSo(entry.name));

@@ -13,8 +13,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-OutboxCourier::OutboxCourier(QObject *parent, const QString &outboxFolder)
-    : QObject(parent), m_outbox(outboxFolder) {
+OutboxCourier::OutboxCourier(QObject *parent, const QString &outboxFolder) : QObject(parent), m_outbox(outboxFolder) {
   // The school's proxy, as the system sets it.
   QNetworkProxyFactory::setUseSystemConfiguration(true);
   m_retry.setInterval(kRetryInterval);

@@ -52,8 +52,7 @@ WebDavRequest WebDavDelivery::request(const QByteArray &method) const {
 void WebDavDelivery::look() {
   WebDavRequest head = request("HEAD");
   head.keepOpen = true;
-  exchange(head, m_timeout, 0,
-           [this](const WebDavExchange::Outcome &outcome) { looked(outcome); });
+  exchange(head, m_timeout, 0, [this](const WebDavExchange::Outcome &outcome) { looked(outcome); });
 }
 
 // 404: free. 200: taken, maybe by this result. A refusal of the password
@@ -91,13 +90,12 @@ void WebDavDelivery::put(bool seenFree) {
 // A file of the name is there: this result, left by a try whose answer
 // was lost, when its bytes are these.
 void WebDavDelivery::compare() {
-  exchange(request("GET"), putDeadline(), m_bytes.size() + 1,
-           [this](const WebDavExchange::Outcome &outcome) {
-             if (outcome.status == 200 && !outcome.cut && outcome.body == m_bytes)
-               return finish({WebDavAnswer::Outcome::Delivered, outcome.status, {}});
-             if (outcome.status == 200) return nextName();
-             finish(answerOf(outcome, false));
-           });
+  exchange(request("GET"), putDeadline(), m_bytes.size() + 1, [this](const WebDavExchange::Outcome &outcome) {
+    if (outcome.status == 200 && !outcome.cut && outcome.body == m_bytes)
+      return finish({WebDavAnswer::Outcome::Delivered, outcome.status, {}});
+    if (outcome.status == 200) return nextName();
+    finish(answerOf(outcome, false));
+  });
 }
 
 // A few names a try: a server that takes every name for another's waits

@@ -33,8 +33,8 @@ class WebDavDelivery : public QObject {
   // Starts at once. The sender's nickname goes as X-NC-Nickname, which a
   // cloud's file-request share asks of an upload; other servers pass it
   // over.
-  WebDavDelivery(const HandInAddress &address, const QString &name, const QByteArray &bytes,
-                 const HandInSender &sender, std::chrono::milliseconds timeout, QObject *parent);
+  WebDavDelivery(const HandInAddress &address, const QString &name, const QByteArray &bytes, const HandInSender &sender,
+                 std::chrono::milliseconds timeout, QObject *parent);
 
   // Names tried in one try before it waits for the next.
   static constexpr int kMaxNamesPerTry = 3;

@@ -3,10 +3,10 @@
 #include "core/handin/web_dav_exchange.h"
 
 #include <QNetworkProxyFactory>
-#include <algorithm>
-#include <utility>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <algorithm>
+#include <utility>
 
 #include "core/storage/hand_in_log.h"
 
@@ -87,9 +87,7 @@ WebDavExchange::WebDavExchange(const WebDavRequest &request, std::chrono::millis
   m_socket->write(requestBytes());
 }
 
-std::unique_ptr<QTcpSocket> WebDavExchange::takeConnection() {
-  return m_keptOpen ? std::move(m_socket) : nullptr;
-}
+std::unique_ptr<QTcpSocket> WebDavExchange::takeConnection() { return m_keptOpen ? std::move(m_socket) : nullptr; }
 
 WebDavExchange::~WebDavExchange() {
   if (!m_socket) return;
@@ -277,7 +275,8 @@ bool WebDavExchange::readHead() {
     const QByteArray value = lines[i].mid(colon + 1).trimmed();
     if (name == "content-length") {
       const qint64 given = value.toLongLong(&isNumber);
-      if (!isNumber || given < 0 || (length >= 0 && given != length)) return fail(QNetworkReply::ProtocolFailure), false;
+      if (!isNumber || given < 0 || (length >= 0 && given != length))
+        return fail(QNetworkReply::ProtocolFailure), false;
       length = given;
     } else if (name == "transfer-encoding") {
       chunked = value.toLower().contains("chunked");

@@ -3,16 +3,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QObject>
 #include <QTcpSocket>
-#include <QNetworkProxy>
 #include <QTimer>
 #include <chrono>
 #include <memory>
 
 #include "core/handin/web_dav_request.h"
-
 
 // One HTTP/1.1 exchange with a WebDAV server, bounded whatever the server
 // sends: an overall deadline from the start, not restarted by a trickle

@@ -25,7 +25,6 @@ AuthorityReader AuthorityReader::read(const QString &path) {
   for (const QRegularExpressionMatch &match : block.globalMatch(QString::fromLatin1(*bytes)))
     pem += match.captured().toLatin1() + '\n';
   if (pem.isEmpty())
-    return {{},
-            u"Във файла „%1“ няма удостоверение във вид PEM („-----BEGIN CERTIFICATE-----“)."_s.arg(shown)};
+    return {{}, u"Във файла „%1“ няма удостоверение във вид PEM („-----BEGIN CERTIFICATE-----“)."_s.arg(shown)};
   return {pem, {}};
 }

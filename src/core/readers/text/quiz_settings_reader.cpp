@@ -29,9 +29,9 @@ QString keyName(int key) {
 }  // namespace
 
 const QHash<QString, QuizSettingsReader::Key> &QuizSettingsReader::keys() {
-  static const QHash<QString, Key> keys = {{u"подредба"_s, Key::Order},   {u"обратна връзка"_s, Key::Feedback},
-                                           {u"подсказка"_s, Key::Hint},   {u"опити"_s, Key::Attempts},
-                                           {u"време"_s, Key::Time},       {u"оценки"_s, Key::Marks},
+  static const QHash<QString, Key> keys = {{u"подредба"_s, Key::Order},    {u"обратна връзка"_s, Key::Feedback},
+                                           {u"подсказка"_s, Key::Hint},    {u"опити"_s, Key::Attempts},
+                                           {u"време"_s, Key::Time},        {u"оценки"_s, Key::Marks},
                                            {u"ученици"_s, Key::ClassList}, {u"удостоверение"_s, Key::Authority}};
   return keys;
 }
@@ -114,8 +114,7 @@ QString QuizSettingsReader::applyClassList(const QString &file, int line) {
 }
 
 QString QuizSettingsReader::applyAuthority(const QString &file, int line) {
-  if (file.isEmpty())
-    return u"напишете името на файла с удостоверението на училището (PEM), например „училище.pem“."_s;
+  if (file.isEmpty()) return u"напишете името на файла с удостоверението на училището (PEM), например „училище.pem“."_s;
   m_settings.authority.file = file;
   m_settings.authority.line = line;
   return {};
