@@ -19,6 +19,7 @@
 #include "core/handin/outbox.h"
 #include "core/handin/outbox_courier.h"
 #include "core/handin/remote_file_name.h"
+#include "core/handin/password_to_ask.h"
 #include "core/handin/web_dav_request.h"
 #include "core/model/hand_in_address.h"
 #include "core/classwork/web_dav_folder_copy.h"
@@ -144,11 +145,25 @@ class TestWebDavHandIn : public QObject {
     QTest::newRow("the newer public address, the token too")
         << u"https://Ab12:тайна@cloud.example/public.php/dav/files/Ab12/"_s << u"Ab12:тайна"_s;
     QTest::newRow("a password alone elsewhere") << u"https://:тайна@cloud.example/dav/"_s << u":тайна"_s;
+    // ~/.netrc knows "ana" on cloud.example.
+    QTest::newRow("a user, the password from ~/.netrc") << u"https://ana@cloud.example/dav/"_s << u"ana:отнетрц"_s;
+    QTest::newRow("no user, ~/.netrc's") << u"https://cloud.example/dav/"_s << u"ana:отнетрц"_s;
+    QTest::newRow("another user than ~/.netrc's") << u"https://боян@cloud.example/dav/"_s << u"боян:"_s;
   }
   void credentialsOfAnAddress() {
     QFETCH(QString, address);
     QFETCH(QString, credentials);
+    const QTemporaryDir home;
+    const QByteArray before = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restore = qScopeGuard([&] { qputenv("HOME", before); });
+    QFile netrc(home.filePath(u".netrc"_s));
+    QVERIFY(netrc.open(QIODevice::WriteOnly));
+    netrc.write("machine cloud.example login ana password отнетрц\n");
+    netrc.close();
     const HandInAddress place(address);
+    // Asked for only where neither the address nor ~/.netrc has it.
+    QCOMPARE(PasswordToAsk::isMissing(address), credentials.endsWith(u':'));
     const WebDavRequest request = WebDavRequest::to("PUT", place.fileUrl(u"Тест.pdf"_s), place);
     QCOMPARE(request.headers.value(0).first, "Authorization");
     QCOMPARE(QString::fromUtf8(QByteArray::fromBase64(request.headers.value(0).second.mid(6))), credentials);
@@ -343,6 +358,9 @@ class TestWebDavHandIn : public QObject {
     QByteArray endlessHead = "HTTP/1.1 201 Created\r\n";
     while (endlessHead.size() < 1024 * 1024) endlessHead += "X-Filler: " + QByteArray(1000, 'x') + "\r\n";
     QTest::newRow("header lines without end") << endlessHead << u"сървърът върна неразбираем отговор"_s;
+    QTest::newRow("a header line folded")
+        << QByteArray("HTTP/1.1 201 Created\r\nX-A: b\r\n Content-Length: 0\r\n\r\n")
+        << u"сървърът върна неразбираем отговор"_s;
     QTest::newRow("no HTTP") << QByteArray("SSH-2.0-OpenSSH_9.2\r\n\r\n") << u"сървърът върна неразбираем отговор"_s;
     QTest::newRow("silence") << QByteArray() << u"сървърът не отговори за 1 секунди"_s;
   }
@@ -461,7 +479,8 @@ class TestWebDavHandIn : public QObject {
     QSignalSpy finished(&copy, &WebDavFolderCopy::finished);
     copy.start();
     QTRY_COMPARE(finished.count(), 1);
-    QVERIFY2(copy.problem().contains(problem), qPrintable(copy.problem()));
+    QVERIFY2(problem.isEmpty() ? copy.problem().isEmpty() : copy.problem().contains(problem),
+             qPrintable(copy.problem()));
     QCOMPARE(QDir(copy.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
   }
 

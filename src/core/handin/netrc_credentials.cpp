@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/handin/netrc_credentials.h"
 
+#include "core/model/hand_in_address.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -34,4 +36,10 @@ std::optional<NetrcCredentials> NetrcCredentials::lookUp(const QString &host, co
     }
   }
   return matching ? found : std::nullopt;
+}
+
+std::optional<NetrcCredentials> NetrcCredentials::knownFor(const HandInAddress &address) {
+  std::optional<NetrcCredentials> entry = lookUp(address.folder().host());
+  if (entry && !address.userName().isEmpty() && entry->login != address.userName()) return std::nullopt;
+  return entry;
 }

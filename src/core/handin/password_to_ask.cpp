@@ -13,7 +13,7 @@ bool isMissing(const QString &address) {
   if (!HandInAddress::isAddress(address)) return false;
   const HandInAddress place(address);
   return place.isValid() && !place.userName().isEmpty() && place.password().isEmpty() &&
-         !NetrcCredentials::lookUp(place.folder().host());
+         !NetrcCredentials::knownFor(place);
 }
 
 QString filledIn(const QString &address, const QString &password) {

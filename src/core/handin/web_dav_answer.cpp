@@ -48,7 +48,9 @@ QString networkReason(QNetworkReply::NetworkError error) {
 WebDavAnswer WebDavAnswer::of(int status, QNetworkReply::NetworkError error, bool timedOut, int timeoutSeconds,
                               bool seenFree, const QByteArray &retryAfter) {
   if (timedOut) return {Outcome::NotReached, 0, u"сървърът не отговори за %1 секунди"_s.arg(timeoutSeconds)};
-  if (status == 0) return {Outcome::NotReached, 0, networkReason(error)};
+  // An answer that broke off, or that no one can read, proves nothing,
+  // whatever its status line said.
+  if (status == 0 || error != QNetworkReply::NoError) return {Outcome::NotReached, 0, networkReason(error)};
   if (status == 201 || (status == 204 && seenFree)) return {Outcome::Delivered, status, {}};
   const QString code = u" (отговор %1)"_s.arg(status);
   switch (status) {

@@ -64,8 +64,9 @@ void WebDavDelivery::looked(const WebDavExchange::Outcome &outcome) {
   if (outcome.status == 200 && outcome.contentType.startsWith("text/html")) return finish(answerOf(outcome, false));
   if (outcome.status == 200) return compare();
   const WebDavAnswer answer = answerOf(outcome, false);
-  const bool ends = outcome.status == 0 || answer.outcome == WebDavAnswer::Outcome::NoRight ||
-                    answer.outcome == WebDavAnswer::Outcome::Busy || (outcome.status >= 300 && outcome.status < 400);
+  const bool ends = outcome.status == 0 || outcome.error != QNetworkReply::NoError ||
+                    answer.outcome == WebDavAnswer::Outcome::NoRight || answer.outcome == WebDavAnswer::Outcome::Busy ||
+                    (outcome.status >= 300 && outcome.status < 400);
   if (ends) return finish(answer);
   put(false);
 }

@@ -101,11 +101,15 @@ void WebDavExchange::connectSocket() {
   const quint16 port = quint16(url.port(tls ? 443 : 80));
   if (tls) {
     auto *socket = new QSslSocket;
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    // The school's own authority is trusted beside the system's, never
-    // in place of checking the server.
-    configuration.addCaCertificates(m_request.authorities);
-    socket->setSslConfiguration(configuration);
+    if (!m_request.authorities.isEmpty()) {
+      // The school's own authority is trusted beside the system's, never
+      // in place of checking the server. Naming any turns off Qt's loading
+      // of the system's when needed, so they are named too.
+      QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+      configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() + configuration.caCertificates() +
+                                      m_request.authorities);
+      socket->setSslConfiguration(configuration);
+    }
     m_socket.reset(socket);
     connect(socket, &QSslSocket::encrypted, this, [this] { m_socket->write(requestBytes()); });
   } else {
@@ -267,11 +271,14 @@ bool WebDavExchange::readHead() {
   if (m_outcome.status < 200) return true;
   m_serverCloses = !status.first().startsWith("HTTP/1.1");
   qint64 length = -1;
-  bool chunked = false;
+  QByteArray codings;
   for (qsizetype i = 1; i < lines.size(); ++i) {
+    // A line folded onto the one before, or a name with blanks, is read
+    // differently by different programs: no answer of such a server is
+    // taken.
     const qsizetype colon = lines[i].indexOf(':');
-    if (colon <= 0) continue;
-    const QByteArray name = lines[i].left(colon).trimmed().toLower();
+    const QByteArray name = lines[i].left(colon).toLower();
+    if (colon <= 0 || name.contains(' ') || name.contains('\t')) return fail(QNetworkReply::ProtocolFailure), false;
     const QByteArray value = lines[i].mid(colon + 1).trimmed();
     if (name == "content-length") {
       const qint64 given = value.toLongLong(&isNumber);
@@ -279,7 +286,7 @@ bool WebDavExchange::readHead() {
         return fail(QNetworkReply::ProtocolFailure), false;
       length = given;
     } else if (name == "transfer-encoding") {
-      chunked = value.toLower().contains("chunked");
+      codings += ',' + value.toLower();
     } else if (name == "retry-after") {
       m_outcome.retryAfter = value.left(64);
     } else if (name == "content-type") {
@@ -287,6 +294,13 @@ bool WebDavExchange::readHead() {
     } else if (name == "connection") {
       m_serverCloses = value.toLower().contains("close");
     }
+  }
+  // A body in chunks ends with its last chunk; in any other coding, with
+  // the connection; the length is passed over beside a coding.
+  const bool chunked = codings.split(',').constLast().trimmed() == "chunked";
+  if (!codings.isEmpty()) {
+    m_serverCloses = m_serverCloses || !chunked;
+    length = -1;
   }
   if (m_request.method == "HEAD" || m_outcome.status == 204 || m_outcome.status == 304 || (!chunked && length == 0)) {
     finish();
@@ -301,7 +315,8 @@ bool WebDavExchange::readChunkSize() {
   QByteArray line;
   if (!takeLine(line)) return false;
   bool isNumber = false;
-  m_remaining = line.left(line.indexOf(';')).trimmed().toLongLong(&isNumber, 16);
+  if (const qsizetype extension = line.indexOf(';'); extension >= 0) line.truncate(extension);
+  m_remaining = line.trimmed().toLongLong(&isNumber, 16);
   if (!isNumber || m_remaining < 0) return fail(QNetworkReply::ProtocolFailure), false;
   m_stage = m_remaining == 0 ? Stage::Trailer : Stage::ChunkData;
   return true;
@@ -362,5 +377,9 @@ void WebDavExchange::finish() {
   // no password, as the request's never has.
   qCDebug(handInLog) << m_request.method << m_request.url.toDisplayString() << "status" << m_outcome.status << "error"
                      << m_outcome.error << m_socket->errorString();
-  emit finished(m_outcome);
+  // Said from the event loop, never from within the call that started the
+  // exchange (a connection refused at once ends it there), before anyone
+  // listens.
+  QMetaObject::invokeMethod(
+      this, [this] { emit finished(m_outcome); }, Qt::QueuedConnection);
 }

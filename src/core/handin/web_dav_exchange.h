@@ -53,7 +53,8 @@ class WebDavExchange : public QObject {
   static constexpr qint64 kMaxHeadBytes = 64 * 1024;
 
  signals:
-  // Once; the exchange may be deleted (later) from here.
+  // Once, from the event loop; the exchange may be deleted (later) from
+  // here.
   void finished(const WebDavExchange::Outcome &outcome);
 
  private:

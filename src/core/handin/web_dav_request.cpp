@@ -21,17 +21,20 @@ QString shareToken(const QUrl &folder) {
 // Basic authentication, sent at once: a share link's token and password
 // are a user name and password; in the newer public address the token
 // stands in the path, and the password alone may be given
-// ("https://:password@…"). Without them, and without an entry in
-// ~/.netrc, the server is asked as it is, for a folder open to anyone.
+// ("https://:password@…"). A password not given comes from ~/.netrc, for
+// the address's user or any; without one, the server is asked as it is,
+// for a folder open to anyone.
 QByteArray authorization(const HandInAddress &address) {
   QString user = address.userName();
   QString password = address.password();
   if (user.isEmpty() && !password.isEmpty()) user = shareToken(address.folder());
-  if (user.isEmpty() && password.isEmpty()) {
-    const std::optional<NetrcCredentials> netrc = NetrcCredentials::lookUp(address.folder().host());
-    if (!netrc) return {};
-    user = netrc->login;
-    password = netrc->password;
+  if (password.isEmpty()) {
+    if (const std::optional<NetrcCredentials> netrc = NetrcCredentials::knownFor(address)) {
+      user = netrc->login;
+      password = netrc->password;
+    } else if (user.isEmpty()) {
+      return {};
+    }
   }
   return "Basic " + (user + u':' + password).toUtf8().toBase64();
 }
