@@ -86,7 +86,7 @@ handed() {
   local server=$! runs_of=()
   until [ -s "$hostile/port" ]; do sleep 0.1; done
   for _ in $(seq 3); do
-    runs_of+=("$("$build/bench/zorva_process_run" hand-in "http://127.0.0.1:$(cat "$hostile/port")/dav/" $allowed |
+    runs_of+=("$(XDG_RUNTIME_DIR="$hostile" "$build/bench/zorva_process_run" hand-in "http://127.0.0.1:$(cat "$hostile/port")/dav/" $allowed |
                 awk -v key="$2" '$1 == key { print $2 }')")
   done
   kill "$server"
